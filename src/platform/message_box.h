@@ -1,0 +1,49 @@
+#pragma once
+// Modal message boxes with a fixed text, title and icon.
+//
+// Tests install a recorder: every box is then recorded instead of shown and
+// answered from the recorder's queue of answers (OK, or the first button,
+// when the queue is empty).
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace marnolt {
+
+class MessageBox {
+ public:
+  enum class Icon { None, Information, Exclamation, Critical, Question };
+  enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+  enum class Answer { Ok, Cancel, Yes, No };
+
+  struct Shown {
+    QString text;
+    QString title;
+    Icon icon;
+    Buttons buttons;
+  };
+
+  // Shows the box and waits for the player's answer.
+  static Answer show(QWidget* parent, const QString& text, const QString& title,
+                     Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+
+  // The title the program gives its own messages.
+  static QString programTitle();
+
+  class Recorder {
+   public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    std::vector<Shown> shown;
+    std::deque<Answer> answers;
+  };
+};
+
+}  // namespace marnolt

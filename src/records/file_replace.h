@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file replacement: the new content goes to a temporary file in the
+// target's folder, is flushed to disk and then renamed over the target. The
+// old file is never deleted first, so a failure leaves it as it was.
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace marnolt {
+
+// Replaces `target` with `content`. Throws RecordError (Kind::Replace) when
+// the temporary file cannot be written or the rename fails; the target is then
+// unchanged and no temporary file is left behind.
+void replaceFile(const std::filesystem::path& target, std::string_view content);
+
+// Renames `from` over `to` within one folder (atomic on the same file system).
+// Throws RecordError (Kind::Replace) on failure.
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Tests use this to make renames fail: while set, every rename performed by
+// replaceFile() or renameOver() calls it first, and a false answer makes that
+// rename fail as if the system had refused it.
+using RenameHook = std::function<bool(const std::filesystem::path& from,
+                                      const std::filesystem::path& to)>;
+void setRenameHookForTesting(RenameHook hook);
+
+}  // namespace marnolt

@@ -1,0 +1,60 @@
+#include "records/paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace marnolt {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path resolvePath(const fs::path& base, std::string_view relative) {
+  fs::path current = base;
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    std::size_t end = relative.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = relative.size();
+    std::string_view part = relative.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      current /= "..";
+      continue;
+    }
+    fs::path exact = current / std::string(part);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) {
+      current = exact;
+      continue;
+    }
+    fs::path found;
+    for (fs::directory_iterator it(current, ec), endIt; !ec && it != endIt; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (equalsIgnoringCase(name, part)) {
+        found = it->path();
+        break;
+      }
+    }
+    current = found.empty() ? exact : found;
+  }
+  return current;
+}
+
+bool fileExists(const fs::path& base, std::string_view relative) {
+  std::error_code ec;
+  return fs::is_regular_file(resolvePath(base, relative), ec);
+}
+
+}  // namespace marnolt

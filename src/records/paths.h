@@ -1,0 +1,61 @@
+#pragma once
+// Paths of the installation: relative names, resolved without regard to the
+// letter case of each part on disk.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace marnolt {
+
+namespace fs = std::filesystem;
+
+// The installation's relative names. Backslashes of the stored names are
+// written as "/" here; resolvePath() accepts either.
+namespace files {
+inline constexpr std::string_view kDataFolder = "QVLNUMBERS/QVL6MEG";
+inline constexpr std::string_view kPicturesFolder = "QVLNUMBERS/PLYNumbers";
+
+// Draw data (read only).
+inline constexpr std::string_view kRecentDraws = "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat";
+inline constexpr std::string_view kDrawHistory = "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat";
+inline constexpr std::string_view kAmounts = "QVLNUMBERS/QVL6MEG/QvlMeg.Win";
+inline constexpr std::string_view kSelectionLines = "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel";
+
+// Play files.
+inline constexpr std::string_view kNextPlays = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
+inline constexpr std::string_view kPreviousPlays = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
+inline constexpr std::string_view kRollOverWork3 = "QVLNUMBERS/QVL6MEG/QVL6MEG3.PLY";
+inline constexpr std::string_view kRollOverWork4 = "QVLNUMBERS/QVL6MEG/QVL6MEG4.PLY";
+inline constexpr std::string_view kMultiDrawWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.PLY";
+inline constexpr std::string_view kCurrentSelections = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
+inline constexpr std::string_view kNextPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
+inline constexpr std::string_view kPreviousPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG2.SAV";
+
+// Calendars (installation folder).
+inline constexpr std::string_view kCalendarLastYear = "QVLNUM2.Dte";
+inline constexpr std::string_view kCalendarThisYear = "QVLNUM22.Dte";
+inline constexpr std::string_view kCalendarNextYearA = "QVLNUM32.Dte";
+inline constexpr std::string_view kCalendarNextYearB = "QVLNUM3.dte";
+inline constexpr std::string_view kCalendarNextYearC = "QVLNUM33.dte";
+
+// Draw-date lists written at every start.
+inline constexpr std::string_view kDateListPrv = "QVLNUM2.Prv";
+inline constexpr std::string_view kDateListPr2 = "QVLNUM2.Pr2";
+
+// Help file beside the program.
+inline constexpr std::string_view kHelpFile = "qvlhelp.chm";
+}  // namespace files
+
+// Finds `relative` under `base`, matching each part of the path without
+// regard to letter case. A part that exists with exactly that spelling wins;
+// otherwise the first entry of the folder whose name equals it ignoring case.
+// Parts that do not exist keep the spelling given, so the result is also the
+// path at which a new file of that name is created. Backslashes separate
+// parts like slashes.
+fs::path resolvePath(const fs::path& base, std::string_view relative);
+
+// True when resolvePath(base, relative) names an existing regular file.
+bool fileExists(const fs::path& base, std::string_view relative);
+
+}  // namespace marnolt

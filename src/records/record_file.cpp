@@ -1,0 +1,179 @@
+#include "records/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "records/file_replace.h"
+#include "records/record_error.h"
+
+namespace marnolt {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEndChar(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+RecordReader::RecordReader(std::string text, std::filesystem::path name)
+    : text_(std::move(text)), name_(std::move(name)) {}
+
+bool RecordReader::atEnd() const {
+  for (std::size_t i = pos_; i < text_.size(); ++i) {
+    char c = text_[i];
+    if (!isBlank(c) && !isLineEndChar(c)) return false;
+  }
+  return true;
+}
+
+void RecordReader::skipBlanks() {
+  while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+}
+
+bool RecordReader::atLineEnd() const {
+  return pos_ < text_.size() && isLineEndChar(text_[pos_]);
+}
+
+void RecordReader::consumeLineEnd() {
+  if (pos_ >= text_.size()) return;
+  if (text_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  } else if (text_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string RecordReader::readItem() {
+  skipBlanks();
+  // Empty lines between records separate nothing: pass over them, unless a
+  // comma came just before (then the line end closes an empty item).
+  while (!afterComma_ && atLineEnd()) {
+    consumeLineEnd();
+    skipBlanks();
+  }
+  if (pos_ >= text_.size()) {
+    afterComma_ = false;
+    throw RecordError(RecordError::Kind::ReadPastEnd, name_,
+                      "the file ends in the middle of a record");
+  }
+
+  std::string item;
+  if (text_[pos_] == '"') {
+    std::size_t close = text_.find('"', pos_ + 1);
+    if (close == std::string::npos) {
+      // An unterminated quote takes the rest of the file.
+      item = text_.substr(pos_ + 1);
+      pos_ = text_.size();
+      afterComma_ = false;
+      return item;
+    }
+    item = text_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEndChar(text_[pos_])) ++pos_;
+  } else {
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEndChar(text_[pos_])) ++pos_;
+    std::size_t end = pos_;
+    while (end > start && isBlank(text_[end - 1])) --end;
+    item = text_.substr(start, end - start);
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+    afterComma_ = true;
+  } else {
+    consumeLineEnd();
+    afterComma_ = false;
+  }
+  return item;
+}
+
+Items RecordReader::readRecord(std::size_t k) {
+  Items items;
+  items.reserve(k);
+  for (std::size_t i = 0; i < k; ++i) items.push_back(readItem());
+  return items;
+}
+
+std::vector<Items> RecordReader::readAll(std::size_t k) {
+  std::vector<Items> records;
+  while (!atEnd()) records.push_back(readRecord(k));
+  return records;
+}
+
+RecordReader RecordFile::openForReading(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {
+    throw RecordError(RecordError::Kind::Open, path,
+                      "could not open " + path.filename().string());
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    throw RecordError(RecordError::Kind::Open, path,
+                      "could not read " + path.filename().string());
+  }
+  return RecordReader(std::move(text), path);
+}
+
+std::string RecordFile::formatRecord(const Items& items) {
+  std::string line;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) line += ',';
+    line += '"';
+    line += items[i];
+    line += '"';
+  }
+  line += "\r\n";
+  return line;
+}
+
+void RecordFile::writeFile(const std::filesystem::path& path, const std::vector<Items>& records) {
+  std::string content;
+  for (const Items& r : records) content += formatRecord(r);
+  replaceFile(path, content);
+}
+
+void RecordFile::appendRecords(const std::filesystem::path& path,
+                               const std::vector<Items>& records) {
+  std::string content;
+  for (const Items& r : records) content += formatRecord(r);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) {
+    int err = errno;
+    throw RecordError(RecordError::Kind::Write, path,
+                      "could not open " + path.filename().string() + ": " + std::strerror(err));
+  }
+  const char* data = content.data();
+  std::size_t left = content.size();
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  int err = errno;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  ::close(fd);
+  if (!ok) {
+    throw RecordError(RecordError::Kind::Write, path,
+                      "could not write " + path.filename().string() + ": " + std::strerror(err));
+  }
+}
+
+}  // namespace marnolt

@@ -1,0 +1,81 @@
+#pragma once
+// The program's text-record files.
+//
+// A file is a sequence of text items separated by commas and line ends. A
+// record is the next k items, whatever lines they stand on. Items are kept as
+// text exactly as read: nothing is converted or trimmed but what the rules
+// below say.
+//
+// Reading an item: blanks before it are skipped. A quoted item runs to the
+// next double quote (commas, blanks and line ends inside belong to it); after
+// the closing quote everything up to and including the next comma or line end
+// is passed over. An unquoted item runs up to the next comma or line end,
+// which is consumed; blanks at its end are dropped. A comma right after a
+// separator gives an empty item. A line end is CR LF, a lone LF or a lone CR;
+// empty lines between records are passed over.
+//
+// Writing: each item between double quotes, items joined by one comma, the
+// record ended by CR LF.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marnolt {
+
+using Items = std::vector<std::string>;
+
+// Reads records from text already in memory. Never reads outside the text:
+// an unterminated quote ends at the end of the text.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string text, std::filesystem::path name = {});
+
+  // True when nothing but blanks and line ends is left to read.
+  bool atEnd() const;
+
+  // The next k items. Throws RecordError(ReadPastEnd) when the text holds
+  // fewer than k further items; the reader is then at its end.
+  Items readRecord(std::size_t k);
+
+  // Every remaining record of k items. A last record with fewer than k items
+  // throws, as readRecord() does.
+  std::vector<Items> readAll(std::size_t k);
+
+  const std::filesystem::path& name() const { return name_; }
+
+ private:
+  std::string readItem();
+  void skipBlanks();
+  bool atLineEnd() const;
+  void consumeLineEnd();
+
+  std::string text_;
+  std::filesystem::path name_;
+  std::size_t pos_ = 0;
+  bool afterComma_ = false;
+};
+
+// File access with the record rules above. Paths are used as given; callers
+// resolve them with resolvePath() first.
+class RecordFile {
+ public:
+  // Opens `path` for reading: the whole file is read at once. Throws
+  // RecordError(Open) when the file is missing or cannot be read.
+  static RecordReader openForReading(const std::filesystem::path& path);
+
+  // Formats one record as written to disk, CR LF included.
+  static std::string formatRecord(const Items& items);
+
+  // Replaces the file with these records (see replaceFile()); an empty list
+  // leaves an empty file. Throws RecordError on failure.
+  static void writeFile(const std::filesystem::path& path, const std::vector<Items>& records);
+
+  // Appends records at the end of the file, creating it when absent. The data
+  // is flushed to disk before returning. Throws RecordError(Write) on failure.
+  static void appendRecords(const std::filesystem::path& path, const std::vector<Items>& records);
+};
+
+}  // namespace marnolt

@@ -1,0 +1,213 @@
+#include "records/records.h"
+
+#include "records/record_error.h"
+
+namespace marnolt {
+
+namespace {
+
+const std::string& itemAt(const Items& items, std::size_t i) {
+  static const std::string empty;
+  return i < items.size() ? items[i] : empty;
+}
+
+template <typename Record>
+std::vector<Record> readAll(const std::filesystem::path& path) {
+  RecordReader reader = RecordFile::openForReading(path);
+  std::vector<Record> records;
+  while (!reader.atEnd()) records.push_back(Record::fromItems(reader.readRecord(Record::kItems)));
+  return records;
+}
+
+template <typename Record>
+std::vector<Record> readAhead(const std::filesystem::path& path) {
+  std::vector<Record> records = readAll<Record>(path);
+  if (!records.empty()) records.pop_back();
+  return records;
+}
+
+}  // namespace
+
+std::string dateText(std::string_view month, std::string_view day, std::string_view year) {
+  std::string text;
+  text.reserve(month.size() + day.size() + year.size() + 2);
+  text.append(month).append("-").append(day).append("-").append(year);
+  return text;
+}
+
+std::string drawDateKey(std::string_view month, std::string_view day, std::string_view year) {
+  std::string key;
+  key.reserve(month.size() + day.size() + year.size());
+  key.append(month).append(day).append(year);
+  return key;
+}
+
+std::string columnCut(std::string_view text, std::size_t column, std::size_t length) {
+  if (column == 0 || column > text.size()) return {};
+  return std::string(text.substr(column - 1, length));
+}
+
+std::string trimBlanks(std::string_view text) {
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
+  while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return std::string(text.substr(start, end - start));
+}
+
+DrawRecord DrawRecord::fromItems(const Items& items) {
+  DrawRecord d;
+  d.month = itemAt(items, 0);
+  d.day = itemAt(items, 1);
+  d.year = itemAt(items, 2);
+  for (std::size_t i = 0; i < 5; ++i) d.balls[i] = itemAt(items, 3 + i);
+  d.megaBall = itemAt(items, 8);
+  d.groupPlay = itemAt(items, 9);
+  return d;
+}
+
+Items DrawRecord::toItems() const {
+  return {month, day, year, balls[0], balls[1], balls[2], balls[3], balls[4], megaBall, groupPlay};
+}
+
+AmountRecord AmountRecord::fromItems(const Items& items) {
+  return {itemAt(items, 0), itemAt(items, 1), itemAt(items, 2), itemAt(items, 3),
+          itemAt(items, 4)};
+}
+
+PlayRecord PlayRecord::fromItems(const Items& items) {
+  PlayRecord p;
+  p.date = itemAt(items, 0);
+  for (std::size_t i = 0; i < 5; ++i) p.balls[i] = itemAt(items, 1 + i);
+  p.megaBall = itemAt(items, 6);
+  p.groupPlay = itemAt(items, 7);
+  return p;
+}
+
+Items PlayRecord::toItems() const {
+  return {date, balls[0], balls[1], balls[2], balls[3], balls[4], megaBall, groupPlay};
+}
+
+std::string drawLine(std::string_view date, const std::array<std::string, 5>& balls,
+                     std::string_view megaBall, std::string_view groupPlay) {
+  std::string line;
+  line.reserve(48);
+  line.append(" ").append(date).append("    ");
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i > 0) line.append(" ");
+    line.append(balls[i]);
+  }
+  line.append("   ").append(megaBall).append("     ").append(groupPlay);
+  return line;
+}
+
+std::string drawLine(const DrawRecord& draw) {
+  return drawLine(draw.date(), draw.balls, draw.megaBall, draw.groupPlay);
+}
+
+std::string drawLine(const PlayRecord& play) {
+  return drawLine(play.date, play.balls, play.megaBall, play.groupPlay);
+}
+
+std::string drawLineNumber(std::string_view line, std::size_t i) {
+  if (i < 5) return columnCut(line, kDrawLineBallColumns[i], 2);
+  return columnCut(line, kDrawLineMegaColumn, 2);
+}
+
+std::string drawLineGroupPlay(std::string_view line) {
+  return columnCut(line, kDrawLineGroupColumn, 8);
+}
+
+std::string formatPlayLine(const PlayRecord& play) {
+  std::string line;
+  line.reserve(56);
+  line.append("  ").append(play.date).append("      ");
+  for (const std::string& ball : play.balls) line.append(ball).append("  ");
+  line.append(play.megaBall).append("      ").append(play.groupPlay);
+  return line;
+}
+
+std::string formatPlayContinuationLine(const PlayRecord& play) {
+  std::string line(26, ' ');
+  for (const std::string& ball : play.balls) line.append(ball).append("  ");
+  line.append(play.megaBall).append("      ").append(play.groupPlay);
+  return line;
+}
+
+std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,
+                                 std::string_view megaBall) {
+  std::array<int, 8> counts{};
+  auto decadeOf = [](std::string_view n, int lastDecade) -> int {
+    if (n.size() != 2 || n[0] < '0' || n[0] > '9' || n[1] < '0' || n[1] > '9') return -1;
+    if (n == "00") return -1;
+    int decade = n[0] - '0';  // "01".."09" -> 0, "10".."19" -> 1, ...
+    return decade <= lastDecade ? decade : -1;
+  };
+  for (const std::string& ball : balls) {
+    int d = decadeOf(ball, 7);
+    if (d >= 0) ++counts[static_cast<std::size_t>(d)];
+  }
+  int d = decadeOf(megaBall, 5);
+  if (d >= 0) ++counts[static_cast<std::size_t>(d)];
+  std::string code;
+  for (int c : counts) code += static_cast<char>('0' + c);
+  return code;
+}
+
+std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path) {
+  return readAll<DrawRecord>(path);
+}
+
+std::vector<AmountRecord> readAmountRecords(const std::filesystem::path& path) {
+  return readAll<AmountRecord>(path);
+}
+
+std::vector<std::string> readSelectionLines(const std::filesystem::path& path) {
+  RecordReader reader = RecordFile::openForReading(path);
+  std::vector<std::string> lines;
+  while (!reader.atEnd()) lines.push_back(reader.readRecord(1).front());
+  return lines;
+}
+
+std::vector<DrawRecord> readDrawRecordsAhead(const std::filesystem::path& path) {
+  return readAhead<DrawRecord>(path);
+}
+
+std::vector<AmountRecord> readAmountRecordsAhead(const std::filesystem::path& path) {
+  return readAhead<AmountRecord>(path);
+}
+
+std::vector<PlayRecord> readPlayRecords(const std::filesystem::path& path) {
+  return readAll<PlayRecord>(path);
+}
+
+void appendPlayRecord(const std::filesystem::path& path, const PlayRecord& play) {
+  RecordFile::appendRecords(path, {play.toItems()});
+}
+
+void writePlayRecords(const std::filesystem::path& path, const std::vector<PlayRecord>& plays) {
+  std::vector<Items> records;
+  records.reserve(plays.size());
+  for (const PlayRecord& p : plays) records.push_back(p.toItems());
+  RecordFile::writeFile(path, records);
+}
+
+AmountIndex::AmountIndex(const std::vector<AmountRecord>& listed) {
+  amounts_.reserve(listed.size());
+  for (const AmountRecord& r : listed) amounts_[r.key()] = trimBlanks(r.amount);
+}
+
+AmountIndex AmountIndex::load(const std::filesystem::path& path) {
+  return AmountIndex(readAmountRecordsAhead(path));
+}
+
+std::string AmountIndex::find(std::string_view key) const {
+  auto it = amounts_.find(std::string(key));
+  return it == amounts_.end() ? std::string() : it->second;
+}
+
+std::string findDrawAmount(const std::filesystem::path& path, std::string_view key) {
+  return AmountIndex::load(path).find(key);
+}
+
+}  // namespace marnolt

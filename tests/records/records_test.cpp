@@ -1,0 +1,184 @@
+#include "records/records.h"
+
+#include <gtest/gtest.h>
+
+#include "records/file_replace.h"
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "support/temp_folder.h"
+
+namespace marnolt {
+namespace {
+
+using testing::TempFolder;
+
+const DrawRecord kDraw = DrawRecord::fromItems(
+    {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"});
+
+TEST(DrawRecord, DateKeyAndDrawLine) {
+  EXPECT_EQ(kDraw.date(), "01-15-2020");
+  EXPECT_EQ(kDraw.key(), "01152020");
+  const std::string line = drawLine(kDraw);
+  EXPECT_EQ(line, " 01-15-2020    05 12 23 34 45   07     21111000");
+  EXPECT_EQ(line.size(), 47u);
+  EXPECT_EQ(drawLineNumber(line, 0), "05");
+  EXPECT_EQ(drawLineNumber(line, 4), "45");
+  EXPECT_EQ(drawLineNumber(line, 5), "07");
+  EXPECT_EQ(drawLineGroupPlay(line), "21111000");
+}
+
+TEST(DrawRecord, OneDigitItemsAreKeptAsTheyAre) {
+  DrawRecord d = kDraw;
+  d.month = "1";
+  d.day = "5";
+  EXPECT_EQ(d.date(), "1-5-2020");
+  EXPECT_EQ(d.key(), "152020");
+  // Columns shift: the parser cuts what stands there.
+  EXPECT_EQ(drawLineNumber(drawLine(d), 0), " 1");
+}
+
+TEST(DrawLine, CutsOfShortTextsNeverReadOutOfRange) {
+  EXPECT_EQ(drawLineNumber("", 0), "");
+  EXPECT_EQ(drawLineNumber(" 01-15-2020    0", 0), "0");
+  EXPECT_EQ(drawLineNumber(" 01-15-2020    05 12 23 34 45   0", 5), "0");
+  EXPECT_EQ(drawLineGroupPlay(" 01-15-2020    05 12 23 34 45   07     211"), "211");
+  EXPECT_EQ(columnCut("abc", 0, 2), "");
+  EXPECT_EQ(columnCut("abc", 3, 5), "c");
+}
+
+const PlayRecord kPlay =
+    PlayRecord::fromItems({"03-15-2024", "05", "12", "23", "34", "45", "07", "21111000"});
+
+TEST(PlayRecord, ListLines) {
+  const std::string line = formatPlayLine(kPlay);
+  EXPECT_EQ(line, "  03-15-2024      05  12  23  34  45  07      21111000");
+  EXPECT_EQ(line.size(), 54u);
+  EXPECT_EQ(line.substr(18, 2), "05");
+  EXPECT_EQ(line.substr(34, 2), "45");
+  EXPECT_EQ(line.substr(38, 2), "07");
+
+  const std::string more = formatPlayContinuationLine(kPlay);
+  EXPECT_EQ(more.size(), 62u);
+  EXPECT_EQ(more.substr(0, 26), std::string(26, ' '));
+  EXPECT_EQ(more.substr(26, 2), "05");
+  EXPECT_EQ(more.substr(46, 2), "07");
+  EXPECT_EQ(more.substr(54), "21111000");
+
+  EXPECT_EQ(drawLine(kPlay), " 03-15-2024    05 12 23 34 45   07     21111000");
+  EXPECT_EQ(kPlay.key(), "03152024");
+}
+
+TEST(PlayFiles, AppendWriteAndReadBack) {
+  TempFolder dir;
+  auto path = dir.path() / "QVL6MEG7.PLY";
+  appendPlayRecord(path, kPlay);
+  const std::string bytes = dir.read("QVL6MEG7.PLY");
+  EXPECT_EQ(bytes, "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n");
+  EXPECT_EQ(bytes.size(), 55u);
+  appendPlayRecord(path, kPlay);
+  EXPECT_EQ(readPlayRecords(path), (std::vector<PlayRecord>{kPlay, kPlay}));
+
+  writePlayRecords(path, {});
+  EXPECT_EQ(dir.read("QVL6MEG7.PLY"), "");
+  EXPECT_TRUE(readPlayRecords(path).empty());
+}
+
+TEST(PlayFiles, UnquotedAndBlankPrefixedFieldsReadTheSame) {
+  TempFolder dir;
+  auto path = dir.write("p.PLY",
+                        "03-15-2024,05,12,23,34,45,07,21111000\r\n"
+                        "  \"03-15-2024\",  \"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n"
+                        "\" 3-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n");
+  auto plays = readPlayRecords(path);
+  ASSERT_EQ(plays.size(), 3u);
+  EXPECT_EQ(plays[0], kPlay);
+  EXPECT_EQ(plays[1], kPlay);
+  EXPECT_EQ(plays[2].date, " 3-15-2024");
+}
+
+TEST(Loaders, ReadAheadLeavesTheLastRecordUnlisted) {
+  TempFolder dir;
+  auto path = dir.write("QVLNUM62.Dat", testing::recordsText({
+      {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"},
+      {"01", "12", "2020", "01", "02", "03", "04", "05", "06", "60000000"},
+      {"01", "08", "2020", "11", "12", "13", "14", "15", "16", "06000000"}}));
+  EXPECT_EQ(readDrawRecords(path).size(), 3u);
+  auto listed = readDrawRecordsAhead(path);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0], kDraw);
+  EXPECT_EQ(listed[1].day, "12");
+}
+
+TEST(Amounts, LookUpByDrawDateKey) {
+  TempFolder dir;
+  auto path = dir.write("QvlMeg.Win", testing::recordsText({
+      {"01", "15", "2020", " 20 ", "0"},
+      {"01", "12", "2020", "$1,000,000", "1"},
+      {"01", "12", "2020", "$2,000,000", "2"},
+      {"01", "08", "2020", "$9", "0"}}));  // last record: never looked at
+  EXPECT_EQ(findDrawAmount(path, "01152020"), "20");
+  EXPECT_EQ(findDrawAmount(path, "01122020"), "$2,000,000");  // a later record wins
+  EXPECT_EQ(findDrawAmount(path, "01082020"), "");
+  // A draw that no record has gets no amount (not another draw's amount).
+  EXPECT_EQ(findDrawAmount(path, "12312019"), "");
+}
+
+struct GroupCase {
+  std::array<std::string, 5> balls;
+  std::string mega;
+  std::string code;
+};
+
+TEST(GroupPlayCode, WorkedExamplesAndBoundaries) {
+  const std::vector<GroupCase> cases = {
+      {{"03", "17", "28", "41", "66"}, "12", "12101010"},
+      {{"01", "09", "10", "19", "70"}, "20", "22100001"},
+      {{"04", "25", "26", "27", "68"}, "25", "10400010"},
+      {{"02", "03", "04", "05", "06"}, "01", "60000000"},
+      {{"08", "18", "38", "58", "59"}, "59", "11010300"},
+      {{"30", "31", "40", "50", "60"}, "42", "00022110"},
+      {{"11", "22", "33", "44", "55"}, "61", "01111100"},
+      {{"09", "19", "69", "79", "80"}, "60", "11000011"},
+      {{"00", "5", "", " 1", "99"}, "", "00000000"},
+      {{"", "", "", "", ""}, "", "00000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(computeGroupPlayCode(c.balls, c.mega), c.code) << c.balls[0] << " " << c.mega;
+  }
+}
+
+TEST(Paths, ResolveWithoutRegardToCase) {
+  TempFolder dir;
+  dir.write("qvlnumbers/qvl6meg/qvlnum6.dat", "x");
+  auto found = resolvePath(dir.path(), "QVLNUMBERS\\QVL6MEG\\QVLNUM6.Dat");
+  EXPECT_EQ(found, dir.path() / "qvlnumbers/qvl6meg/qvlnum6.dat");
+  EXPECT_TRUE(fileExists(dir.path(), "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat"));
+  // A file that does not exist keeps its given name in the existing folder.
+  EXPECT_EQ(resolvePath(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY"),
+            dir.path() / "qvlnumbers/qvl6meg/QVL6MEG7.PLY");
+}
+
+TEST(Paths, WritingAFileOfAnotherCaseReplacesIt) {
+  TempFolder dir;
+  dir.write("QVL6MEG1.Ply", "old");
+  writePlayRecords(resolvePath(dir.path(), "QVL6MEG1.PLY"), {kPlay});
+  EXPECT_FALSE(dir.exists("QVL6MEG1.PLY"));
+  EXPECT_EQ(readPlayRecords(dir.path() / "QVL6MEG1.Ply"), std::vector<PlayRecord>{kPlay});
+}
+
+TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
+  TempFolder dir;
+  dir.write("QVL6MEG1.PLY", "old");
+  setRenameHookForTesting([](const auto&, const auto&) { return false; });
+  EXPECT_THROW(replaceFile(dir.path() / "QVL6MEG1.PLY", "new"), RecordError);
+  setRenameHookForTesting(nullptr);
+  EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+  replaceFile(dir.path() / "QVL6MEG1.PLY", "new");
+  EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "new");
+}
+
+}  // namespace
+}  // namespace marnolt
