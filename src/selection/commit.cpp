@@ -1,0 +1,165 @@
+#include "selection/commit.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "records/file_replace.h"
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "records/record_file.h"
+#include "selection/draw_count.h"
+#include "selection/play_dating.h"
+
+namespace marnolt::selection {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file's bytes before the commit touches it; nothing when it is absent.
+std::optional<std::string> readBytes(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    throw RecordError(RecordError::Kind::Open, path, "could not read " + path.filename().string());
+  }
+  return bytes;
+}
+
+// Replaces files one after another; when one fails, the files replaced before
+// it get their former content back (or are removed when they did not exist).
+class FileSwap {
+ public:
+  void replace(const fs::path& path, std::string_view content) {
+    std::optional<std::string> before = readBytes(path);
+    replaceFile(path, content);
+    done_.push_back({path, std::move(before)});
+  }
+
+  void undo() noexcept {
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
+      try {
+        if (it->before) {
+          replaceFile(it->path, *it->before);
+        } else {
+          std::error_code ec;
+          fs::remove(it->path, ec);
+        }
+      } catch (...) {
+        // Nothing more can be done for this file; the others are still put back.
+      }
+    }
+    done_.clear();
+  }
+
+ private:
+  struct Done {
+    fs::path path;
+    std::optional<std::string> before;
+  };
+  std::vector<Done> done_;
+};
+
+std::string recordsText(const std::vector<PlayRecord>& plays) {
+  std::string text;
+  for (const PlayRecord& p : plays) text += RecordFile::formatRecord(p.toItems());
+  return text;
+}
+
+Message refusal(std::string text) {
+  return Message{std::move(text), kProgramTitle, MessageIcon::Exclamation};
+}
+
+}  // namespace
+
+std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
+                                 const std::vector<std::string>& dates) {
+  std::vector<PlayRecord> plays;
+  plays.reserve(current.size() * dates.size());
+  for (const std::string& date : dates) {
+    for (PlayRecord play : current) {
+      play.date = date;
+      plays.push_back(std::move(play));
+    }
+  }
+  return plays;
+}
+
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
+  CommitResult result;
+  const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
+  const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
+  const fs::path backupPath = resolvePath(installFolder, files::kNextPlaysBackup);
+  const fs::path previousPath = resolvePath(installFolder, files::kPreviousPlays);
+  const int draws = drawCountOf(caption);
+  const bool run = draws >= 2;
+
+  std::vector<PlayRecord> next;
+  std::vector<PlayRecord> previous;
+  try {
+    const std::vector<PlayRecord> current = readPlayRecords(currentPath);
+    if (current.empty()) {
+      result.message = refusal("There are no current selections to commit. No file was changed.");
+      return result;
+    }
+    if (run) {
+      const fs::path calendarPath = resolvePath(installFolder, files::kCalendarThisYear);
+      const DrawCalendar calendar = DrawCalendar::load(installFolder);
+      const std::string firstDate = trimBlanks(current.front().date);
+      const auto dates = runDates(calendar, firstDate, draws);
+      if (!dates) {
+        result.message = refusal("These plays cannot be committed for " + std::to_string(draws) +
+                                 " draws: the draw calendar " +
+                                 calendarPath.filename().string() + " does not hold " +
+                                 firstDate + " and the " +
+                                 (draws == 2 ? std::string("draw day")
+                                             : std::to_string(draws - 1) + " draw days") +
+                                 " after it. No file was changed.");
+        return result;
+      }
+      next = runPlays(current, *dates);
+    } else {
+      next = current;
+    }
+    previous = readPlayRecords(previousPath);
+  } catch (const RecordError& e) {
+    result.message = fileMessage(e);
+    return result;
+  }
+
+  const std::string content = recordsText(next);
+  FileSwap swap;
+  try {
+    swap.replace(nextPath, content);
+    swap.replace(currentPath, "");
+    swap.replace(backupPath, content);
+  } catch (const RecordError& e) {
+    swap.undo();
+    result.message = fileMessage(e);
+    return result;
+  }
+  if (run) {
+    // A work file left over from an earlier program has no place any more.
+    std::error_code ec;
+    fs::remove(resolvePath(installFolder, files::kMultiDrawWork), ec);
+  }
+
+  result.committed = true;
+  result.previousPlays = previousPlaysList(previous);
+  if (next.empty()) {
+    result.panel4 = "Lotto Plays: 0";
+  } else {
+    const std::string& firstDate = next.front().date;
+    std::size_t count = 0;
+    for (const PlayRecord& p : next) count += p.date == firstDate ? 1 : 0;
+    result.panel3 = "Lotto Plays: " + std::to_string(next.size());
+    result.panel4 = firstDate + "  for  " + std::to_string(count) + "  Plays.";
+  }
+  result.nextPlays = std::move(next);
+  return result;
+}
+
+}  // namespace marnolt::selection

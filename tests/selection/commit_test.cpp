@@ -1,0 +1,203 @@
+#include "selection/commit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "records/file_replace.h"
+#include "selection_fixture.h"
+
+namespace marnolt::selection {
+namespace {
+
+using fixture::playText;
+
+constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
+constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
+constexpr const char* kBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
+constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
+constexpr const char* kWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.PLY";
+
+const std::string kPlayA = playText("03-15-2024", "05 12 23 34 45", "07", "21111000");
+const std::string kPlayB = playText("03-15-2024", "01 09 10 19 70", "20", "22100001");
+const std::string kPlayC = playText("03-19-2024", "04 25 26 27 68", "25", "10400010");
+const std::string kOldNext = playText("03-12-2024", "11 22 33 44 55", "10", "02111100");
+const std::string kPrevious1 = playText("03-12-2024", "02 03 04 05 06", "01", "60000000");
+const std::string kPrevious2 = playText("03-08-2024", "30 31 40 50 60", "12", "01022110");
+
+// Every file of the installation with its bytes.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) {
+      files[std::filesystem::relative(e.path(), root).string()] = testing::readFile(e.path());
+    }
+  }
+  return files;
+}
+
+class Commit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<fixture::Day> days = fixture::kDays;
+    days.insert(days.end(), {{"01-01-2025", "0"}, {"01-03-2025", "5"}, {"01-04-2025", "6"}});
+    folder.write("QVLNUM22.Dte", fixture::calendarText(days));
+    folder.write(kNext, kOldNext);
+    folder.write(kBackup, kOldNext);
+    folder.write(kPrevious, kPrevious1 + kPrevious2);
+    folder.write(kWork, "left over");
+  }
+  void TearDown() override { setRenameHookForTesting(nullptr); }
+
+  testing::TempFolder folder;
+};
+
+TEST_F(Commit, OneDrawMakesTheCurrentSelectionsTheNextPlays) {
+  const std::string current = kPlayA + kPlayB + kPlayC;
+  folder.write(kCurrent, current);
+  // Should the program stop half-way, no play may be lost: the next plays are
+  // in place before the current selections are emptied.
+  std::vector<std::string> renamed;
+  setRenameHookForTesting([&](const std::filesystem::path&, const std::filesystem::path& to) {
+    renamed.push_back(to.filename().string());
+    return true;
+  });
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  setRenameHookForTesting(nullptr);
+  EXPECT_EQ(renamed, (std::vector<std::string>{"QVL6MEG1.PLY", "QVL6MEG7.PLY", "QVL6MEG1.Sav"}));
+  ASSERT_TRUE(r.committed);
+  EXPECT_FALSE(r.message);
+  EXPECT_EQ(folder.read(kNext), current);
+  EXPECT_EQ(folder.read(kBackup), current);
+  EXPECT_TRUE(folder.exists(kCurrent));
+  EXPECT_EQ(folder.read(kCurrent), "");
+  EXPECT_EQ(folder.read(kWork), "left over");
+  EXPECT_EQ(r.panel3, "Lotto Plays: 3");
+  EXPECT_EQ(r.panel4, "03-15-2024  for  2  Plays.");
+  ASSERT_EQ(r.previousPlays.items.size(), 2u);
+  EXPECT_EQ(r.previousPlays.text, "  03-12-2024      02  03  04  05  06  01      60000000");
+  EXPECT_EQ(r.previousPlays.items[0], r.previousPlays.text);
+}
+
+TEST_F(Commit, RunsRepeatEveryPlayOverTheDrawDates) {
+  struct Case {
+    const char* caption;
+    std::string current;
+    std::string expected;
+    const char* panel3;
+    const char* panel4;
+  };
+  auto onDates = [](const std::vector<std::string>& dates, const std::vector<std::string>& plays) {
+    std::string text;
+    for (const std::string& d : dates) {
+      for (const std::string& p : plays) text += d.empty() ? p : "\"" + d + "\"" + p.substr(12);
+    }
+    return text;
+  };
+  const std::string late1 = playText("12-27-2024", "05 12 23 34 45", "07", "21111000");
+  const std::string late2 = playText("12-31-2024", "01 09 10 19 70", "20", "22100001");
+  const std::vector<Case> cases = {
+      {"   2", kPlayA + kPlayB + kPlayC,
+       onDates({"03-15-2024", "03-19-2024"}, {kPlayA, kPlayB, kPlayC}), "Lotto Plays: 6",
+       "03-15-2024  for  3  Plays."},
+      // Plays of different dates all take the run of the first; over the new year.
+      {"   3", late1 + late2, onDates({"12-27-2024", "12-31-2024", "01-03-2025"}, {late1, late2}),
+       "Lotto Plays: 6", "12-27-2024  for  2  Plays."},
+      {"  10", kPlayA,
+       onDates({"03-15-2024", "03-19-2024", "03-22-2024", "03-23-2024", "03-26-2024",
+                "03-29-2024", "04-02-2024", "04-05-2024", "04-09-2024", "04-12-2024"},
+               {kPlayA}),
+       "Lotto Plays: 10", "03-15-2024  for  1  Plays."},
+  };
+  for (const Case& c : cases) {
+    folder.write(kWork, "left over");
+    folder.write(kCurrent, c.current);
+    const CommitResult r = commitPlays(folder.path(), c.caption);
+    ASSERT_TRUE(r.committed) << c.caption;
+    EXPECT_EQ(folder.read(kNext), c.expected) << c.caption;
+    EXPECT_EQ(folder.read(kBackup), c.expected) << c.caption;
+    EXPECT_EQ(folder.read(kCurrent), "") << c.caption;
+    EXPECT_FALSE(folder.exists(kWork)) << c.caption;
+    EXPECT_EQ(r.panel3, c.panel3) << c.caption;
+    EXPECT_EQ(r.panel4, c.panel4) << c.caption;
+  }
+  // The first block, spelled out.
+  folder.write(kCurrent, kPlayA);
+  commitPlays(folder.path(), "   2");
+  EXPECT_EQ(folder.read(kNext),
+            "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n"
+            "\"03-19-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n");
+}
+
+TEST_F(Commit, RefusedCommitsChangeNothing) {
+  struct Case {
+    const char* caption;
+    std::string current;
+    std::string text;
+  };
+  const std::string late = playText("12-27-2024", "05 12 23 34 45", "07", "21111000");
+  const std::vector<Case> cases = {
+      {"    ", "", "There are no current selections to commit. No file was changed."},
+      {"   4", late,
+       "These plays cannot be committed for 4 draws: the draw calendar QVLNUM22.Dte does not "
+       "hold 12-27-2024 and the 3 draw days after it. No file was changed."},
+      {"   2", playText("03-21-2024", "05 12 23 34 45", "07", "21111000"),
+       "These plays cannot be committed for 2 draws: the draw calendar QVLNUM22.Dte does not "
+       "hold 03-21-2024 and the draw day after it. No file was changed."},
+  };
+  for (const Case& c : cases) {
+    folder.write(kCurrent, c.current);
+    const auto before = snapshot(folder.path());
+    const CommitResult r = commitPlays(folder.path(), c.caption);
+    EXPECT_FALSE(r.committed);
+    ASSERT_TRUE(r.message);
+    EXPECT_EQ(*r.message, (Message{c.text, kProgramTitle, MessageIcon::Exclamation}));
+    EXPECT_EQ(snapshot(folder.path()), before) << c.caption;
+  }
+}
+
+TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
+  folder.write(kCurrent, kPlayA + kPlayB);
+  // Each of the three replacements fails in turn; what was replaced before it
+  // is put back.
+  for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG7.PLY", "QVL6MEG1.Sav"}) {
+    setRenameHookForTesting([name](const std::filesystem::path&, const std::filesystem::path& to) {
+      return to.filename() != name;
+    });
+    const auto before = snapshot(folder.path());
+    const CommitResult r = commitPlays(folder.path(), "   2");
+    EXPECT_FALSE(r.committed) << name;
+    ASSERT_TRUE(r.message) << name;
+    EXPECT_EQ(r.message->text, std::string("The file ") + name + " could not be written.");
+    EXPECT_EQ(snapshot(folder.path()), before) << name;  // no temporary file either
+  }
+  setRenameHookForTesting(nullptr);
+  folder.write(kPrevious, "\"03-12-2024\",\"02\"\r\n");
+  const auto before = snapshot(folder.path());
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  EXPECT_FALSE(r.committed);
+  ASSERT_TRUE(r.message);
+  EXPECT_NE(r.message->text.find("QVL6MEG2.PLY"), std::string::npos);
+  EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST_F(Commit, ReplacesTheSpellingThatExists) {
+  std::filesystem::remove(folder.path() / kNext);
+  std::filesystem::remove(folder.path() / kBackup);
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.Ply", kOldNext);
+  folder.write("QVLNUMBERS/QVL6MEG/qvl6meg1.sav", kOldNext);
+  folder.write(kPrevious, "");
+  folder.write(kCurrent, kPlayC);
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  ASSERT_TRUE(r.committed);
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/QVL6MEG1.Ply"), kPlayC);
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/qvl6meg1.sav"), kPlayC);
+  EXPECT_FALSE(folder.exists(kNext));
+  EXPECT_FALSE(folder.exists(kBackup));
+  EXPECT_TRUE(r.previousPlays.empty());
+  EXPECT_EQ(r.previousPlays.text, "");
+  EXPECT_EQ(r.panel4, "03-19-2024  for  1  Plays.");
+}
+
+}  // namespace
+}  // namespace marnolt::selection
