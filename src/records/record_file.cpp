@@ -51,7 +51,9 @@ void RecordReader::consumeLineEnd() {
   }
 }
 
-std::string RecordReader::readItem() {
+void RecordReader::readItem(std::string& out) {
+  const char* data = text_.data();
+  const std::size_t size = text_.size();
   skipBlanks();
   // Empty lines between records separate nothing: pass over them, unless a
   // comma came just before (then the line end closes an empty item).
@@ -59,46 +61,52 @@ std::string RecordReader::readItem() {
     consumeLineEnd();
     skipBlanks();
   }
-  if (pos_ >= text_.size()) {
+  if (pos_ >= size) {
     afterComma_ = false;
     throw RecordError(RecordError::Kind::ReadPastEnd, name_,
                       "the file ends in the middle of a record");
   }
 
-  std::string item;
-  if (text_[pos_] == '"') {
-    std::size_t close = text_.find('"', pos_ + 1);
-    if (close == std::string::npos) {
-      // An unterminated quote takes the rest of the file.
-      item = text_.substr(pos_ + 1);
-      pos_ = text_.size();
-      afterComma_ = false;
-      return item;
+  if (data[pos_] == '"') {
+    // Items are short: a plain scan beats a library call here.
+    const char* hit = nullptr;
+    for (std::size_t i = pos_ + 1; i < size; ++i) {
+      if (data[i] == '"') {
+        hit = data + i;
+        break;
+      }
     }
-    item = text_.substr(pos_ + 1, close - pos_ - 1);
+    if (!hit) {
+      // An unterminated quote takes the rest of the file.
+      out.assign(data + pos_ + 1, size - pos_ - 1);
+      pos_ = size;
+      afterComma_ = false;
+      return;
+    }
+    const std::size_t close = static_cast<std::size_t>(hit - data);
+    out.assign(data + pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEndChar(text_[pos_])) ++pos_;
+    while (pos_ < size && data[pos_] != ',' && !isLineEndChar(data[pos_])) ++pos_;
   } else {
-    std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEndChar(text_[pos_])) ++pos_;
+    const std::size_t start = pos_;
+    while (pos_ < size && data[pos_] != ',' && !isLineEndChar(data[pos_])) ++pos_;
     std::size_t end = pos_;
-    while (end > start && isBlank(text_[end - 1])) --end;
-    item = text_.substr(start, end - start);
+    while (end > start && isBlank(data[end - 1])) --end;
+    out.assign(data + start, end - start);
   }
-  if (pos_ < text_.size() && text_[pos_] == ',') {
+  if (pos_ < size && data[pos_] == ',') {
     ++pos_;
     afterComma_ = true;
   } else {
     consumeLineEnd();
     afterComma_ = false;
   }
-  return item;
 }
 
 Items RecordReader::readRecord(std::size_t k) {
   Items items;
   items.reserve(k);
-  for (std::size_t i = 0; i < k; ++i) items.push_back(readItem());
+  for (std::size_t i = 0; i < k; ++i) readItem(items.emplace_back());
   return items;
 }
 
@@ -109,17 +117,34 @@ std::vector<Items> RecordReader::readAll(std::size_t k) {
 }
 
 RecordReader RecordFile::openForReading(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(path, ec)) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
     throw RecordError(RecordError::Kind::Open, path,
                       "could not open " + path.filename().string());
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string text;
+  text.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    if (got == text.size()) text.resize(text.size() + 4096);  // the file grew
+    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not read " + path.filename().string());
   }
+  text.resize(got);
   return RecordReader(std::move(text), path);
 }
 

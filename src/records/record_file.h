@@ -44,10 +44,15 @@ class RecordReader {
   // throws, as readRecord() does.
   std::vector<Items> readAll(std::size_t k);
 
+  // Reads the next item into `out` (reusing its storage). Throws as
+  // readRecord() does when no item is left.
+  void readItem(std::string& out);
+
   const std::filesystem::path& name() const { return name_; }
+  // Bytes of text in all.
+  std::size_t size() const { return text_.size(); }
 
  private:
-  std::string readItem();
   void skipBlanks();
   bool atLineEnd() const;
   void consumeLineEnd();

@@ -11,11 +11,32 @@ const std::string& itemAt(const Items& items, std::size_t i) {
   return i < items.size() ? items[i] : empty;
 }
 
+// The fields of each record type in file order, so that readers fill them
+// in place.
+std::array<std::string*, DrawRecord::kItems> fieldsOf(DrawRecord& d) {
+  return {&d.month, &d.day, &d.year, &d.balls[0], &d.balls[1], &d.balls[2],
+          &d.balls[3], &d.balls[4], &d.megaBall, &d.groupPlay};
+}
+std::array<std::string*, AmountRecord::kItems> fieldsOf(AmountRecord& a) {
+  return {&a.month, &a.day, &a.year, &a.amount, &a.winners};
+}
+std::array<std::string*, PlayRecord::kItems> fieldsOf(PlayRecord& p) {
+  return {&p.date, &p.balls[0], &p.balls[1], &p.balls[2], &p.balls[3], &p.balls[4],
+          &p.megaBall, &p.groupPlay};
+}
+
 template <typename Record>
 std::vector<Record> readAll(const std::filesystem::path& path) {
   RecordReader reader = RecordFile::openForReading(path);
   std::vector<Record> records;
-  while (!reader.atEnd()) records.push_back(Record::fromItems(reader.readRecord(Record::kItems)));
+  // About the number of records of a file the program wrote (items of at
+  // least two characters, quoted, with a separator): spares the copies of a
+  // growing vector.
+  records.reserve(reader.size() / (Record::kItems * 4 + 2) + 1);
+  while (!reader.atEnd()) {
+    Record& r = records.emplace_back();
+    for (std::string* field : fieldsOf(r)) reader.readItem(*field);
+  }
   return records;
 }
 

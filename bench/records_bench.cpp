@@ -1,0 +1,125 @@
+// Reading the draw history.
+//
+// Writes a sample installation whose QVLNUM62.Dat holds 100,000 draws into a
+// temporary folder, then measures on that file:
+//   - ReadDrawRecords: readDrawRecords(), every record parsed into DrawRecords;
+//   - CountLinesMemchr: the baseline, the file read whole into memory and its
+//     lines counted with memchr.
+// Both read the file from disk into memory on every iteration. The last line
+// printed is "reader/memchr throughput ratio: X", the reader's speed over the
+// baseline's (same bytes, so the baseline's time over the reader's); the aim
+// is at least 0.33.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "records/paths.h"
+#include "records/records.h"
+#include "tools/sample_installation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kDraws = 100000;
+
+fs::path g_history;
+std::uintmax_t g_bytes = 0;
+
+std::string readWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<std::size_t>(fs::file_size(path)), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+void ReadDrawRecords(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<marnolt::DrawRecord> draws = marnolt::readDrawRecords(g_history);
+    if (draws.size() != kDraws + 1) state.SkipWithError("unexpected record count");
+    benchmark::DoNotOptimize(draws.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_bytes));
+}
+BENCHMARK(ReadDrawRecords)->Unit(benchmark::kMillisecond);
+
+void CountLinesMemchr(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string text = readWhole(g_history);
+    std::size_t lines = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+      ++lines;
+      p = static_cast<const char*>(hit) + 1;
+    }
+    if (lines != kDraws + 1) state.SkipWithError("unexpected line count");
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_bytes));
+}
+BENCHMARK(CountLinesMemchr)->Unit(benchmark::kMillisecond);
+
+// Shows the usual console output and keeps each benchmark's time per iteration.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  std::string pattern = (fs::temp_directory_path() / "marnolt-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  fs::path folder = pattern;
+  marnolt::sample::Options options;
+  options.today = "12-12-2026";
+  options.draws = kDraws;
+  options.previousPlays = 0;
+  options.nextPlays = 0;
+  marnolt::sample::writeInstallation(folder, options);
+  g_history = marnolt::resolvePath(folder, marnolt::files::kDrawHistory);
+  g_bytes = fs::file_size(g_history);
+  std::cout << "draw history: " << kDraws + 1 << " records, " << g_bytes << " bytes\n";
+
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  fs::remove_all(folder);
+
+  auto reader = reporter.seconds.find("ReadDrawRecords");
+  auto baseline = reporter.seconds.find("CountLinesMemchr");
+  if (reader == reporter.seconds.end() || baseline == reporter.seconds.end() ||
+      reader->second <= 0) {
+    std::cout << "reader/memchr throughput ratio: not measured (run both benchmarks)\n";
+    return 0;
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "reader/memchr throughput ratio: %.3f",
+                baseline->second / reader->second);
+  std::cout << line << "\n";
+  return 0;
+}
