@@ -1,0 +1,188 @@
+#include "selection/Form5.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/window_geometry.h"
+#include "records/records.h"
+#include "selection/Form5_board.h"
+#include "selection/Form5_controls.h"
+#include "selection/selection.h"
+
+namespace marnolt {
+
+namespace {
+
+using form5::ColorButton;
+using selection::Board;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+void showMessage(QWidget* parent, const selection::Message& message) {
+  MessageBox::show(parent, qs(message.text), qs(message.title),
+                   message.icon == selection::MessageIcon::Exclamation ? MessageBox::Icon::Exclamation
+                                                                       : MessageBox::Icon::None,
+                   MessageBox::Buttons::Ok);
+}
+
+void fill(form5::PlayList* list, const selection::ListContents& contents) {
+  list->removeAll();
+  for (const std::string& item : contents.items) list->addLine(qs(item));
+  list->setText(qs(contents.text));
+}
+
+constexpr long long kLoadTopTwips = 6000;
+
+}  // namespace
+
+Form5::Form5(QWidget* parent, std::filesystem::path installFolder)
+    : QWidget(parent), installFolder_(std::move(installFolder)) {
+  buildControls();
+  applyFirstState();
+}
+
+std::filesystem::path Form5::folder() const {
+  return installFolder_.empty() ? std::filesystem::current_path() : installFolder_;
+}
+
+ColorButton* Form5::numberButton(int number) const {
+  if (number < 1 || number > 79) return nullptr;
+  return board_[static_cast<std::size_t>(number - 1)];
+}
+
+QString Form5::panelText(int n) const { return StatusBar1->panelText(n); }
+
+// ---- loading and unloading -------------------------------------------------
+
+void Form5::setVisible(bool visible) {
+  if (visible && !loaded_) {
+    applyFirstState();
+    loaded_ = true;
+    Form_Load();
+  }
+  QWidget::setVisible(visible);
+}
+
+void Form5::unload() {
+  loaded_ = false;
+  hide();
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+  loaded_ = false;
+  event->accept();
+}
+
+// ---- the board ---------------------------------------------------------------
+
+Board Form5::readBoard() const {
+  Board board;
+  for (int number = 1; number <= 79; ++number) board.setColour(number, numberButton(number)->backColor());
+  board.setSellectColour(Command59->backColor());
+  return board;
+}
+
+void Form5::writeBoard(const Board& board) {
+  for (int number = 1; number <= 79; ++number) numberButton(number)->setBackColor(board.colour(number));
+  Command59->setBackColor(board.sellectColour());
+}
+
+void Form5::ResetBoard() {
+  Board board = readBoard();
+  board.reset();
+  writeBoard(board);
+}
+
+// ---- handlers ----------------------------------------------------------------
+
+void Form5::Form_Load() {
+  Combo7->removeAll();
+  Combo8->removeAll();
+  create();  // the outer frame's size is known once the window exists
+  geometry::centreOnScreen(*this);
+  move(x(), geometry::twipsToPixels(kLoadTopTwips));
+  ResetBoard();
+
+  const selection::WindowLoad load = selection::loadSelectionWindow(folder());
+  Combo1->removeAll();
+  if (load.ok) {
+    fill(Combo8, load.nextPlays);
+    fill(Combo7, load.previousPlays);
+    if (!load.previousPlays.empty()) Command60->setEnabled(true);
+    if (load.panel4) StatusBar1->setPanelText(4, qs(*load.panel4));
+  } else {
+    // The current selections could not be emptied: recording plays on top of
+    // an earlier window's selections is not offered.
+    Command59->setEnabled(false);
+  }
+  Label1->setHidden(false);
+  Label1->setText(QString::fromLatin1(selection::kSingleDraw.data(),
+                                      static_cast<int>(selection::kSingleDraw.size())));
+  if (load.message) showMessage(this, *load.message);
+}
+
+void Form5::NumberButton_Click(int number) {
+  Board board = readBoard();
+  const selection::ClickResult click = board.click(number);
+  writeBoard(board);
+  if (click.returnedToNone && !Command7->isHidden()) Command7->setHidden(true);
+}
+
+void Form5::Command59_Click() {
+  const std::string today = Clock::today();
+  const std::string time = Clock::timeOfDay();
+  Board board = readBoard();
+  const selection::SellectResult result = selection::sellect(board, folder(), today, time);
+  if (result.enableDraw) Command1->setEnabled(true);
+  if (result.recorded) {
+    Combo1->removeAll();
+    for (const std::string& line : result.currentLines) Combo1->addLine(qs(line));
+    Combo1->setText(qs(result.currentText));
+  }
+  if (result.showPlay) Command7->setHidden(false);
+  if (result.recorded) StatusBar1->setPanelText(2, qs(result.panel2));
+  if (result.message) showMessage(this, *result.message);
+  writeBoard(board);
+}
+
+void Form5::Command1_Click() {
+  Command4->setEnabled(true);
+  Command5->setEnabled(true);
+}
+
+void Form5::Command4_Click() {
+  Label1->setText(qs(selection::nextDrawCount(Label1->text().toStdString())));
+}
+
+void Form5::Command5_Click() {
+  const selection::CommitResult result = selection::commitPlays(folder(), Label1->text().toStdString());
+  if (!result.committed) {
+    if (result.message) showMessage(this, *result.message);
+    return;
+  }
+  for (ColorButton* button : {Command1, Command4, Command5, Command7, Command59, Command60})
+    button->setEnabled(false);
+  Label1->setText(QString::fromLatin1(selection::kSingleDraw.data(),
+                                      static_cast<int>(selection::kSingleDraw.size())));
+  Label1->setHidden(true);
+  fill(Combo7, result.previousPlays);
+  Command60->setHidden(result.previousPlays.empty());
+  if (result.panel3) StatusBar1->setPanelText(3, qs(*result.panel3));
+  StatusBar1->setPanelText(4, qs(result.panel4));
+}
+
+void Form5::Command60_Click() {
+  Board board = readBoard();
+  form5::replayPlay(board, Combo7->text().toStdString());
+  writeBoard(board);
+}
+
+void Form5::Command84_Click() {
+  Board board = readBoard();
+  form5::clearBoard(board);
+  writeBoard(board);
+}
+
+}  // namespace marnolt

@@ -1,0 +1,130 @@
+#pragma once
+// The play-selection window: a board of numbered buttons on which the player
+// picks the five white balls and the Mega Ball of a play, records plays with
+// "Sellect" and commits them as the next plays with "Done".
+//
+// One object lives for the whole run. Showing it loads it when it is not
+// loaded (the controls take their first state and Form_Load runs); closing it
+// with its close box, or unload(), unloads it, and the next show loads it
+// again.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+class QFrame;
+class QLabel;
+
+namespace marnolt {
+
+namespace selection {
+class Board;
+}  // namespace selection
+
+namespace form5 {
+class ColorButton;
+class PlayList;
+class StatusPanels;
+}  // namespace form5
+
+class Form5 : public QWidget {
+  Q_OBJECT
+ public:
+  // `installFolder` is where the play files and the calendar are looked up;
+  // empty means the current directory at the time of each step.
+  explicit Form5(QWidget* parent = nullptr, std::filesystem::path installFolder = {});
+
+  bool isLoaded() const { return loaded_; }
+  // Hides the window and drops everything its handlers changed on it.
+  void unload();
+
+  // The number button captioned `number` ("01".."79" as 1..79).
+  form5::ColorButton* numberButton(int number) const;
+  QString panelText(int n) const;
+
+  void setVisible(bool visible) override;
+
+  // ---- handlers --------------------------------------------------------
+  void Form_Load();
+  void NumberButton_Click(int number);
+  void Command59_Click();  // "Sellect"
+  void Command1_Click();   // "##Draw"
+  void Command4_Click();   // "## Draws"
+  void Command5_Click();   // "Done"
+  void Command60_Click();  // "Replay"
+  void Command84_Click();  // "Clear"
+
+  // ---- controls, named as the window names them ------------------------
+  // Number buttons "01".."79".
+  form5::ColorButton *Command2 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
+                     *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
+                     *Command15 = nullptr, *Command16 = nullptr, *Command3 = nullptr;
+  form5::ColorButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr,
+                     *Command20 = nullptr, *Command21 = nullptr, *Command22 = nullptr,
+                     *Command23 = nullptr, *Command24 = nullptr, *Command25 = nullptr,
+                     *Command26 = nullptr, *Command27 = nullptr, *Command28 = nullptr,
+                     *Command29 = nullptr, *Command30 = nullptr, *Command31 = nullptr,
+                     *Command32 = nullptr;
+  form5::ColorButton *Command33 = nullptr, *Command34 = nullptr, *Command35 = nullptr,
+                     *Command36 = nullptr, *Command37 = nullptr, *Command38 = nullptr,
+                     *Command39 = nullptr, *Command40 = nullptr, *Command41 = nullptr,
+                     *Command42 = nullptr, *Command43 = nullptr, *Command44 = nullptr,
+                     *Command45 = nullptr, *Command46 = nullptr, *Command47 = nullptr,
+                     *Command48 = nullptr, *Command49 = nullptr, *Command50 = nullptr,
+                     *Command51 = nullptr, *Command52 = nullptr, *Command53 = nullptr,
+                     *Command54 = nullptr, *Command55 = nullptr, *Command56 = nullptr,
+                     *Command57 = nullptr, *Command58 = nullptr;
+  form5::ColorButton *Command85 = nullptr, *Command6 = nullptr, *Command8 = nullptr,
+                     *Command61 = nullptr, *Command62 = nullptr, *Command63 = nullptr,
+                     *Command64 = nullptr, *Command65 = nullptr;
+  form5::ColorButton *Command66 = nullptr, *Command67 = nullptr, *Command68 = nullptr,
+                     *Command69 = nullptr, *Command70 = nullptr, *Command71 = nullptr,
+                     *Command72 = nullptr, *Command73 = nullptr, *Command74 = nullptr,
+                     *Command75 = nullptr, *Command76 = nullptr;
+  form5::ColorButton *Command77 = nullptr, *Command78 = nullptr, *Command79 = nullptr,
+                     *Command80 = nullptr, *Command81 = nullptr, *Command82 = nullptr,
+                     *Command83 = nullptr, *Command87 = nullptr, *Command88 = nullptr;
+
+  // Picture buttons, left to right.
+  form5::ColorButton* Command60 = nullptr;  // "Replay"
+  form5::ColorButton* Command5 = nullptr;   // "Done"
+  form5::ColorButton* Command4 = nullptr;   // "## Draws"
+  form5::ColorButton* Command1 = nullptr;   // "##Draw"
+  form5::ColorButton* Command7 = nullptr;   // "Play"
+  form5::ColorButton* Command86 = nullptr;  // "Print"
+  form5::ColorButton* Command84 = nullptr;  // "Clear"
+  form5::ColorButton* Command9 = nullptr;   // "Quick Pick"
+  form5::ColorButton* Command59 = nullptr;  // "Sellect"
+
+  QLabel* Label28 = nullptr;
+  QLabel* Label29 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label1 = nullptr;
+
+  form5::PlayList* Combo7 = nullptr;  // previous plays
+  form5::PlayList* Combo8 = nullptr;  // next plays of the first date
+  form5::PlayList* Combo1 = nullptr;  // current selections
+
+  form5::StatusPanels* StatusBar1 = nullptr;
+  QFrame* Frame3 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  void applyFirstState();
+  std::filesystem::path folder() const;
+  void ResetBoard();
+  // The board's colours, read from the number buttons and "Sellect", and
+  // put back into them.
+  selection::Board readBoard() const;
+  void writeBoard(const selection::Board& board);
+
+  std::filesystem::path installFolder_;
+  std::array<form5::ColorButton*, 79> board_{};
+  bool loaded_ = false;
+};
+
+}  // namespace marnolt
