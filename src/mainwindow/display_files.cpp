@@ -1,0 +1,128 @@
+// Reading the data files once per start-up or refresh, failures, colours,
+// geometry and captions.
+
+#include <algorithm>
+#include <cmath>
+
+#include "mainwindow/display_reading.h"
+#include "mainwindow/main_display.h"
+#include "records/paths.h"
+#include "records/record_error.h"
+
+namespace marnolt {
+
+namespace {
+
+void addOnce(std::vector<std::string>& names, std::string_view name) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+}  // namespace
+
+// ---- Failures -----------------------------------------------------------------
+
+void FileFailures::addUnreadable(std::string_view name) { addOnce(unreadable, name); }
+void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
+
+std::string fileFailureMessage(const FileFailures& failures) {
+  std::string text;
+  auto section = [&text](const char* heading, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += heading;
+    for (const std::string& name : names) text += "\n    " + name;
+  };
+  section("These files could not be read:", failures.unreadable);
+  section("These files could not be written:", failures.unwritable);
+  if (!text.empty()) text += "\n\nWhat comes from them is missing or incomplete.";
+  return text;
+}
+
+// ---- DisplayFiles ---------------------------------------------------------------
+
+DisplayFiles::DisplayFiles(std::filesystem::path installFolder)
+    : folder_(std::move(installFolder)) {}
+
+const FileRecords<DrawRecord>& DisplayFiles::recentDraws() {
+  if (!recentDraws_) recentDraws_ = detail::readFileRecords<DrawRecord>(folder_, files::kRecentDraws, failures_);
+  return *recentDraws_;
+}
+
+const FileRecords<DrawRecord>& DisplayFiles::drawHistory() {
+  if (!drawHistory_) drawHistory_ = detail::readFileRecords<DrawRecord>(folder_, files::kDrawHistory, failures_);
+  return *drawHistory_;
+}
+
+const FileRecords<AmountRecord>& DisplayFiles::amounts() {
+  if (!amounts_) amounts_ = detail::readFileRecords<AmountRecord>(folder_, files::kAmounts, failures_);
+  return *amounts_;
+}
+
+const FileRecords<PlayRecord>& DisplayFiles::previousPlays() {
+  if (!previousPlays_) {
+    previousPlays_ = detail::readFileRecords<PlayRecord>(folder_, files::kPreviousPlays, failures_);
+  }
+  return *previousPlays_;
+}
+
+const FileRecords<PlayRecord>& DisplayFiles::nextPlays() {
+  if (!nextPlays_) nextPlays_ = detail::readFileRecords<PlayRecord>(folder_, files::kNextPlays, failures_);
+  return *nextPlays_;
+}
+
+const FileRecords<std::string>& DisplayFiles::selectionLines() {
+  if (!selectionLines_) {
+    selectionLines_ = detail::readFileRecords<std::string>(folder_, files::kSelectionLines, failures_);
+  }
+  return *selectionLines_;
+}
+
+// ---- Colours ----------------------------------------------------------------------
+
+Colour repeatColour(std::size_t button, int drawNumber) {
+  switch (drawNumber) {
+    case 2: return kRepeatRed;
+    case 3: return button == 0 ? kRepeatBlue : kRepeatGreen;
+    case 4: return button == 0 ? kRepeatGreen : kRepeatBlue;
+    case 5: return kRepeatYellow;
+    case 6: return kRepeatPale;
+    default: return kButtonFace;
+  }
+}
+
+Colour numberToggleClicked(Colour current) {
+  if (current == kButtonFace) return kToggleChosen;
+  if (current == kToggleChosen) return kButtonFace;
+  return current;
+}
+
+// ---- Geometry and captions -----------------------------------------------------------
+
+FormPosition centerForm(double screenWidth, double screenHeight, double formWidth,
+                        double formHeight) {
+  // nearbyint rounds halves to the even number; integer division drops the
+  // remainder toward zero.
+  auto edge = [](double screen, double form) {
+    return static_cast<long long>(std::nearbyint(screen - form)) / 2;
+  };
+  FormPosition position;
+  position.Left = edge(screenWidth, formWidth);
+  position.Top = edge(screenHeight, formHeight);
+  return position;
+}
+
+std::string captionShown(std::string_view caption) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      shown += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      shown += '&';
+      ++i;
+    }
+  }
+  return shown;
+}
+
+}  // namespace marnolt

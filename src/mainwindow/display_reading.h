@@ -1,0 +1,110 @@
+#pragma once
+// Reading one file of the installation into records, noting a failure
+// instead of throwing. Used by the display steps only.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/main_display.h"
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "records/record_file.h"
+#include "records/records.h"
+
+namespace marnolt::detail {
+
+// The bare file name of a relative name: "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat"
+// gives "QVLNUM6.Dat".
+inline std::string fileNameOf(std::string_view relative) {
+  std::size_t slash = relative.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? relative : relative.substr(slash + 1));
+}
+
+// How each record type is made from items, and read whole through the
+// records layer where it offers a reader.
+template <typename Record>
+struct RecordTraits {
+  static constexpr std::size_t kItems = Record::kItems;
+  static Record make(Items& items) { return Record::fromItems(items); }
+  static std::vector<Record> readAll(const std::filesystem::path& path) {
+    RecordReader reader = RecordFile::openForReading(path);
+    std::vector<Record> records;
+    while (!reader.atEnd()) {
+      Items items = reader.readRecord(kItems);
+      records.push_back(make(items));
+    }
+    return records;
+  }
+};
+
+template <>
+struct RecordTraits<DrawRecord> {
+  static constexpr std::size_t kItems = DrawRecord::kItems;
+  static DrawRecord make(Items& items) { return DrawRecord::fromItems(items); }
+  static std::vector<DrawRecord> readAll(const std::filesystem::path& path) {
+    return readDrawRecords(path);
+  }
+};
+
+template <>
+struct RecordTraits<AmountRecord> {
+  static constexpr std::size_t kItems = AmountRecord::kItems;
+  static AmountRecord make(Items& items) { return AmountRecord::fromItems(items); }
+  static std::vector<AmountRecord> readAll(const std::filesystem::path& path) {
+    return readAmountRecords(path);
+  }
+};
+
+template <>
+struct RecordTraits<PlayRecord> {
+  static constexpr std::size_t kItems = PlayRecord::kItems;
+  static PlayRecord make(Items& items) { return PlayRecord::fromItems(items); }
+  static std::vector<PlayRecord> readAll(const std::filesystem::path& path) {
+    return readPlayRecords(path);
+  }
+};
+
+template <>
+struct RecordTraits<std::string> {
+  static constexpr std::size_t kItems = 1;
+  static std::string make(Items& items) { return std::move(items.front()); }
+  static std::vector<std::string> readAll(const std::filesystem::path& path) {
+    return readSelectionLines(path);
+  }
+};
+
+// Every complete record of the file in order. A file that cannot be opened,
+// or that ends in a short record, is noted in `failures` under its name; of
+// a file that ends in a short record the complete records before it are kept.
+template <typename Record>
+FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
+                                    std::string_view relative, FileFailures& failures) {
+  using Traits = RecordTraits<Record>;
+  const std::filesystem::path path = resolvePath(folder, relative);
+  FileRecords<Record> result;
+  try {
+    result.records = Traits::readAll(path);
+    result.opened = true;
+    result.complete = true;
+    return result;
+  } catch (const RecordError& error) {
+    failures.addUnreadable(fileNameOf(relative));
+    if (error.kind() == RecordError::Kind::Open) return result;
+  }
+  // A short record: read again, record by record, up to it.
+  try {
+    RecordReader reader = RecordFile::openForReading(path);
+    result.opened = true;
+    while (!reader.atEnd()) {
+      Items items = reader.readRecord(Traits::kItems);
+      result.records.push_back(Traits::make(items));
+    }
+  } catch (const RecordError&) {
+  }
+  return result;
+}
+
+}  // namespace marnolt::detail

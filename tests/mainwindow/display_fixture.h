@@ -1,0 +1,33 @@
+#pragma once
+// Small builders for the main window's data files in tests.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/record_file.h"
+
+namespace marnolt::testing {
+
+// "07" for 7.
+std::string twoDigits(unsigned n);
+
+// A draw record from "mm-dd-yyyy", "b1 b2 b3 b4 b5", the Mega Ball and the
+// group-play code.
+Items drawItems(std::string_view date, std::string_view balls, std::string_view mega,
+                std::string_view group = "21111000");
+
+// A play record of the same parts.
+Items playItems(std::string_view date, std::string_view balls, std::string_view mega,
+                std::string_view group = "21111000");
+
+// An amount record: date, amount, winners.
+Items amountItems(std::string_view date, std::string_view amount, std::string_view winners = "0");
+
+// Calendar records for `days` days from year-month-day on: cal1 (the day of
+// the run), month, day, year, cal5, and the weekday number as the day code
+// (Sunday "0" .. Saturday "6": Tuesday and Friday are draw days, Wednesday
+// and Saturday result days).
+std::vector<Items> calendarRecords(int year, unsigned month, unsigned day, int days);
+
+}  // namespace marnolt::testing

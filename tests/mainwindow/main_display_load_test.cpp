@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "display_fixture.h"
+#include "mainwindow/main_display.h"
+#include "support/temp_folder.h"
+
+namespace marnolt {
+namespace {
+
+using testing::amountItems;
+using testing::calendarRecords;
+using testing::drawItems;
+using testing::playItems;
+using testing::recordsText;
+using testing::TempFolder;
+
+// An installation on Wednesday 01-15-2020, the day after the draw of the 14th.
+void writeInstallation(const TempFolder& folder, std::string_view newestDraw) {
+  folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  folder.write("QVLNUM22.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  folder.write("QVLNUM32.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  std::vector<Items> draws = {drawItems(newestDraw, "05 12 23 34 45", "07"),
+                              drawItems("01-10-2020", "05 50 51 52 53", "01"),
+                              drawItems("01-07-2020", "60 61 62 63 64", "02")};
+  folder.write("QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", recordsText(draws));
+  folder.write("QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", recordsText(draws));
+  folder.write("QVLNUMBERS/QVL6MEG/QvlMeg.Win",
+               recordsText({amountItems(newestDraw, "20", "1"), amountItems("01-10-2020", "125"),
+                            amountItems("01-07-2020", "10")}));
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
+               recordsText({playItems(newestDraw, "05 12 23 01 02", "03")}));
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY",
+               recordsText({playItems("01-17-2020", "01 02 03 04 05", "06")}));
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", recordsText({{"first"}, {"second"}}));
+}
+
+TEST(LoadMainDisplay, FillsEveryStepFromACompleteInstallation) {
+  TempFolder folder;
+  writeInstallation(folder, "01-14-2020");
+  MainDisplay d = loadMainDisplay(folder.path(), " 01-15-2020 ");
+
+  EXPECT_TRUE(d.failures.empty()) << fileFailureMessage(d.failures);
+  EXPECT_EQ(fileFailureMessage(d.failures), "");
+  EXPECT_EQ(d.Label1, " 01-15-2020");
+  EXPECT_FALSE(d.rollover.yearChanged);
+  EXPECT_TRUE(d.dateLists.written);
+  EXPECT_EQ(d.nextPlay.Label2, " 01-17-2020");
+  EXPECT_EQ(d.previousDates.Combo1Text, "  01-14-2020");
+  EXPECT_EQ(d.previousDates.Combo1Items.front(), "  01-03-2020");
+  // The newest draw is that of the last draw day: nothing to update.
+  EXPECT_FALSE(d.offer.Command2Visible);
+  EXPECT_FALSE(d.offer.mnuMegaMillions2Enabled);
+
+  const DisplaySteps& s = d.display;
+  EXPECT_EQ(s.recent.List1.front(), " 01-14-2020    05 12 23 34 45   07  *  20");
+  EXPECT_EQ(s.recent.List1.size(), 3u);
+  EXPECT_EQ(s.winning.List2,
+            std::vector<std::string>{" 01-14-2020    05 12 23 01 02   03     21111000"});
+  EXPECT_EQ(s.amountList.List3.size(), 2u);
+  EXPECT_EQ(s.drawList.List4.size(), 2u);
+  EXPECT_EQ(s.repeatButtons.Command9to14[0].backColor, kRepeatRed);
+  EXPECT_EQ(s.repeatButtons.toggles.Command23, "21111000");
+  EXPECT_EQ((*s.previousToggles.Command39to44)[0], "05");
+  EXPECT_EQ(s.sources.List6to9.size(), 2u);
+  EXPECT_EQ(s.combo8.Combo8Items.size(), 1u);
+  EXPECT_EQ(s.combo13.Combo13Text, "    first");
+  EXPECT_EQ(s.previousPlays.listLines.front(), " 05 12 23 01 02   03");
+  EXPECT_EQ(s.nextPlays.comboText.substr(1, 10), "01-17-2020");
+}
+
+TEST(LoadMainDisplay, OfferStaysOnWhenTheLastDrawIsMissing) {
+  TempFolder folder;
+  writeInstallation(folder, "01-10-2020");
+  EXPECT_TRUE(loadMainDisplay(folder.path(), "01-15-2020").offer.Command2Visible);
+}
+
+TEST(LoadMainDisplay, EveryStepRunsWhateverFailsAndOneMessageNamesTheFiles) {
+  TempFolder folder;
+  folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  folder.write("QVLNUM32.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", recordsText({{"only"}}));
+  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+
+  EXPECT_EQ(d.nextPlay.Label2, " 01-17-2020");
+  EXPECT_EQ(d.previousDates.Combo1Text, "  01-14-2020");
+  EXPECT_TRUE(d.offer.Command2Visible);
+  EXPECT_TRUE(d.display.recent.List1.empty());
+  EXPECT_FALSE(d.display.repeatButtons.newestDrawFound);
+  EXPECT_FALSE(d.display.previousToggles.Command39to44.has_value());
+  EXPECT_EQ(d.display.previousPlays.comboText, "**************");
+  EXPECT_EQ(d.display.combo13.Combo13Text, "    only");
+
+  EXPECT_EQ(d.failures.unreadable,
+            (std::vector<std::string>{"QVLNUM6.Dat", "QVL6MEG2.PLY", "QvlMeg.Win",
+                                      "QVLNUM62.Dat", "QVL6MEG1.PLY"}));
+  EXPECT_EQ(fileFailureMessage(d.failures),
+            "These files could not be read:\n    QVLNUM6.Dat\n    QVL6MEG2.PLY\n"
+            "    QvlMeg.Win\n    QVLNUM62.Dat\n    QVL6MEG1.PLY\n\n"
+            "What comes from them is missing or incomplete.");
+}
+
+TEST(LoadMainDisplay, NewYearRollsTheCalendarOverBeforeTheDatesAreRead) {
+  TempFolder folder;
+  writeInstallation(folder, "01-03-2020");
+  folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2019, 12, 1, 20)));
+  folder.write("QVLNUM3.dte", recordsText(calendarRecords(2020, 1, 1, 60)));
+  folder.write("QVLNUM33.dte", "next");
+  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+  EXPECT_TRUE(d.rollover.replacedQVLNUM2);
+  EXPECT_EQ(d.previousDates.Combo1Items.front(), "  01-03-2020");
+  EXPECT_EQ(d.previousDates.Combo1Text, "  01-14-2020");
+  EXPECT_EQ(folder.read("QVLNUM22.Dte"), "next");
+  EXPECT_TRUE(d.failures.empty());
+}
+
+TEST(RefreshMainDisplay, SameStepsWithTheRefreshsOwnCaptions) {
+  TempFolder folder;
+  writeInstallation(folder, "01-14-2020");
+  RefreshedDisplay first = refreshMainDisplay(folder.path());
+  MainDisplay loaded = loadMainDisplay(folder.path(), "01-15-2020");
+  EXPECT_EQ(first.display.recent.List1, loaded.display.recent.List1);
+  EXPECT_EQ(first.display.sources.Combo2to4Items, loaded.display.sources.Combo2to4Items);
+
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY", "");
+  RefreshedDisplay r = refreshMainDisplay(folder.path());
+  EXPECT_EQ((*r.display.previousToggles.Command39to44)[5], "..");
+  EXPECT_TRUE(r.display.winning.List2.empty());
+  EXPECT_TRUE(r.failures.empty());
+}
+
+}  // namespace
+}  // namespace marnolt
