@@ -1,0 +1,182 @@
+#include "search/searches.h"
+
+#include <utility>
+
+#include "records/paths.h"
+#include "records/records.h"
+
+namespace marnolt::search {
+
+namespace {
+
+// Item positions of a draw record.
+constexpr std::size_t kFirstBall = 3;
+constexpr std::size_t kMegaBall = 8;
+constexpr std::size_t kGroupPlay = 9;
+
+// The draw line of a record's ten items, which it takes over.
+std::string lineOf(Items& items) {
+  DrawRecord draw;
+  draw.month = std::move(items[0]);
+  draw.day = std::move(items[1]);
+  draw.year = std::move(items[2]);
+  for (std::size_t i = 0; i < draw.balls.size(); ++i) {
+    draw.balls[i] = std::move(items[kFirstBall + i]);
+  }
+  draw.megaBall = std::move(items[kMegaBall]);
+  draw.groupPlay = std::move(items[kGroupPlay]);
+  return drawLine(draw);
+}
+
+// Reads every record of the history in file order and keeps the lines of
+// those that `matches` accepts.
+template <typename Match>
+std::vector<std::string> scan(RecordReader& history, Match matches) {
+  std::vector<std::string> lines;
+  while (!history.atEnd()) {
+    Items items = history.readRecord(DrawRecord::kItems);
+    if (matches(items)) lines.push_back(lineOf(items));
+  }
+  return lines;
+}
+
+// True when `number` equals one of the compared fields: the five white balls,
+// and the Mega Ball when `withMegaBall`.
+bool holds(const Items& items, std::string_view number, bool withMegaBall) {
+  const std::size_t last = withMegaBall ? kMegaBall : kMegaBall - 1;
+  for (std::size_t i = kFirstBall; i <= last; ++i) {
+    if (items[i] == number) return true;
+  }
+  return false;
+}
+
+RecordReader openHistory(const std::filesystem::path& installFolder) {
+  return RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
+}
+
+}  // namespace
+
+std::array<std::string, 6> displayCaptions(std::string_view sourceText) {
+  std::array<std::string, 6> captions;
+  for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = drawLineNumber(sourceText, i);
+  return captions;
+}
+
+std::string displayGroupPlayKey(std::string_view sourceText) {
+  return drawLineGroupPlay(sourceText);
+}
+
+// ---- Search by number -------------------------------------------------------
+
+std::string searchNumber(const ToggleRow& row) {
+  for (const Toggle& toggle : row) {
+    if (toggle.highlighted()) return toggle.caption;
+  }
+  return {};
+}
+
+SearchResult searchByNumber(RecordReader& history, std::string_view number) {
+  SearchResult result;
+  result.lines = scan(history, [&](const Items& items) { return holds(items, number, true); });
+  result.summary = numberSummary(number, result.count());
+  return result;
+}
+
+SearchResult searchByNumber(const std::filesystem::path& installFolder, std::string_view number) {
+  RecordReader history = openHistory(installFolder);
+  return searchByNumber(history, number);
+}
+
+std::string numberSummary(std::string_view number, std::size_t count) {
+  std::string text = " ";
+  text.append(number).append("  Have Played:  ").append(std::to_string(count)).append("   Times");
+  return text;
+}
+
+// ---- Search by group-play code ----------------------------------------------
+
+SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
+  SearchResult result;
+  result.lines = scan(history, [&](const Items& items) { return items[kGroupPlay] == key; });
+  result.summary = groupPlaySummary(key, result.count());
+  return result;
+}
+
+SearchResult searchByGroupPlay(const std::filesystem::path& installFolder, std::string_view key) {
+  RecordReader history = openHistory(installFolder);
+  return searchByGroupPlay(history, key);
+}
+
+std::string groupPlaySummary(std::string_view key, std::size_t count) {
+  std::string text = " ";
+  text.append(key).append("  Played:  ").append(std::to_string(count));
+  return text;
+}
+
+// ---- Search by two or three numbers -------------------------------------------
+
+CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row) {
+  std::vector<std::size_t> selected;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (row[i].highlighted()) selected.push_back(i);
+  }
+
+  CombinationSearch search;
+  if (selected.size() < 2) return search;
+  if (selected.size() > 3) {
+    search.outcome = CombinationOutcome::TooMany;
+    return search;
+  }
+
+  std::vector<std::string> numbers;
+  for (std::size_t i : selected) numbers.push_back(row[i].caption);
+  // The first three toggles, and the first, second and fourth, look among
+  // the white balls alone; every other choice takes the Mega Ball in too.
+  const bool whiteOnly = selected == std::vector<std::size_t>{0, 1, 2} ||
+                         selected == std::vector<std::size_t>{0, 1, 3};
+
+  search.outcome = CombinationOutcome::Searched;
+  search.result.lines = scan(history, [&](const Items& items) {
+    for (const std::string& number : numbers) {
+      if (!holds(items, number, !whiteOnly)) return false;
+    }
+    return true;
+  });
+  search.result.summary = combinationSummary(numbers, search.result.count());
+  return search;
+}
+
+CombinationSearch searchCombination(const std::filesystem::path& installFolder,
+                                    const ToggleRow& row) {
+  // The file is opened on every click, also when the choice leads to no search.
+  RecordReader history = openHistory(installFolder);
+  return searchCombination(history, row);
+}
+
+std::string combinationSummary(const std::vector<std::string>& numbers, std::size_t count) {
+  std::string text = " ";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text.append(" && ");
+    text.append(numbers[i]);
+  }
+  text.append(numbers.size() >= 3 ? "     " : "            ");
+  text.append(std::to_string(count)).append("  Times.");
+  return text;
+}
+
+// ---- Failures -----------------------------------------------------------------
+
+std::string failureMessage(const RecordError& error) {
+  const std::string name = error.fileName();
+  switch (error.kind()) {
+    case RecordError::Kind::ReadPastEnd:
+      return "The draw history " + name + " ends in the middle of a record; nothing was found.";
+    case RecordError::Kind::Open:
+    case RecordError::Kind::Write:
+    case RecordError::Kind::Replace:
+      break;
+  }
+  return "The draw history " + name + " could not be read; nothing was found.";
+}
+
+}  // namespace marnolt::search
