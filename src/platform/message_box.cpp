@@ -25,8 +25,9 @@ MessageBox::Answer firstAnswer(MessageBox::Buttons buttons) {
 
 }  // namespace
 
-MessageBox::Recorder::Recorder() { activeRecorder() = this; }
-MessageBox::Recorder::~Recorder() { activeRecorder() = nullptr; }
+// Recorders nest: the newest one takes the boxes until it ends.
+MessageBox::Recorder::Recorder() : previous_(activeRecorder()) { activeRecorder() = this; }
+MessageBox::Recorder::~Recorder() { activeRecorder() = previous_; }
 
 QString MessageBox::programTitle() { return QStringLiteral("Lotto Quorvel Software"); }
 
@@ -34,6 +35,7 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const 
                                     Icon icon, Buttons buttons) {
   if (Recorder* recorder = activeRecorder()) {
     recorder->shown.push_back({text, title, icon, buttons});
+    if (recorder->onShow) recorder->onShow(recorder->shown.back());
     if (recorder->answers.empty()) return firstAnswer(buttons);
     Answer answer = recorder->answers.front();
     recorder->answers.pop_front();

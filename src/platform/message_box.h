@@ -43,6 +43,11 @@ class MessageBox {
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    // Called for every box recorded (tests use it to fail on unexpected boxes).
+    std::function<void(const Shown&)> onShow;
+
+   private:
+    Recorder* previous_ = nullptr;
   };
 };
 

@@ -1,0 +1,157 @@
+// The winning-tickets search: 100,000 previous plays, each dated on a draw of
+// a 100,000-draw history, against one plain read of both files (every
+// record's items read, nothing compared, kept or listed).
+// After the run, each search's time is printed as a ratio to that read.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mainwindow/winning_tickets.h"
+#include "records/paths.h"
+#include "records/record_file.h"
+#include "records/records.h"
+#include "tools/sample_installation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace marnolt;
+
+constexpr std::size_t kDraws = 100'000;
+constexpr std::size_t kPlays = 100'000;
+// The newest draw's plays at the head of the previous-plays file.
+constexpr std::size_t kLatestPlays = 10;
+
+std::string twoDigits(unsigned n) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02u", n);
+  return buffer;
+}
+
+// The two files in the program's format, in a temporary installation.
+class Installation {
+ public:
+  Installation() {
+    folder_ = fs::temp_directory_path() / ("marnolt-tickets-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder_ / files::kDataFolder);
+    const sample::Date newest = sample::lastDrawDayBefore(*sample::parseDate("01-15-2025"));
+    const std::vector<DrawRecord> draws = sample::makeDraws(newest, kDraws, 7);
+
+    std::vector<Items> history;
+    history.reserve(draws.size());
+    for (const DrawRecord& d : draws) history.push_back(d.toItems());
+    RecordFile::writeFile(folder_ / files::kDrawHistory, history);
+
+    // Each play is dated on a draw of the history and picked at random, as a
+    // player's plays are: about one in twenty wins, mostly by the Mega Ball.
+    std::mt19937_64 random(11);
+    std::vector<Items> plays;
+    plays.reserve(kPlays);
+    for (std::size_t i = 0; i < kPlays; ++i) {
+      const DrawRecord& d = i < kLatestPlays ? draws.front() : draws[random() % draws.size()];
+      PlayRecord p;
+      p.date = d.date();
+      std::vector<unsigned> pool(70);
+      for (unsigned n = 0; n < 70; ++n) pool[n] = n + 1;
+      std::shuffle(pool.begin(), pool.end(), random);
+      std::sort(pool.begin(), pool.begin() + 5);
+      for (std::size_t b = 0; b < 5; ++b) p.balls[b] = twoDigits(pool[b]);
+      p.megaBall = twoDigits(static_cast<unsigned>(1 + random() % 25));
+      p.groupPlay = computeGroupPlayCode(p.balls, p.megaBall);
+      plays.push_back(p.toItems());
+    }
+    RecordFile::writeFile(folder_ / files::kPreviousPlays, plays);
+  }
+  ~Installation() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+const Installation& installation() {
+  static const Installation i;
+  return i;
+}
+
+std::size_t readEveryRecord(const fs::path& file, std::size_t items) {
+  RecordReader reader = RecordFile::openForReading(file);
+  std::size_t records = 0;
+  while (!reader.atEnd()) {
+    benchmark::DoNotOptimize(reader.readRecord(items));
+    ++records;
+  }
+  return records;
+}
+
+// Opens both files and reads every record's items, keeping none.
+void PlainRead(benchmark::State& state) {
+  const fs::path& folder = installation().folder();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readEveryRecord(folder / files::kDrawHistory, DrawRecord::kItems));
+    benchmark::DoNotOptimize(readEveryRecord(folder / files::kPreviousPlays, PlayRecord::kItems));
+  }
+}
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+
+void AnyWinners(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(searchWinningTickets(installation().folder(), WinnerSearch::AnyWinners));
+  }
+}
+BENCHMARK(AnyWinners)->Unit(benchmark::kMillisecond);
+
+void LottoWinners(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        searchWinningTickets(installation().folder(), WinnerSearch::LottoWinners));
+  }
+}
+BENCHMARK(LottoWinners)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps each benchmark's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto base = reporter.times.find("PlainRead");
+  if (base == reporter.times.end() || base->second <= 0) return 0;
+  std::printf("\nRatio to one plain read of %zu plays and a %zu-draw history (target: below 3)\n",
+              kPlays, kDraws);
+  for (const auto& [name, time] : reporter.times) {
+    if (name == "PlainRead") continue;
+    std::printf("  %-20s %.2f\n", name.c_str(), time / base->second);
+  }
+  return 0;
+}

@@ -1,0 +1,200 @@
+// The load step of the main window and the display steps that put the data
+// side's results into the controls.
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <exception>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_center.h"
+#include "mainwindow/Form1_controls.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "records/record_error.h"
+
+namespace marnolt {
+
+namespace {
+
+QStringList lines(const std::vector<std::string>& texts) {
+  QStringList result;
+  result.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) result.append(fromWindows1252(text));
+  return result;
+}
+
+void setLines(QListWidget* list, const std::vector<std::string>& texts) {
+  list->clear();
+  list->addItems(lines(texts));
+}
+
+void setComboLines(QComboBox* combo, const std::vector<std::string>& items,
+                   const std::string& text) {
+  clearCombo(combo);
+  combo->addItems(lines(items));
+  setComboText(combo, fromWindows1252(text));
+}
+
+}  // namespace
+
+void Form1::Form_Load() {
+  // Centring, the help file and today's date come first.
+  CenterForm(*this);
+  helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
+  const std::string today = Clock::today();
+
+  // Every later step reads what it can; the files it could not read are named
+  // once, after the load.
+  MainDisplay display;
+  FileFailures failures;
+  try {
+    display = loadMainDisplay(installFolder_, today);
+    failures = display.failures;
+  } catch (const std::exception& error) {
+    failures.addUnreadable(error.what());
+  }
+
+  Label1->setText(fromWindows1252(display.Label1));
+  Label2->setText(fromWindows1252(display.nextPlay.Label2));
+  setComboLines(Combo1, display.previousDates.Combo1Items, display.previousDates.Combo1Text);
+  Command2->setHidden(!display.offer.Command2Visible);
+  mnuMegaMillions2->setEnabled(display.offer.mnuMegaMillions2Enabled);
+
+  clearSearchResults();
+  showFirstTabs();
+  showDisplaySteps(display.display);
+
+  runLoadStep([this, &failures] { drawFrequencyChart(failures); }, failures);
+  runLoadStep([this, &failures] { loadBallPictures(failures); }, failures);
+
+  startupFailures_.clear();
+  for (const std::string& name : failures.unreadable) startupFailures_.append(fromWindows1252(name));
+  for (const std::string& name : failures.unwritable) startupFailures_.append(fromWindows1252(name));
+  if (!failures.empty()) {
+    MessageBox::show(this, fromWindows1252(fileFailureMessage(failures)),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+  }
+}
+
+void Form1::runLoadStep(const std::function<void()>& step, FileFailures& failures) {
+  try {
+    step();
+  } catch (const RecordError& error) {
+    failures.addUnreadable(error.fileName());
+  } catch (const std::exception& error) {
+    failures.addUnreadable(error.what());
+  }
+}
+
+// ---- Display steps ------------------------------------------------------------
+
+void Form1::showListCaptions(const ListCaptions& captions) {
+  // The data side gives the captions as shown ("&&" already one "&").
+  const std::pair<QLabel*, const std::string*> labels[] = {
+      {Label15, &captions.Label15}, {Label16, &captions.Label16}, {Label17, &captions.Label17},
+      {Label18, &captions.Label18}, {Label19, &captions.Label19}, {Label20, &captions.Label20},
+      {Label21, &captions.Label21}, {Label22, &captions.Label22}};
+  for (const auto& [label, text] : labels) label->setText(fromWindows1252(*text));
+}
+
+void Form1::clearSearchResults() {
+  for (QLabel* summary : {Label23, Label24, Label25}) summary->clear();
+}
+
+void Form1::showFirstTabs() {
+  for (QTabWidget* tabs : {SSTab1, SSTab2, SSTab3}) tabs->setCurrentIndex(0);
+}
+
+void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.List1); }
+
+void Form1::showWinningPlays(const WinningPlays& winning) { setLines(List2, winning.List2); }
+
+void Form1::showAmountHistory(const AmountHistory& amounts) { setLines(List3, amounts.List3); }
+
+void Form1::showDrawHistory(const DrawHistory& draws) { setLines(List4, draws.List4); }
+
+void Form1::showRepeats(const Repeats& repeats) {
+  setLines(List5, repeats.List5);
+  if (!repeats.newestDrawFound) return;
+  const std::array<QPushButton*, 6> buttons = {Command9,  Command10, Command11,
+                                               Command12, Command13, Command14};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setText(fromWindows1252(repeats.Command9to14[i].Caption));
+    setBackColor(buttons[i], repeats.Command9to14[i].backColor);
+  }
+  const std::array<QPushButton*, 6> byNumber = {Command15, Command16, Command17,
+                                                Command18, Command19, Command20};
+  const std::array<QPushButton*, 6> twoOrMore = {Command31, Command32, Command33,
+                                                 Command34, Command35, Command36};
+  for (std::size_t i = 0; i < 6; ++i) {
+    byNumber[i]->setText(fromWindows1252(repeats.toggles.Command15to20[i]));
+    twoOrMore[i]->setText(fromWindows1252(repeats.toggles.Command31to36[i]));
+  }
+  Command23->setText(fromWindows1252(repeats.toggles.Command23));
+}
+
+void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
+  if (!toggles.Command39to44) return;
+  const std::array<QPushButton*, 6> buttons = {Command39, Command40, Command41,
+                                               Command42, Command43, Command44};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setText(fromWindows1252((*toggles.Command39to44)[i]));
+  }
+}
+
+void Form1::showSearchSources(const SearchSources& sources) {
+  // The three drop-downs list the lines sorted (the data side sorts them).
+  const QStringList items = lines(sources.Combo2to4Items);
+  const QString text = fromWindows1252(sources.Combo2to4Text);
+  for (QComboBox* source : {Combo2, Combo3, Combo4}) {
+    clearCombo(source);
+    source->addItems(items);
+    setComboText(source, text);
+  }
+  const QStringList draws = lines(sources.List6to9);
+  for (QListWidget* list : {List6, List7, List8, List9}) {
+    list->clear();
+    list->addItems(draws);
+  }
+}
+
+void Form1::showCombo8(const PreviousPlaysCombo8& plays) {
+  setComboLines(Combo8, plays.Combo8Items, plays.Combo8Text);
+}
+
+void Form1::showCombo13(const SelectionCombo13& selection) {
+  setComboLines(Combo13, selection.Combo13Items, selection.Combo13Text);
+}
+
+void Form1::showPreviousPlayList(const PlayList& plays) {
+  setComboLines(Combo12, plays.comboItems, plays.comboText);
+  setLines(List14, plays.listLines);
+}
+
+void Form1::showNextPlayList(const PlayList& plays) {
+  setComboLines(Combo16, plays.comboItems, plays.comboText);
+  setLines(List17, plays.listLines);
+}
+
+void Form1::showDisplaySteps(const DisplaySteps& steps) {
+  showListCaptions(steps.captions);
+  showRecentDraws(steps.recent);
+  showWinningPlays(steps.winning);
+  showAmountHistory(steps.amountList);
+  showDrawHistory(steps.drawList);
+  showRepeats(steps.repeatButtons);
+  showPreviousPlayToggles(steps.previousToggles);
+  showSearchSources(steps.sources);
+  showCombo8(steps.combo8);
+  showCombo13(steps.combo13);
+  showPreviousPlayList(steps.previousPlays);
+  showNextPlayList(steps.nextPlays);
+}
+
+}  // namespace marnolt

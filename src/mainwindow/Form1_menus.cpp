@@ -1,0 +1,184 @@
+// The menus of the main window, the tab stepper, the windows it opens (the
+// play-selection window and the About window), the help entries and F1.
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/frmAbout.h"
+#include "platform/launcher.h"
+#include "platform/message_box.h"
+#include "records/paths.h"
+#include "selection/Form5.h"
+
+namespace marnolt {
+
+namespace {
+
+// The windows the main window has opened: the play-selection window, kept
+// for the run once made, and the About window while it is open. Both are
+// windows of their own (no parent window), so that closing the main window
+// leaves them open; they go when the main window object goes.
+class OpenedWindows : public QObject {
+ public:
+  static constexpr const char* kName = "OpenedWindows";
+
+  explicit OpenedWindows(QObject* owner) : QObject(owner) { setObjectName(kName); }
+  ~OpenedWindows() override {
+    delete selection.data();
+    delete about.data();
+  }
+
+  QPointer<Form5> selection;
+  QPointer<frmAbout> about;
+};
+
+OpenedWindows& openedWindows(Form1& form) {
+  QObject* found = form.findChild<QObject*>(OpenedWindows::kName, Qt::FindDirectChildrenOnly);
+  if (auto* windows = dynamic_cast<OpenedWindows*>(found)) return *windows;
+  return *new OpenedWindows(&form);
+}
+
+// Shows a window; one already shown comes to the front.
+void bringForward(QWidget* window) {
+  if (!window->isVisible()) {
+    window->show();
+    return;
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+void showProblem(QWidget* parent, const QString& text) {
+  MessageBox::show(parent, text, MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+}
+
+void openWebPage(QWidget* parent, const QString& address) {
+  if (!Launcher::openWebAddress(address)) {
+    showProblem(parent, QStringLiteral("The web page %1 could not be opened: no web browser "
+                                       "could be started.")
+                            .arg(address));
+  }
+}
+
+// Opens the help file named at start-up with the desktop's viewer. The file
+// is looked for beside the program without regard to the case of its name.
+void openHelpFile(QWidget* parent, const QString& helpFile) {
+  const QFileInfo named(helpFile);
+  const std::filesystem::path found = resolvePath(
+      std::filesystem::path(named.absolutePath().toStdString()), named.fileName().toStdString());
+  std::error_code error;
+  const QString path = QString::fromStdString(found.string());
+  if (!std::filesystem::is_regular_file(found, error)) {
+    showProblem(parent, QStringLiteral("The help file %1 is missing.").arg(path));
+    return;
+  }
+  if (!Launcher::openFile(path)) {
+    showProblem(parent, QStringLiteral("The help file %1 could not be opened: no help viewer "
+                                       "could be started.")
+                            .arg(path));
+  }
+}
+
+// F1 in any window of the program opens the help file, once a main window
+// has named it at its load.
+class HelpKey : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const Form1* form = qobject_cast<Form1*>(window);
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+      if (form == nullptr) form = qobject_cast<Form1*>(topLevel);
+    }
+    if (form == nullptr || form->helpFile().isEmpty()) return false;
+    if (!key->isAutoRepeat()) openHelpFile(window, form->helpFile());
+    return true;
+  }
+};
+
+void watchHelpKey() {
+  QCoreApplication* application = QCoreApplication::instance();
+  application->installEventFilter(new HelpKey(application));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchHelpKey)
+
+// ---- Tabs -----------------------------------------------------------------------
+
+// The toolbar's stepper: the next main tab, from the last back to the first.
+void Form1::Command8_Click() {
+  switch (SSTab1->currentIndex()) {
+    case 0: SSTab1->setCurrentIndex(1); break;
+    case 1: SSTab1->setCurrentIndex(2); break;
+    case 2: SSTab1->setCurrentIndex(3); break;
+    case 3: SSTab1->setCurrentIndex(0); break;
+    default: break;
+  }
+}
+
+// File > Searches: "Exploration" with "Search By Number".
+void Form1::munSearches_Click() {
+  SSTab1->setCurrentIndex(1);
+  SSTab2->setCurrentIndex(0);
+}
+
+// File > Winnings: "Your Plays" with "Winning Tickets".
+void Form1::mnuWinnings_Click() {
+  SSTab1->setCurrentIndex(2);
+  SSTab3->setCurrentIndex(1);
+}
+
+// ---- Windows ----------------------------------------------------------------------
+
+// The play-selection window: made on first use, shown beside the main window.
+void Form1::Command48_Click() {
+  OpenedWindows& windows = openedWindows(*this);
+  if (!windows.selection) windows.selection = new Form5(nullptr, installFolder_);
+  bringForward(windows.selection);
+}
+
+void Form1::mnuMegaMillions3_Click() { Command48_Click(); }
+
+// Help > About: one About window at a time, shown beside the main window.
+void Form1::mnuAbout_Click() {
+  OpenedWindows& windows = openedWindows(*this);
+  if (!windows.about) windows.about = new frmAbout();
+  bringForward(windows.about);
+}
+
+// File > Exit: the program ends whatever windows are open.
+void Form1::mnuExit_Click() {
+  OpenedWindows& windows = openedWindows(*this);
+  close();
+  if (windows.selection) windows.selection->unload();
+  if (windows.about) windows.about->close();
+  QCoreApplication::quit();
+}
+
+// ---- Help -------------------------------------------------------------------------
+
+void Form1::mnuHelp_Click() {
+  MessageBox::show(this, QStringLiteral(" Please...,   Press  'F1'  for Help\r\n"),
+                   QStringLiteral(" Lotto Quorvel Software"), MessageBox::Icon::Exclamation,
+                   MessageBox::Buttons::Ok);
+}
+
+void Form1::mnuQVLHelp_Click() { openWebPage(this, Launcher::helpPageAddress()); }
+
+void Form1::mnuGameInfo_Click() { openWebPage(this, Launcher::homePageAddress()); }
+
+}  // namespace marnolt

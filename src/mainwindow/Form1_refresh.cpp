@@ -1,0 +1,215 @@
+// The main window's frequency chart, the pictures of the newest draw's balls,
+// the display refresh and the reset that precedes it.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <exception>
+#include <initializer_list>
+#include <vector>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_controls.h"
+#include "mainwindow/ball_pictures.h"
+#include "mainwindow/chart_counts.h"
+#include "platform/bar_chart.h"
+#include "platform/message_box.h"
+
+namespace marnolt {
+
+namespace {
+
+void addAll(FileFailures& into, const FileFailures& from) {
+  for (const std::string& name : from.unreadable) into.addUnreadable(name);
+  for (const std::string& name : from.unwritable) into.addUnwritable(name);
+}
+
+void report(QWidget* parent, const FileFailures& failures) {
+  if (failures.empty()) return;
+  MessageBox::show(parent, fromWindows1252(fileFailureMessage(failures)),
+                   MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+}
+
+std::array<QPushButton*, 6> numberButtons(const Form1& form) {
+  return {form.Command9, form.Command10, form.Command11,
+          form.Command12, form.Command13, form.Command14};
+}
+
+// The reset before a refresh, first part: the search summaries, the result
+// drop-downs and the play and ticket lists emptied.
+void resetResults(Form1& form) {
+  for (QLabel* summary : {form.Label23, form.Label24, form.Label25}) summary->setText(QString());
+  for (QComboBox* combo : {form.Combo5, form.Combo6, form.Combo7, form.Combo8, form.Combo10,
+                           form.Combo12, form.Combo16}) {
+    clearCombo(combo);
+  }
+  for (QListWidget* list : {form.List11, form.List14, form.List17, form.List10}) list->clear();
+}
+
+// Second part: no winning-ticket option chosen, every drop-down, list and
+// button enabled, the search toggles back to the button face.
+void resetStates(Form1& form) {
+  for (QRadioButton* option : {form.Option1, form.Option2}) {
+    // An exclusive option cannot be switched off on its own.
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+  }
+  for (QComboBox* combo : {form.Combo2, form.Combo3, form.Combo4, form.Combo5, form.Combo6,
+                           form.Combo7, form.Combo8, form.Combo9, form.Combo10, form.Combo16,
+                           form.Combo12, form.Combo13}) {
+    combo->setEnabled(true);
+  }
+  for (QListWidget* list : {form.List3, form.List4, form.List5, form.List6, form.List7, form.List8,
+                            form.List9, form.List10, form.List11, form.List14, form.List17}) {
+    list->setEnabled(true);
+  }
+  std::vector<int> buttons;
+  for (int n = 9; n <= 21; ++n) buttons.push_back(n);
+  buttons.push_back(23);
+  for (int n = 29; n <= 48; ++n) buttons.push_back(n);
+  buttons.push_back(22);
+  for (int n : buttons) {
+    if (auto* button = form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(n))) {
+      button->setEnabled(true);
+    }
+  }
+  for (QPushButton* toggle : {form.Command15, form.Command16, form.Command17, form.Command18,
+                              form.Command19, form.Command20, form.Command31, form.Command32,
+                              form.Command33, form.Command34, form.Command35, form.Command36}) {
+    setBackColor(toggle, kButtonFace);
+  }
+}
+
+// The repeat widgets of the tab "Play Frequency".
+void showRepeatWidgets(Form1& form) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           form.Label21, form.Label22, form.Command9, form.Command10, form.Command11,
+           form.Command12, form.Command13, form.Command14, form.List5}) {
+    widget->setVisible(true);
+  }
+}
+
+}  // namespace
+
+// ---- Frequency chart ------------------------------------------------------------
+
+void Form1::DrawFrequencyChart() {
+  FileFailures failures;
+  drawFrequencyChart(failures);
+  report(this, failures);
+}
+
+void Form1::drawFrequencyChart(FileFailures& failures) {
+  std::array<std::string, 6> numbers;
+  std::array<std::uint32_t, 6> colours{};
+  const auto buttons = numberButtons(*this);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    numbers[i] = toWindows1252(buttons[i]->text());
+    colours[i] = backColor(buttons[i]);
+  }
+  const std::vector<ChartBar> bars = frequencyChartBars(installFolder_, numbers, colours, failures);
+
+  Draw1->ClearBars();
+  Draw1->setTitle(QString::fromLatin1(kFrequencyChartTitle.data(),
+                                      static_cast<qsizetype>(kFrequencyChartTitle.size())));
+  for (const ChartBar& bar : bars) Draw1->AddBar(fromWindows1252(bar.label), bar.count, bar.colour);
+  Draw1->DrawChart();
+}
+
+// ---- Ball pictures ------------------------------------------------------------------
+
+void Form1::Command3_Click() {
+  FileFailures failures;
+  loadBallPictures(failures);
+  report(this, failures);
+}
+
+void Form1::loadBallPictures(FileFailures& failures) {
+  const auto pictures = newestDrawPictures(installFolder_, failures);
+  if (!pictures) return;  // the boxes keep what they show
+  const std::array<QLabel*, 6> boxes = {Image39, Image40, Image41, Image42, Image43, Image38};
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::filesystem::path& path = (*pictures)[i].path;
+    QPixmap picture;
+    // A value without a picture name, or a picture that does not load,
+    // leaves its own box empty.
+    if (!path.empty() && !picture.load(QFile::decodeName(path.c_str()))) {
+      failures.addUnreadable(path.filename().string());
+    }
+    if (picture.isNull()) {
+      boxes[i]->clear();
+    } else {
+      boxes[i]->setPixmap(picture);
+    }
+  }
+}
+
+// ---- Display refresh and reset -------------------------------------------------------
+
+void Form1::Command4_Click() {
+  FileFailures failures;
+  refreshDisplay(failures);
+  report(this, failures);
+}
+
+void Form1::refreshDisplay(FileFailures& failures) {
+  resetResults(*this);
+  resetStates(*this);
+  if (Frame11->isHidden()) return;
+
+  RefreshedDisplay refreshed;
+  try {
+    refreshed = refreshMainDisplay(installFolder_);
+  } catch (const std::exception& error) {
+    failures.addUnreadable(error.what());
+  }
+  addAll(failures, refreshed.failures);
+  const DisplaySteps& steps = refreshed.display;
+
+  showListCaptions(steps.captions);
+  clearSearchResults();
+  Command48->setText(QStringLiteral("Mega"));
+  showFirstTabs();
+  mnuMegaMillions3->setEnabled(false);
+  mnuMegaMillions2->setEnabled(false);
+  Command2->setVisible(false);
+  showRecentDraws(steps.recent);
+  showWinningPlays(steps.winning);
+
+  showAmountHistory(steps.amountList);
+  showDrawHistory(steps.drawList);
+  showRepeats(steps.repeatButtons);
+  showSearchSources(steps.sources);
+  showPreviousPlayToggles(steps.previousToggles);
+  showCombo8(steps.combo8);
+  showCombo13(steps.combo13);
+  showPreviousPlayList(steps.previousPlays);
+  showNextPlayList(steps.nextPlays);
+
+  // The chart follows the numbers now on Command9-14.
+  drawFrequencyChart(failures);
+}
+
+void Form1::Command7_Click() {
+  resetResults(*this);
+  showRepeatWidgets(*this);
+  resetStates(*this);
+  Frame11->setVisible(true);
+  Command4_Click();
+}
+
+void Form1::mnuMegaMillions_Click() {
+  showRepeatWidgets(*this);
+  Command7_Click();
+}
+
+}  // namespace marnolt

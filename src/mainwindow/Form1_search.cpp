@@ -1,0 +1,119 @@
+// The Search buttons of the three search tabs, and the reset of the third.
+// Each reads its tab's controls, runs the search over the draw history and
+// puts the matching draws and the summary into the tab's result controls.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_controls.h"
+#include "platform/message_box.h"
+#include "records/record_error.h"
+#include "search/searches.h"
+
+namespace marnolt {
+
+namespace {
+
+using ToggleButtons = std::array<QPushButton*, 6>;
+
+search::ToggleRow readToggles(const ToggleButtons& buttons) {
+  search::ToggleRow row;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    row[i].caption = toWindows1252(buttons[i]->text());
+    row[i].backColor = backColor(buttons[i]);
+  }
+  return row;
+}
+
+// The matching draws into the result drop-down (its text the newest match)
+// and the result list, the summary into the label.
+void showResult(const search::SearchResult& result, QComboBox* combo, QListWidget* list,
+                QLabel* summary) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(result.lines.size()));
+  for (const std::string& line : result.lines) lines.push_back(fromWindows1252(line));
+  combo->addItems(lines);
+  if (!lines.isEmpty()) setComboText(combo, lines.front());
+  list->addItems(lines);
+  setCaption(summary, fromWindows1252(result.summary));
+}
+
+// The draw history could not be searched: no results, and the player is told
+// which file failed.
+void showFailure(QWidget* parent, const RecordError& error, QLabel* summary) {
+  setCaption(summary, QString());
+  MessageBox::show(parent, fromWindows1252(search::failureMessage(error)),
+                   MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+}
+
+}  // namespace
+
+// Search by number: the caption of the first highlighted toggle.
+void Form1::Command21_Click() {
+  clearCombo(Combo5);
+  const search::ToggleRow row =
+      readToggles({Command15, Command16, Command17, Command18, Command19, Command20});
+  List6->clear();
+  try {
+    showResult(search::searchByNumber(installFolder(), search::searchNumber(row)), Combo5, List6,
+               Label23);
+  } catch (const RecordError& error) {
+    showFailure(this, error, Label23);
+  }
+}
+
+// Search by group-play code: the caption of Command23.
+void Form1::Command30_Click() {
+  clearCombo(Combo6);
+  const std::string key = toWindows1252(Command23->text());
+  List7->clear();
+  try {
+    showResult(search::searchByGroupPlay(installFolder(), key), Combo6, List7, Label24);
+  } catch (const RecordError& error) {
+    showFailure(this, error, Label24);
+  }
+}
+
+// Reset of the third tab (reached from the keyboard only): all six toggles
+// plain, the result drop-down and summary emptied, and the numbers of
+// Combo4's text on the toggles. List8 keeps its lines.
+void Form1::Command37_Click() {
+  const ToggleButtons toggles = {Command31, Command32, Command33, Command34, Command35, Command36};
+  for (QPushButton* toggle : toggles) setBackColor(toggle, search::kButtonFace);
+  clearCombo(Combo7);
+  setCaption(Label25, QString());
+  const std::array<std::string, 6> captions =
+      search::displayCaptions(toWindows1252(Combo4->currentText()));
+  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(captions[i]));
+}
+
+// Search for two or three numbers together: the highlighted toggles.
+void Form1::Command38_Click() {
+  clearCombo(Combo7);
+  const search::ToggleRow row =
+      readToggles({Command31, Command32, Command33, Command34, Command35, Command36});
+  List8->clear();
+  try {
+    const search::CombinationSearch found = search::searchCombination(installFolder(), row);
+    switch (found.outcome) {
+      case search::CombinationOutcome::NotSearched:
+        break;
+      case search::CombinationOutcome::TooMany:
+        MessageBox::show(this, fromWindows1252(search::kTooManyMessage),
+                         fromWindows1252(search::kTooManyTitle), MessageBox::Icon::Exclamation);
+        break;
+      case search::CombinationOutcome::Searched:
+        showResult(found.result, Combo7, List8, Label25);
+        break;
+    }
+  } catch (const RecordError& error) {
+    showFailure(this, error, Label25);
+  }
+}
+
+}  // namespace marnolt

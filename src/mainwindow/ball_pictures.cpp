@@ -1,0 +1,45 @@
+#include "mainwindow/ball_pictures.h"
+
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "records/record_file.h"
+#include "records/records.h"
+
+namespace marnolt {
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::string ballPictureName(std::string_view value, bool megaBall) {
+  if (value.size() != 2 || !isDigit(value[0]) || !isDigit(value[1]) || value == "00") return {};
+  std::string name(megaBall ? "%" : "#");
+  name.append(value).append(".bmp");
+  return name;
+}
+
+std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesystem::path& base,
+                                                             FileFailures& failures) {
+  DrawRecord newest;
+  try {
+    RecordReader reader = RecordFile::openForReading(resolvePath(base, files::kRecentDraws));
+    newest = DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems));
+  } catch (const RecordError&) {
+    failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string());
+    return std::nullopt;
+  }
+  std::array<BallPicture, 6> pictures;
+  for (std::size_t i = 0; i < 6; ++i) {
+    const bool mega = i == 5;
+    pictures[i].value = mega ? newest.megaBall : newest.balls[i];
+    const std::string name = ballPictureName(pictures[i].value, mega);
+    if (!name.empty()) {
+      std::string relative(files::kPicturesFolder);
+      relative.append("/").append(name);
+      pictures[i].path = resolvePath(base, relative);
+    }
+  }
+  return pictures;
+}
+
+}  // namespace marnolt

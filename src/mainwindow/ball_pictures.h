@@ -1,0 +1,31 @@
+#pragma once
+// The pictures of the newest draw's balls: which bitmap each of the six
+// picture boxes shows.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <optional>
+#include <string_view>
+
+#include "mainwindow/main_display.h"
+
+namespace marnolt {
+
+// "#05.bmp" for a white ball, "%05.bmp" for the Mega Ball; empty when the
+// value is not one of the two-character texts "01" to "99".
+std::string ballPictureName(std::string_view value, bool megaBall);
+
+struct BallPicture {
+  std::string value;            // the ball as read
+  std::filesystem::path path;   // the picture file; empty when the value has no name
+};
+
+// The six pictures of the newest draw (first record of the recent-draws
+// file) in box order: ball1..ball5, then the Mega Ball. Picture paths are
+// resolved without regard to case. When the draw file is missing or its first
+// record is incomplete, the file is noted in `failures` and there are none.
+std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesystem::path& base,
+                                                             FileFailures& failures);
+
+}  // namespace marnolt

@@ -1,0 +1,77 @@
+#include "mainwindow/chart_counts.h"
+
+#include <algorithm>
+
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "records/record_file.h"
+
+namespace marnolt {
+
+std::uint32_t chartBarColour(std::uint32_t buttonColour) {
+  switch (buttonColour) {
+    case 0xFF: return 0xFF;
+    case 0xFF00: return 0xCC00;
+    case 0xFF8080: return 0x996600;
+    case 0xFFFF: return 0xFFFF;
+    case 0xFFFFC0: return 0xFFFFCC;
+    default: return 0x999999;
+  }
+}
+
+std::array<int, 6> countNumbers(const std::vector<DrawRecord>& draws,
+                                const std::array<std::string, 6>& numbers) {
+  std::array<int, 6> counts{};
+  for (const DrawRecord& draw : draws) {
+    for (std::size_t i = 0; i < 5; ++i) {
+      for (const std::string& ball : draw.balls) {
+        if (ball == numbers[i]) ++counts[i];
+      }
+    }
+    if (draw.megaBall == numbers[5]) ++counts[5];
+  }
+  return counts;
+}
+
+std::vector<DrawRecord> readFirstDraws(const std::filesystem::path& path, std::size_t limit,
+                                       bool* cutShort) {
+  RecordReader reader = RecordFile::openForReading(path);
+  std::vector<DrawRecord> draws;
+  if (cutShort) *cutShort = false;
+  while (draws.size() < limit && !reader.atEnd()) {
+    try {
+      draws.push_back(DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems)));
+    } catch (const RecordError&) {
+      if (cutShort) *cutShort = true;
+      break;
+    }
+  }
+  return draws;
+}
+
+std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,
+                                         const std::array<std::string, 6>& numbers,
+                                         const std::array<std::uint32_t, 6>& buttonColours,
+                                         FileFailures& failures) {
+  std::vector<ChartBar> bars;
+  if (std::all_of(numbers.begin(), numbers.end(), [](const std::string& n) { return n.empty(); })) {
+    return bars;
+  }
+  const std::string name(std::filesystem::path(files::kDrawHistory).filename().string());
+  std::vector<DrawRecord> draws;
+  bool cutShort = false;
+  try {
+    draws = readFirstDraws(resolvePath(base, files::kDrawHistory), kFrequencyChartDraws, &cutShort);
+  } catch (const RecordError&) {
+    failures.addUnreadable(name);
+    return bars;
+  }
+  if (cutShort) failures.addUnreadable(name);
+  const std::array<int, 6> counts = countNumbers(draws, numbers);
+  for (std::size_t i = 0; i < 6; ++i) {
+    bars.push_back({numbers[i], counts[i], chartBarColour(buttonColours[i])});
+  }
+  return bars;
+}
+
+}  // namespace marnolt
