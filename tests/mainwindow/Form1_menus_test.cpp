@@ -250,6 +250,10 @@ TEST_F(Form1MenusTest, F1OpensTheHelpFileBesideTheProgram) {
   // A help file, named in other letters, from the main window and the About
   // window alike.
   const QString present = QCoreApplication::applicationDirPath() + "/QVLHelp.CHM";
+  struct RemovedAtEnd {
+    QString path;
+    ~RemovedAtEnd() { QFile::remove(path); }
+  } helpFile{present};
   {
     QFile file(present);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -259,7 +263,6 @@ TEST_F(Form1MenusTest, F1OpensTheHelpFileBesideTheProgram) {
   QTest::keyClick(openWindows<frmAbout>().at(0), Qt::Key_F1);
   launches.succeed = false;
   QTest::keyClick(&f, Qt::Key_F1);
-  QFile::remove(present);
 
   ASSERT_EQ(launches.calls.size(), 3u);
   for (const Launcher::Call& call : launches.calls) {
