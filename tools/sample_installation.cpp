@@ -388,11 +388,11 @@ Written writeInstallation(const fs::path& folder, const Options& options) {
   std::vector<Items> bothYears =
       calendarRecords(Date(std::chrono::year(year - 1), std::chrono::December, std::chrono::day(1)),
                       dayAfter(yearEnd(year + 1), kCalendarDaysPastYearEnd));
-  RecordFile::writeFile(place(files::kCalendarLastYear), thisYear);
-  RecordFile::writeFile(place(files::kCalendarThisYear), thisYear);
-  RecordFile::writeFile(place(files::kCalendarNextYearA), bothYears);
-  RecordFile::writeFile(place(files::kCalendarNextYearB), nextYear);
-  RecordFile::writeFile(place(files::kCalendarNextYearC), nextYear);
+  RecordFile::writeFile(place(files::kCalendarCurrent), thisYear);
+  RecordFile::writeFile(place(files::kCalendarCurrentSecond), thisYear);
+  RecordFile::writeFile(place(files::kCalendarDates), bothYears);
+  RecordFile::writeFile(place(files::kCalendarNextYear), nextYear);
+  RecordFile::writeFile(place(files::kCalendarNextYearSecond), nextYear);
 
   RecordFile::writeFile(place(files::kDrawHistory), toItems(draws, historyRecords));
   RecordFile::writeFile(place(files::kRecentDraws), toItems(draws, recentRecords));

@@ -62,10 +62,10 @@ std::string currentDateLabel(std::string_view today) { return " " + std::string(
 
 CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
   CalendarRollover result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarLastYear);
+  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarCurrent);
   if (calendar.records.empty()) {
     // Nothing to tell the year by: the calendar stays as it is.
-    if (calendar.opened) files.failures().addUnreadable(detail::fileNameOf(files::kCalendarLastYear));
+    if (calendar.opened) files.failures().addUnreadable(detail::fileNameOf(files::kCalendarCurrent));
     return result;
   }
   result.calendarYear = trimBlanks(calendar.records.front().year);
@@ -73,15 +73,15 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
 
   result.yearChanged = true;
   result.replacedQVLNUM2 =
-      replaceBySuccessor(files, files::kCalendarLastYear, files::kCalendarNextYearB);
+      replaceBySuccessor(files, files::kCalendarCurrent, files::kCalendarNextYear);
   result.replacedQVLNUM22 =
-      replaceBySuccessor(files, files::kCalendarThisYear, files::kCalendarNextYearC);
+      replaceBySuccessor(files, files::kCalendarCurrentSecond, files::kCalendarNextYearSecond);
   return result;
 }
 
 DateLists writeDateLists(DisplayFiles& files) {
   DateLists lists;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarNextYearA);
+  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarDates);
   if (!calendar.opened) return lists;  // the old lists stay
 
   std::vector<Items> prv;
@@ -114,7 +114,7 @@ DateLists writeDateLists(DisplayFiles& files) {
 
 NextPlayDate nextPlayDate(DisplayFiles& files, std::string_view today) {
   NextPlayDate result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarNextYearA);
+  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarDates);
   const std::vector<CalendarDay>& days = calendar.records;
   // The first draw day after today, even when today is one.
   for (std::size_t i = findToday(days, today) + 1; i < days.size(); ++i) {
@@ -128,7 +128,7 @@ NextPlayDate nextPlayDate(DisplayFiles& files, std::string_view today) {
 
 PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today) {
   PreviousPlayDates result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarLastYear);
+  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarCurrent);
   const std::vector<CalendarDay>& days = calendar.records;
 
   // The current draw day: today when it is a draw day, else the next one.

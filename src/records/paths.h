@@ -33,11 +33,15 @@ inline constexpr std::string_view kNextPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG
 inline constexpr std::string_view kPreviousPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG2.SAV";
 
 // Calendars (installation folder).
-inline constexpr std::string_view kCalendarLastYear = "QVLNUM2.Dte";
-inline constexpr std::string_view kCalendarThisYear = "QVLNUM22.Dte";
-inline constexpr std::string_view kCalendarNextYearA = "QVLNUM32.Dte";
-inline constexpr std::string_view kCalendarNextYearB = "QVLNUM3.dte";
-inline constexpr std::string_view kCalendarNextYearC = "QVLNUM33.dte";
+// The current year's calendar: its first record tells the year.
+inline constexpr std::string_view kCalendarCurrent = "QVLNUM2.Dte";
+// The second copy of the current year's calendar, used to date plays.
+inline constexpr std::string_view kCalendarCurrentSecond = "QVLNUM22.Dte";
+// The calendar the date lists and the next play date come from; never renamed.
+inline constexpr std::string_view kCalendarDates = "QVLNUM32.Dte";
+// Next year's calendars, renamed over the two current ones at a year change.
+inline constexpr std::string_view kCalendarNextYear = "QVLNUM3.dte";
+inline constexpr std::string_view kCalendarNextYearSecond = "QVLNUM33.dte";
 
 // Draw-date lists written at every start.
 inline constexpr std::string_view kDateListPrv = "QVLNUM2.Prv";

@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/window_geometry.h"
 #include "records/records.h"
-#include "selection/Form5_board.h"
+#include "selection/replay_clear.h"
 #include "selection/Form5_controls.h"
 #include "selection/selection.h"
 
@@ -175,13 +175,13 @@ void Form5::Command5_Click() {
 
 void Form5::Command60_Click() {
   Board board = readBoard();
-  form5::replayPlay(board, Combo7->text().toStdString());
+  selection::replayPlay(board, Combo7->text().toStdString());
   writeBoard(board);
 }
 
 void Form5::Command84_Click() {
   Board board = readBoard();
-  form5::clearBoard(board);
+  selection::clearBoard(board);
   writeBoard(board);
 }
 

@@ -106,7 +106,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
       return result;
     }
     if (run) {
-      const fs::path calendarPath = resolvePath(installFolder, files::kCalendarThisYear);
+      const fs::path calendarPath = resolvePath(installFolder, files::kCalendarCurrentSecond);
       const DrawCalendar calendar = DrawCalendar::load(installFolder);
       const std::string firstDate = trimBlanks(current.front().date);
       const auto dates = runDates(calendar, firstDate, draws);

@@ -13,7 +13,7 @@ std::string CalendarDay::comparisonForm() const { return trimBlanks(date()); }
 
 DrawCalendar DrawCalendar::load(const std::filesystem::path& installFolder) {
   RecordReader reader =
-      RecordFile::openForReading(resolvePath(installFolder, files::kCalendarThisYear));
+      RecordFile::openForReading(resolvePath(installFolder, files::kCalendarCurrentSecond));
   std::vector<CalendarDay> days;
   while (!reader.atEnd()) {
     Items items;

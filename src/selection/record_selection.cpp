@@ -30,7 +30,7 @@ RecordResult recordSelection(const std::filesystem::path& installFolder, std::st
     const auto currentPath = resolvePath(installFolder, files::kCurrentSelections);
     const auto current = readPlayRecords(currentPath);
 
-    const auto calendarPath = resolvePath(installFolder, files::kCalendarThisYear);
+    const auto calendarPath = resolvePath(installFolder, files::kCalendarCurrentSecond);
     const DrawCalendar calendar = DrawCalendar::load(installFolder);
     const Dating dating = datePlay(calendar, today, timeOfDay);
     if (dating.outcome != Dating::Outcome::Dated) {

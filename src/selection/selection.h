@@ -15,5 +15,6 @@
 #include "selection/play_dating.h"
 #include "selection/play_lists.h"
 #include "selection/record_selection.h"
+#include "selection/replay_clear.h"
 #include "selection/selection_check.h"
 #include "selection/selection_message.h"

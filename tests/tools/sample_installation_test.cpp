@@ -196,11 +196,11 @@ TEST(SampleCalendars, CoverTodayAndTenDrawDaysPastEachYearEnd) {
       std::string pastEndOf;  // the year whose end the file must reach past
       bool holdsToday;
     } calendars[] = {
-        {files::kCalendarLastYear, "01-01-" + year, year, true},
-        {files::kCalendarThisYear, "01-01-" + year, year, true},
-        {files::kCalendarNextYearA, "", nextYear, true},
-        {files::kCalendarNextYearB, "01-01-" + nextYear, nextYear, false},
-        {files::kCalendarNextYearC, "01-01-" + nextYear, nextYear, false},
+        {files::kCalendarCurrent, "01-01-" + year, year, true},
+        {files::kCalendarCurrentSecond, "01-01-" + year, year, true},
+        {files::kCalendarDates, "", nextYear, true},
+        {files::kCalendarNextYear, "01-01-" + nextYear, nextYear, false},
+        {files::kCalendarNextYearSecond, "01-01-" + nextYear, nextYear, false},
     };
     for (const File& file : calendars) {
       SCOPED_TRACE(file.name);
@@ -244,7 +244,7 @@ TEST(SampleDeterminism, SameSeedSameFilesOtherSeedOtherDraws) {
   write(b, 11);
   write(c, 12);
   for (std::string_view name : {files::kDrawHistory, files::kRecentDraws, files::kAmounts,
-                                files::kNextPlays, files::kPreviousPlays, files::kCalendarThisYear}) {
+                                files::kNextPlays, files::kPreviousPlays, files::kCalendarCurrentSecond}) {
     EXPECT_EQ(a.read(name), b.read(name)) << name;
   }
   EXPECT_NE(a.read(files::kDrawHistory), c.read(files::kDrawHistory));

@@ -1,13 +1,12 @@
-#include "selection/Form5_board.h"
+#include "selection/replay_clear.h"
 
 #include <array>
 #include <string>
 
 #include "records/records.h"
 
-namespace marnolt::form5 {
+namespace marnolt::selection {
 
-using selection::Board;
 
 namespace {
 
@@ -48,4 +47,4 @@ void clearBoard(Board& board) {
   }
 }
 
-}  // namespace marnolt::form5
+}  // namespace marnolt::selection
