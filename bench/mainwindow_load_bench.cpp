@@ -44,7 +44,7 @@ BENCHMARK(LoadMainDisplay)->Unit(benchmark::kMillisecond);
 void PlainRead(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t records = 0;
-    for (std::string_view calendar : {files::kCalendarLastYear, files::kCalendarNextYearA}) {
+    for (std::string_view calendar : {files::kCalendarCurrent, files::kCalendarDates}) {
       records += RecordFile::openForReading(resolvePath(g_folder, calendar)).readAll(6).size();
     }
     records += readDrawRecords(resolvePath(g_folder, files::kRecentDraws)).size();

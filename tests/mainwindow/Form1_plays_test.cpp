@@ -59,9 +59,9 @@ class Form1PlaysTest : public ::testing::Test {
   void SetUp() override {
     Clock::setForTesting(std::string("01-15-2020"), std::string("12:00:00"));
     const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarThisYear, calendar);
-    folder.write(files::kCalendarLastYear, calendar);
-    folder.write(files::kCalendarNextYearA, calendar);
+    folder.write(files::kCalendarCurrentSecond, calendar);
+    folder.write(files::kCalendarCurrent, calendar);
+    folder.write(files::kCalendarDates, calendar);
     const std::vector<Items> draws = {
         drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
         drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),

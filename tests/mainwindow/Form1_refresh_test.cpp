@@ -73,9 +73,9 @@ class Form1RefreshTest : public ::testing::Test {
   void SetUp() override {
     Clock::setForTesting(std::string(kToday), std::string("12:00:00"));
     const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarThisYear, calendar);
-    folder.write(files::kCalendarLastYear, calendar);
-    folder.write(files::kCalendarNextYearA, calendar);
+    folder.write(files::kCalendarCurrentSecond, calendar);
+    folder.write(files::kCalendarCurrent, calendar);
+    folder.write(files::kCalendarDates, calendar);
     writeDraws(kDraws);
     folder.write(files::kAmounts, recordsText({amountItems("01-14-2020", "20", "1"),
                                                amountItems("01-10-2020", "Rollover", "0"),

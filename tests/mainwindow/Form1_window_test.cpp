@@ -54,9 +54,9 @@ class Form1Test : public ::testing::Test {
   // Fridays up to the 14th, one winning previous play.
   void writeInstallation() {
     const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarThisYear, calendar);
-    folder.write(files::kCalendarLastYear, calendar);
-    folder.write(files::kCalendarNextYearA, calendar);
+    folder.write(files::kCalendarCurrentSecond, calendar);
+    folder.write(files::kCalendarCurrent, calendar);
+    folder.write(files::kCalendarDates, calendar);
     const std::vector<Items> draws = {
         drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
         drawItems("01-10-2020", "12 18 30 41 66", "09", "12011010"),
