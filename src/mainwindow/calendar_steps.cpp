@@ -69,6 +69,12 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
     return result;
   }
   result.calendarYear = trimBlanks(calendar.records.front().year);
+  if (result.calendarYear.empty()) {
+    // A blank year tells no year: changing the calendars on it could put the
+    // wrong year in place.
+    files.failures().addUnreadable(detail::fileNameOf(files::kCalendarCurrent));
+    return result;
+  }
   if (result.calendarYear == trimBlanks(year)) return result;
 
   result.yearChanged = true;

@@ -144,7 +144,8 @@ std::string currentDateLabel(std::string_view today);
 // QVLNUM2.Dte and QVLNUM22.Dte is replaced by its successor, QVLNUM3.dte and
 // QVLNUM33.dte, by renaming the successor over it; a current calendar whose
 // successor is missing stays as it is (and the successor is reported). A
-// QVLNUM2.Dte that is missing, empty or short changes nothing and is reported.
+// QVLNUM2.Dte that is missing, empty or short, or whose year item is blank,
+// changes nothing and is reported.
 struct CalendarRollover {
   std::string calendarYear;      // the year read from QVLNUM2.Dte, trimmed
   bool yearChanged = false;      // a year was read and differs from today's

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,20 +68,33 @@ void renameOver(const std::filesystem::path& from, const std::filesystem::path& 
 
 void replaceFile(const std::filesystem::path& target, std::string_view content) {
   const std::filesystem::path folder = target.parent_path();
-  std::string pattern =
-      (folder.empty() ? std::filesystem::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX");
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : folder;
+  const std::string stem = (where / ("." + target.filename().string() + ".")).string();
+  // The replacement keeps the mode of the file it replaces; a new file is
+  // created with the usual mode (0666 less the process's umask).
+  struct stat targetStat {};
+  const bool keepMode = ::stat(target.c_str(), &targetStat) == 0 && S_ISREG(targetStat.st_mode);
+  int fd = -1;
+  std::string name;
+  int err = EEXIST;
+  static thread_local std::mt19937 engine{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100 && fd < 0 && err == EEXIST; ++attempt) {
+    name = stem;
+    for (int i = 0; i < 6; ++i) name += kLetters[engine() % (sizeof kLetters - 1)];
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) err = errno;
+  }
   if (fd < 0) {
-    int err = errno;
     throw RecordError(RecordError::Kind::Replace, target,
                       "could not create a temporary file beside " + target.filename().string() +
                           ": " + systemError(err));
   }
-  const std::filesystem::path temp(name.data());
-  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-  int err = errno;
+  const std::filesystem::path temp(name);
+  bool ok = (!keepMode || ::fchmod(fd, targetStat.st_mode & 07777) == 0) &&
+            writeAll(fd, content) && ::fsync(fd) == 0;
+  err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -90,8 +104,6 @@ void replaceFile(const std::filesystem::path& target, std::string_view content) 
     throw RecordError(RecordError::Kind::Replace, target,
                       "could not write " + target.filename().string() + ": " + systemError(err));
   }
-  // mkstemp creates the file readable by its owner only; give it the usual mode.
-  ::chmod(temp.c_str(), 0644);
   try {
     renameOver(temp, target);
   } catch (...) {

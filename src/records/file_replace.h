@@ -9,9 +9,10 @@
 
 namespace marnolt {
 
-// Replaces `target` with `content`. Throws RecordError (Kind::Replace) when
-// the temporary file cannot be written or the rename fails; the target is then
-// unchanged and no temporary file is left behind.
+// Replaces `target` with `content`. The new file keeps the mode of the one it
+// replaces (a new file gets 0666 less the umask). Throws RecordError
+// (Kind::Replace) when the temporary file cannot be written or the rename
+// fails; the target is then unchanged and no temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
 
 // Renames `from` over `to` within one folder (atomic on the same file system).

@@ -29,21 +29,32 @@ fs::path resolvePath(const fs::path& base, std::string_view relative) {
     std::string_view part = relative.substr(start, end - start);
     start = end + 1;
     if (part.empty() || part == ".") continue;
+    // More parts follow: this one must be a folder.
+    const bool folderPart = relative.find_first_not_of("/\\.", start) != std::string_view::npos;
+    std::error_code ec;
     if (part == "..") {
-      current /= "..";
+      // Step back over the part before, as a path of the installation means
+      // it; only a symbolic link is left to the system to follow.
+      const fs::path last = current.filename();
+      if (!last.empty() && last != "." && last != ".." && !fs::is_symlink(current, ec)) {
+        current = current.parent_path();
+      } else {
+        current /= "..";
+      }
       continue;
     }
     fs::path exact = current / std::string(part);
-    std::error_code ec;
-    if (fs::exists(exact, ec)) {
+    if (folderPart ? fs::is_directory(exact, ec) : fs::exists(exact, ec)) {
       current = exact;
       continue;
     }
     fs::path found;
-    for (fs::directory_iterator it(current, ec), endIt; !ec && it != endIt; it.increment(ec)) {
+    const fs::path folder = current.empty() ? fs::path(".") : current;
+    for (fs::directory_iterator it(folder, ec), endIt; !ec && it != endIt; it.increment(ec)) {
       const std::string name = it->path().filename().string();
-      if (equalsIgnoringCase(name, part)) {
-        found = it->path();
+      std::error_code typeEc;
+      if (equalsIgnoringCase(name, part) && (!folderPart || it->is_directory(typeEc))) {
+        found = current / name;
         break;
       }
     }

@@ -56,7 +56,8 @@ inline constexpr std::string_view kHelpFile = "qvlhelp.chm";
 // otherwise the first entry of the folder whose name equals it ignoring case.
 // Parts that do not exist keep the spelling given, so the result is also the
 // path at which a new file of that name is created. Backslashes separate
-// parts like slashes.
+// parts like slashes. A part that more parts follow matches folders only;
+// ".." steps back over the part before it (unless that is a symbolic link).
 fs::path resolvePath(const fs::path& base, std::string_view relative);
 
 // True when resolvePath(base, relative) names an existing regular file.

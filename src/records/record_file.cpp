@@ -170,35 +170,52 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
                                const std::vector<Items>& records) {
   std::string content;
   for (const Items& r : records) content += formatRecord(r);
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
   if (fd < 0) {
     int err = errno;
     throw RecordError(RecordError::Kind::Write, path,
                       "could not open " + path.filename().string() + ": " + std::strerror(err));
   }
+  auto fail = [&](int err) {
+    ::close(fd);
+    throw RecordError(RecordError::Kind::Write, path,
+                      "could not write " + path.filename().string() + ": " + std::strerror(err));
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(errno);
+  const off_t oldSize = st.st_size;
+  // A last record without its line end would swallow the first item of the
+  // new one: start it on a line of its own.
+  if (oldSize > 0) {
+    char last = 0;
+    if (::pread(fd, &last, 1, oldSize - 1) != 1) fail(errno);
+    if (!isLineEndChar(last)) content.insert(0, "\r\n");
+  }
   const char* data = content.data();
   std::size_t left = content.size();
   bool ok = true;
+  int err = 0;
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
+      err = errno;
       break;
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  int err = errno;
   if (ok && ::fsync(fd) != 0) {
     ok = false;
     err = errno;
   }
-  ::close(fd);
   if (!ok) {
-    throw RecordError(RecordError::Kind::Write, path,
-                      "could not write " + path.filename().string() + ": " + std::strerror(err));
+    // Never leave part of a record behind: the file keeps what it held.
+    if (::ftruncate(fd, oldSize) == 0) ::fsync(fd);
+    fail(err);
   }
+  ::close(fd);
 }
 
 }  // namespace marnolt

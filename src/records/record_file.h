@@ -78,8 +78,10 @@ class RecordFile {
   // leaves an empty file. Throws RecordError on failure.
   static void writeFile(const std::filesystem::path& path, const std::vector<Items>& records);
 
-  // Appends records at the end of the file, creating it when absent. The data
-  // is flushed to disk before returning. Throws RecordError(Write) on failure.
+  // Appends records at the end of the file, creating it when absent; a last
+  // record without its line end gets one first. The data is flushed to disk
+  // before returning. Throws RecordError(Write) on failure, and the file is
+  // then cut back to what it held.
   static void appendRecords(const std::filesystem::path& path, const std::vector<Items>& records);
 };
 

@@ -70,16 +70,20 @@ TEST(CalendarRollover, NewYearOrClockSetBackRenamesNextYearsCalendarsIntoPlace) 
 }
 
 TEST(CalendarRollover, NoYearReadDestroysNothing) {
-  for (bool present : {false, true}) {
+  // Missing, empty, and a first record whose year item is blank.
+  for (const char* content : {static_cast<const char*>(nullptr), "",
+                              "\"1\",\"01\",\"01\",\"  \",\"x\",\"3\"\r\n"}) {
     RolloverFolder f("2020");
-    if (present) {
-      f.folder.write("QVLNUM2.Dte", "");
+    if (content) {
+      f.folder.write("QVLNUM2.Dte", content);
     } else {
       std::filesystem::remove(f.folder.path() / "QVLNUM2.Dte");
     }
     DisplayFiles files(f.folder.path());
     CalendarRollover r = rollCalendarOver(files, "2021");
     EXPECT_FALSE(r.yearChanged);
+    EXPECT_FALSE(r.replacedQVLNUM2);
+    EXPECT_FALSE(r.replacedQVLNUM22);
     EXPECT_EQ(f.folder.read("QVLNUM22.Dte"), "second calendar 2019");
     EXPECT_EQ(f.folder.read("QVLNUM3.dte"), "next calendar");
     EXPECT_EQ(f.folder.read("QVLNUM33.dte"), "next second calendar");

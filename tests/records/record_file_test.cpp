@@ -1,6 +1,9 @@
 #include "records/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "records/record_error.h"
 #include "support/temp_folder.h"
@@ -33,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Quoted", "\"01\",\"15\",\"2020\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n", 10, {kDraw}},
         ReadCase{"Unquoted", "01,15,2020,05,12,23,34,45,07,21111000\r\n", 10, {kDraw}},
         ReadCase{"AcrossLines", "\"01\",\"15\",\"2020\"\r\n\"05\",\"12\",\"23\",\"34\"\r\n\"45\",\"07\",\"21111000\"\r\n", 10, {kDraw}},
+        ReadCase{"LoneCr", "\"a\",\"b\"\r\"c\"\r\"d\"\r", 2, {{"a", "b"}, {"c", "d"}}},
         ReadCase{"LfOnly", "\"01\",\"15\",\"2020\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\n", 10, {kDraw}},
         ReadCase{"BlanksBeforeItems", "  \"01\", \"15\",  2020,\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n", 10, {kDraw}},
         ReadCase{"NoFinalLineEnd", "\"a\",\"b\"\r\n\"c\",\"d\"", 2, {{"a", "b"}, {"c", "d"}}},
@@ -90,6 +94,43 @@ TEST(RecordFile, WritesQuotedRecordsWithCrLfAndAppends) {
   EXPECT_EQ(dir.read("QVLNUM2.Prv"), "\"01-02-2026\"\r\n\"01-06-2026\"\r\n\"a\",\"b,c\"\r\n");
   RecordFile::writeFile(path, {});
   EXPECT_EQ(dir.read("QVLNUM2.Prv"), "");
+}
+
+TEST(RecordFile, AppendStartsOnANewLineAfterAnUnendedLastRecord) {
+  testing::TempFolder dir;
+  // Without the line end the new record's first item would be passed over as
+  // text after the closing quote.
+  const auto path = dir.write("QVL6MEG7.PLY", "\"a\",\"b\"");
+  RecordFile::appendRecords(path, {{"c", "d"}});
+  EXPECT_EQ(dir.read("QVL6MEG7.PLY"), "\"a\",\"b\"\r\n\"c\",\"d\"\r\n");
+  EXPECT_EQ(RecordFile::openForReading(path).readAll(2),
+            (std::vector<Items>{{"a", "b"}, {"c", "d"}}));
+}
+
+TEST(RecordFile, AFailedAppendLeavesNoPartOfARecord) {
+  testing::TempFolder dir;
+  const std::string before = "\"a\",\"b\"\r\n";
+  const auto path = dir.write("QVL6MEG7.PLY", before);
+  // The file may grow by 10 bytes only: the write stops inside the record.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = before.size() + 10;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  try {
+    RecordFile::appendRecords(path,
+                              {{"03-15-2024", "05", "12", "23", "34", "45", "07", "21111000"}});
+  } catch (const RecordError& e) {
+    threw = true;
+    EXPECT_EQ(e.kind(), RecordError::Kind::Write);
+    EXPECT_EQ(e.fileName(), "QVL6MEG7.PLY");
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(dir.read("QVL6MEG7.PLY"), before);
 }
 
 TEST(RecordFile, MissingFileFailsToOpen) {

@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "records/file_replace.h"
 #include "records/paths.h"
@@ -164,6 +165,48 @@ TEST(Paths, WritingAFileOfAnotherCaseReplacesIt) {
   writePlayRecords(resolvePath(dir.path(), "QVL6MEG1.PLY"), {kPlay});
   EXPECT_FALSE(dir.exists("QVL6MEG1.PLY"));
   EXPECT_EQ(readPlayRecords(dir.path() / "QVL6MEG1.Ply"), std::vector<PlayRecord>{kPlay});
+}
+
+TEST(Paths, APartSpelledExactlyButNoFolderGivesWayToTheFolder) {
+  TempFolder dir;
+  // A stray file has the exact spelling of the data folder's first part.
+  dir.write("QVLNUMBERS", "not a folder");
+  dir.write("qvlnumbers/qvl6meg/QVL6MEG1.PLY", "plays");
+  EXPECT_EQ(resolvePath(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY"),
+            dir.path() / "qvlnumbers/qvl6meg/QVL6MEG1.PLY");
+  EXPECT_TRUE(fileExists(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY"));
+  // With no folder of that name the path simply leads nowhere.
+  std::filesystem::remove_all(dir.path() / "qvlnumbers");
+  EXPECT_FALSE(fileExists(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY"));
+}
+
+TEST(Paths, DotDotStepsBackOverThePartBeforeIt) {
+  TempFolder dir;
+  dir.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY", "plays");
+  for (std::string_view relative :
+       {"QVLNUMBERS/missing/../qvl6meg/qvl6meg1.ply",
+        "qvlnumbers\\QVL6MEG\\..\\qvl6meg\\QVL6MEG1.PLY", "./QVLNUMBERS/./QVL6MEG//QVL6MEG1.PLY"}) {
+    EXPECT_EQ(resolvePath(dir.path(), relative), dir.path() / "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY")
+        << relative;
+  }
+}
+
+TEST(ReplaceFile, KeepsTheModeOfTheFileItReplaces) {
+  TempFolder dir;
+  const auto target = dir.write("QVL6MEG1.PLY", "old");
+  auto modeOf = [](const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  ::chmod(target.c_str(), 0640);
+  replaceFile(target, "new");
+  EXPECT_EQ(modeOf(target), 0640u);
+  // A new file gets the usual mode for new files.
+  const mode_t before = ::umask(027);
+  replaceFile(dir.path() / "QVL6MEG1.Sav", "new");
+  ::umask(before);
+  EXPECT_EQ(modeOf(dir.path() / "QVL6MEG1.Sav"), 0640u);
 }
 
 TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
