@@ -7,14 +7,11 @@
 // "load/plain read time ratio: X"; the aim is below 3.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <string>
 
+#include "bench_support.h"
 #include "mainwindow/main_display.h"
 #include "records/paths.h"
 #include "records/record_file.h"
@@ -58,32 +55,13 @@ void PlainRead(benchmark::State& state) {
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
-// Shows the usual console output and keeps each benchmark's time per iteration.
-class KeepingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!bench::initialize(&argc, argv)) return 1;
 
-  std::string pattern = (fs::temp_directory_path() / "marnolt-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  g_folder = pattern;
+  bench::TempFolder folder;
+  g_folder = folder.path();
   sample::Options options;
   options.today = kToday;
   options.draws = kDraws;
@@ -93,20 +71,8 @@ int main(int argc, char** argv) {
   std::cout << "sample: " << kDraws << " draws in each draw file, " << kPlays
             << " previous plays\n";
 
-  KeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  fs::remove_all(g_folder);
-
-  auto load = reporter.seconds.find("LoadMainDisplay");
-  auto plain = reporter.seconds.find("PlainRead");
-  if (load == reporter.seconds.end() || plain == reporter.seconds.end() || plain->second <= 0) {
-    std::cout << "load/plain read time ratio: not measured (run both benchmarks)\n";
-    return 0;
-  }
-  char line[96];
-  std::snprintf(line, sizeof line, "load/plain read time ratio: %.3f",
-                load->second / plain->second);
-  std::cout << line << "\n";
+  bench::RatioReporter reporter;
+  bench::run(reporter);
+  bench::printRatio("load/plain read time ratio", reporter.ratio("LoadMainDisplay", "PlainRead"));
   return 0;
 }

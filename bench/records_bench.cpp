@@ -11,16 +11,14 @@
 // is at least 0.33.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
 
+#include "bench_support.h"
 #include "records/paths.h"
 #include "records/records.h"
 #include "tools/sample_installation.h"
@@ -69,57 +67,27 @@ void CountLinesMemchr(benchmark::State& state) {
 }
 BENCHMARK(CountLinesMemchr)->Unit(benchmark::kMillisecond);
 
-// Shows the usual console output and keeps each benchmark's time per iteration.
-class KeepingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!marnolt::bench::initialize(&argc, argv)) return 1;
 
-  std::string pattern = (fs::temp_directory_path() / "marnolt-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  fs::path folder = pattern;
+  marnolt::bench::TempFolder folder;
   marnolt::sample::Options options;
   options.today = "12-12-2026";
   options.draws = kDraws;
   options.previousPlays = 0;
   options.nextPlays = 0;
-  marnolt::sample::writeInstallation(folder, options);
-  g_history = marnolt::resolvePath(folder, marnolt::files::kDrawHistory);
+  marnolt::sample::writeInstallation(folder.path(), options);
+  g_history = marnolt::resolvePath(folder.path(), marnolt::files::kDrawHistory);
   g_bytes = fs::file_size(g_history);
   std::cout << "draw history: " << kDraws + 1 << " records, " << g_bytes << " bytes\n";
 
-  KeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  fs::remove_all(folder);
-
-  auto reader = reporter.seconds.find("ReadDrawRecords");
-  auto baseline = reporter.seconds.find("CountLinesMemchr");
-  if (reader == reporter.seconds.end() || baseline == reporter.seconds.end() ||
-      reader->second <= 0) {
-    std::cout << "reader/memchr throughput ratio: not measured (run both benchmarks)\n";
-    return 0;
-  }
-  char line[96];
-  std::snprintf(line, sizeof line, "reader/memchr throughput ratio: %.3f",
-                baseline->second / reader->second);
-  std::cout << line << "\n";
+  marnolt::bench::RatioReporter reporter;
+  marnolt::bench::run(reporter);
+  // The same bytes: the baseline's time over the reader's is the reader's
+  // speed over the baseline's.
+  marnolt::bench::printRatio("reader/memchr throughput ratio",
+                             reporter.ratio("CountLinesMemchr", "ReadDrawRecords"));
   return 0;
 }

@@ -5,19 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 #include "search/searches.h"
-#include "tools/sample_installation.h"
 
 namespace {
 
@@ -29,28 +25,14 @@ constexpr std::size_t kDraws = 100'000;
 // A history of kDraws generated draws, newest first, in the program's format.
 class History {
  public:
-  History() {
-    folder_ = fs::temp_directory_path() / ("marnolt-search-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_ / files::kDataFolder);
-    const sample::Date newest = sample::lastDrawDayBefore(*sample::parseDate("01-15-2025"));
-    const std::vector<DrawRecord> draws = sample::makeDraws(newest, kDraws, 42);
-    std::vector<Items> records;
-    records.reserve(draws.size());
-    for (const DrawRecord& d : draws) records.push_back(d.toItems());
-    RecordFile::writeFile(file(), records);
-    newest_ = draws.front();
-  }
-  ~History() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
+  History() : newest_(bench::writeDrawHistory(folder_.path(), kDraws, 42).front()) {}
 
-  const fs::path& folder() const { return folder_; }
-  fs::path file() const { return folder_ / files::kDrawHistory; }
+  const fs::path& folder() const { return folder_.path(); }
+  fs::path file() const { return folder_.path() / files::kDrawHistory; }
   const DrawRecord& newest() const { return newest_; }
 
  private:
-  fs::path folder_;
+  bench::TempFolder folder_;
   DrawRecord newest_;
 };
 
@@ -108,36 +90,10 @@ void SearchThreeNumbers(benchmark::State& state) {
 }
 BENCHMARK(SearchThreeNumbers)->Unit(benchmark::kMillisecond)->Apply(Repeated);
 
-// Prints as usual and keeps each benchmark's time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-          !run.error_occurred) {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto base = reporter.times.find("PlainRead");
-  if (base == reporter.times.end() || base->second <= 0) return 0;
-  std::printf("\nRatio to one plain read of a %zu-draw history (target: below 1.5)\n", kDraws);
-  for (const auto& [name, time] : reporter.times) {
-    if (name == "PlainRead") continue;
-    std::printf("  %-20s %.2f\n", name.c_str(), time / base->second);
-  }
-  return 0;
+  return bench::runWithRatiosTo(argc, argv, "PlainRead",
+                                "Ratio to one plain read of a " + std::to_string(kDraws) +
+                                    "-draw history (target: below 1.5)");
 }

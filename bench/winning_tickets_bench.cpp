@@ -5,21 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "mainwindow/winning_tickets.h"
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
-#include "tools/sample_installation.h"
 
 namespace {
 
@@ -41,15 +38,7 @@ std::string twoDigits(unsigned n) {
 class Installation {
  public:
   Installation() {
-    folder_ = fs::temp_directory_path() / ("marnolt-tickets-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_ / files::kDataFolder);
-    const sample::Date newest = sample::lastDrawDayBefore(*sample::parseDate("01-15-2025"));
-    const std::vector<DrawRecord> draws = sample::makeDraws(newest, kDraws, 7);
-
-    std::vector<Items> history;
-    history.reserve(draws.size());
-    for (const DrawRecord& d : draws) history.push_back(d.toItems());
-    RecordFile::writeFile(folder_ / files::kDrawHistory, history);
+    const std::vector<DrawRecord> draws = bench::writeDrawHistory(folder(), kDraws, 7);
 
     // Each play is dated on a draw of the history and picked at random, as a
     // player's plays are: about one in twenty wins, mostly by the Mega Ball.
@@ -69,17 +58,13 @@ class Installation {
       p.groupPlay = computeGroupPlayCode(p.balls, p.megaBall);
       plays.push_back(p.toItems());
     }
-    RecordFile::writeFile(folder_ / files::kPreviousPlays, plays);
-  }
-  ~Installation() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
+    RecordFile::writeFile(folder() / files::kPreviousPlays, plays);
   }
 
-  const fs::path& folder() const { return folder_; }
+  const fs::path& folder() const { return folder_.path(); }
 
  private:
-  fs::path folder_;
+  bench::TempFolder folder_;
 };
 
 const Installation& installation() {
@@ -122,36 +107,11 @@ void LottoWinners(benchmark::State& state) {
 }
 BENCHMARK(LottoWinners)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto base = reporter.times.find("PlainRead");
-  if (base == reporter.times.end() || base->second <= 0) return 0;
-  std::printf("\nRatio to one plain read of %zu plays and a %zu-draw history (target: below 3)\n",
-              kPlays, kDraws);
-  for (const auto& [name, time] : reporter.times) {
-    if (name == "PlainRead") continue;
-    std::printf("  %-20s %.2f\n", name.c_str(), time / base->second);
-  }
-  return 0;
+  return bench::runWithRatiosTo(argc, argv, "PlainRead",
+                                "Ratio to one plain read of " + std::to_string(kPlays) +
+                                    " plays and a " + std::to_string(kDraws) +
+                                    "-draw history (target: below 3)");
 }

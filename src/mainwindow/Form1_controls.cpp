@@ -187,6 +187,13 @@ QString fromWindows1252(std::string_view bytes) {
   return text;
 }
 
+QStringList fromWindows1252Lines(const std::vector<std::string>& lines) {
+  QStringList result;
+  result.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) result.append(fromWindows1252(line));
+  return result;
+}
+
 std::string toWindows1252(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

@@ -8,9 +8,11 @@
 #include <QFont>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/main_display.h"
 
@@ -59,6 +61,8 @@ void setCaption(QLabel* label, const QString& caption);
 // ---- Texts ----------------------------------------------------------------------
 // The data files are Windows-1252 bytes.
 QString fromWindows1252(std::string_view bytes);
+// Each line converted, in order.
+QStringList fromWindows1252Lines(const std::vector<std::string>& lines);
 // Characters outside Windows-1252 become '?'.
 std::string toWindows1252(const QString& text);
 

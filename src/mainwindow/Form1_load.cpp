@@ -22,22 +22,15 @@ namespace marnolt {
 
 namespace {
 
-QStringList lines(const std::vector<std::string>& texts) {
-  QStringList result;
-  result.reserve(static_cast<qsizetype>(texts.size()));
-  for (const std::string& text : texts) result.append(fromWindows1252(text));
-  return result;
-}
-
 void setLines(QListWidget* list, const std::vector<std::string>& texts) {
   list->clear();
-  list->addItems(lines(texts));
+  list->addItems(fromWindows1252Lines(texts));
 }
 
 void setComboLines(QComboBox* combo, const std::vector<std::string>& items,
                    const std::string& text) {
   clearCombo(combo);
-  combo->addItems(lines(items));
+  combo->addItems(fromWindows1252Lines(items));
   setComboText(combo, fromWindows1252(text));
 }
 
@@ -150,14 +143,14 @@ void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
 
 void Form1::showSearchSources(const SearchSources& sources) {
   // The three drop-downs list the lines sorted (the data side sorts them).
-  const QStringList items = lines(sources.Combo2to4Items);
+  const QStringList items = fromWindows1252Lines(sources.Combo2to4Items);
   const QString text = fromWindows1252(sources.Combo2to4Text);
   for (QComboBox* source : {Combo2, Combo3, Combo4}) {
     clearCombo(source);
     source->addItems(items);
     setComboText(source, text);
   }
-  const QStringList draws = lines(sources.List6to9);
+  const QStringList draws = fromWindows1252Lines(sources.List6to9);
   for (QListWidget* list : {List6, List7, List8, List9}) {
     list->clear();
     list->addItems(draws);

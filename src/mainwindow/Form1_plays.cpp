@@ -21,13 +21,6 @@ namespace marnolt {
 
 namespace {
 
-QStringList lines(const std::vector<std::string>& texts) {
-  QStringList result;
-  result.reserve(static_cast<qsizetype>(texts.size()));
-  for (const std::string& text : texts) result.append(fromWindows1252(text));
-  return result;
-}
-
 void showFailure(QWidget* parent, const std::string& message) {
   MessageBox::show(parent, fromWindows1252(message), MessageBox::programTitle(),
                    MessageBox::Icon::Exclamation);
@@ -63,7 +56,7 @@ void Form1::Command46_Click() {
     showFailure(this, search::failureMessage(error));
     return;
   }
-  const QStringList found = lines(result.lines);
+  const QStringList found = fromWindows1252Lines(result.lines);
   Combo9->addItems(found);
   if (!found.isEmpty()) setComboText(Combo9, found.front());
   setCaption(Label26, fromWindows1252(result.summary));
@@ -84,9 +77,9 @@ void Form1::Command47_Click() {
     showFailure(this, winningTicketsFailureMessage(error));
     return;
   }
-  List11->addItems(lines(found.notes));
-  List10->addItems(lines(found.winnerLines));
-  Combo10->addItems(lines(found.comboItems));
+  List11->addItems(fromWindows1252Lines(found.notes));
+  List10->addItems(fromWindows1252Lines(found.winnerLines));
+  Combo10->addItems(fromWindows1252Lines(found.comboItems));
   setComboText(Combo10, fromWindows1252(found.comboText));
 }
 

@@ -34,9 +34,7 @@ search::ToggleRow readToggles(const ToggleButtons& buttons) {
 // and the result list, the summary into the label.
 void showResult(const search::SearchResult& result, QComboBox* combo, QListWidget* list,
                 QLabel* summary) {
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(result.lines.size()));
-  for (const std::string& line : result.lines) lines.push_back(fromWindows1252(line));
+  const QStringList lines = fromWindows1252Lines(result.lines);
   combo->addItems(lines);
   if (!lines.isEmpty()) setComboText(combo, lines.front());
   list->addItems(lines);

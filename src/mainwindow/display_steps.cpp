@@ -23,6 +23,18 @@ std::size_t listedCount(const FileRecords<Record>& file) {
   return file.records.empty() ? 0 : file.records.size() - 1;
 }
 
+// The line `lineOf` makes of each listed record, in file order.
+template <typename Record, typename LineOf>
+std::vector<std::string> listedLines(const FileRecords<Record>& file, LineOf lineOf) {
+  std::vector<std::string> lines;
+  const std::size_t n = listedCount(file);
+  lines.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) lines.push_back(lineOf(file.records[i]));
+  return lines;
+}
+
+std::string drawLineOf(const DrawRecord& draw) { return drawLine(draw); }
+
 bool isMarkedAmount(std::string_view amount) {
   return amount == "05" || amount == "10" || amount == "15" || amount == "20";
 }
@@ -125,19 +137,13 @@ std::string amountLine(const AmountRecord& record) {
 
 AmountHistory amountHistory(DisplayFiles& files) {
   AmountHistory result;
-  const FileRecords<AmountRecord>& amounts = files.amounts();
-  const std::size_t n = listedCount(amounts);
-  result.List3.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) result.List3.push_back(amountLine(amounts.records[i]));
+  result.List3 = listedLines(files.amounts(), amountLine);
   return result;
 }
 
 DrawHistory drawHistory(DisplayFiles& files) {
   DrawHistory result;
-  const FileRecords<DrawRecord>& history = files.drawHistory();
-  const std::size_t n = listedCount(history);
-  result.List4.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) result.List4.push_back(drawLine(history.records[i]));
+  result.List4 = listedLines(files.drawHistory(), drawLineOf);
   return result;
 }
 
@@ -290,9 +296,7 @@ SearchSources searchSources(DisplayFiles& files) {
   const FileRecords<DrawRecord>& history = files.drawHistory();
   if (history.records.empty()) return result;
   result.Combo2to4Text = drawLine(history.records.front());
-  const std::size_t n = listedCount(history);
-  result.List6to9.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) result.List6to9.push_back(drawLine(history.records[i]));
+  result.List6to9 = listedLines(history, drawLineOf);
   result.Combo2to4Items = result.List6to9;
   std::stable_sort(result.Combo2to4Items.begin(), result.Combo2to4Items.end(),
                    [](const std::string& a, const std::string& b) { return sortedListLess(a, b); });

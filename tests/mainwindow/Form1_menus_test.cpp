@@ -16,24 +16,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "display_fixture.h"
-#include "mainwindow/Form1.h"
+#include "Form1_fixture.h"
 #include "mainwindow/frmAbout.h"
-#include "platform/clock.h"
 #include "platform/launcher.h"
-#include "platform/message_box.h"
-#include "records/paths.h"
 #include "selection/Form5.h"
-#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
-using testing::calendarRecords;
 using testing::drawItems;
 using testing::playItems;
-using testing::recordsText;
-using testing::TempFolder;
 
 template <typename Window>
 std::vector<Window*> openWindows() {
@@ -54,35 +46,16 @@ int runUntilTheProgramEnds() {
   return QApplication::exec();
 }
 
-class Form1MenusTest : public ::testing::Test {
+class Form1MenusTest : public testing::Form1WindowFixture {
  protected:
   void SetUp() override {
-    Clock::setForTesting(std::string("01-15-2020"), std::string("12:00:00"));
-    const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarCurrentSecond, calendar);
-    folder.write(files::kCalendarCurrent, calendar);
-    folder.write(files::kCalendarDates, calendar);
-    const std::string draws = recordsText({drawItems("01-14-2020", "05 12 23 34 45", "07"),
-                                           drawItems("01-10-2020", "07 12 30 41 66", "05")});
-    folder.write(files::kRecentDraws, draws);
-    folder.write(files::kDrawHistory, draws);
-    folder.write(files::kAmounts, "");
-    folder.write(files::kPreviousPlays, recordsText({playItems("01-14-2020", "05 12 23 60 61", "07")}));
-    folder.write(files::kNextPlays, "");
-    folder.write(files::kSelectionLines, "");
-    form = std::make_unique<Form1>(folder.path());
-    boxes.shown.clear();
-  }
-  void TearDown() override {
-    form.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::resetForTesting();
+    Form1WindowFixture::SetUp();
+    openForm({.draws = {drawItems("01-14-2020", "05 12 23 34 45", "07"),
+                        drawItems("01-10-2020", "07 12 30 41 66", "05")},
+              .previousPlays = {playItems("01-14-2020", "05 12 23 60 61", "07")}});
   }
 
-  TempFolder folder;
-  MessageBox::Recorder boxes;
   Launcher::Recorder launches;
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(Form1MenusTest, StepperGoesRoundTheMainTabs) {

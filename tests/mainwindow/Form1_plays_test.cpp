@@ -16,25 +16,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "display_fixture.h"
-#include "mainwindow/Form1.h"
-#include "mainwindow/Form1_controls.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "Form1_fixture.h"
 #include "records/paths.h"
-#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
 using testing::amountItems;
-using testing::calendarRecords;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
-using testing::TempFolder;
-
-constexpr Colour kCyan = 0x00FFFF00;
 
 const QString kDraw1 = " 01-14-2020    05 12 23 34 45   07     21111000";
 const QString kDraw3 = " 01-07-2020    05 23 24 25 26   12     21400000";
@@ -54,43 +45,20 @@ const QString kWinner1 = " 01-14-2020   05 12 23 60 61   07";
 const QString kWinner4 = " 01-10-2020   07 12 30 50 51   01";
 const QString kWinner5 = " 01-03-2020   60 61 62 63 64   09";
 
-class Form1PlaysTest : public ::testing::Test {
+class Form1PlaysTest : public testing::Form1WindowFixture {
  protected:
   void SetUp() override {
-    Clock::setForTesting(std::string("01-15-2020"), std::string("12:00:00"));
-    const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarCurrentSecond, calendar);
-    folder.write(files::kCalendarCurrent, calendar);
-    folder.write(files::kCalendarDates, calendar);
-    const std::vector<Items> draws = {
-        drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
-        drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
-        drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
-        drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000"),
-        drawItems("12-31-2019", "40 41 42 43 44", "23", "01005000"),
-    };
-    folder.write(files::kRecentDraws, recordsText(draws));
-    folder.write(files::kDrawHistory, recordsText(draws));
-    folder.write(files::kAmounts, recordsText({amountItems("01-14-2020", "20", "0")}));
-    folder.write(files::kPreviousPlays, recordsText(kPlays));
-    folder.write(files::kNextPlays, recordsText({playItems("01-17-2020", "03 14 25 36 47", "09")}));
-    folder.write(files::kSelectionLines, recordsText({{"One"}}));
-    form = std::make_unique<Form1>(folder.path());
-    boxes.shown.clear();
+    Form1WindowFixture::SetUp();
+    openForm({.draws = {drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
+                        drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
+                        drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
+                        drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000"),
+                        drawItems("12-31-2019", "40 41 42 43 44", "23", "01005000")},
+              .amounts = {amountItems("01-14-2020", "20", "0")},
+              .previousPlays = kPlays,
+              .nextPlays = {playItems("01-17-2020", "03 14 25 36 47", "09")},
+              .selectionLines = {{"One"}}});
   }
-  void TearDown() override { Clock::resetForTesting(); }
-
-  static QStringList items(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
-    return result;
-  }
-  static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   QStringList captions() const {
     QStringList result;
@@ -115,10 +83,6 @@ class Form1PlaysTest : public ::testing::Test {
     EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::Exclamation);
     boxes.shown.clear();
   }
-
-  TempFolder folder;
-  MessageBox::Recorder boxes;
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(Form1PlaysTest, PreviousPlayGoesOntoTheTogglesUnchosen) {

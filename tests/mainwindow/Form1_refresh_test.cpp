@@ -18,28 +18,19 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "display_fixture.h"
-#include "mainwindow/Form1.h"
-#include "mainwindow/Form1_controls.h"
+#include "Form1_fixture.h"
 #include "mainwindow/main_display.h"
 #include "platform/bar_chart.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
 #include "records/paths.h"
-#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
 using Bar = BarChart::Bar;
 using testing::amountItems;
-using testing::calendarRecords;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
-using testing::TempFolder;
-
-constexpr const char* kToday = "01-15-2020";
 
 // The draws at start: the newest draw's 05 came up in draw 3 and 12 in
 // draw 2; the last record (never listed, but counted by the chart) holds
@@ -68,33 +59,24 @@ QImage ballImage(int number, bool mega) {
   return image;
 }
 
-class Form1RefreshTest : public ::testing::Test {
+class Form1RefreshTest : public testing::Form1Fixture {
  protected:
   void SetUp() override {
-    Clock::setForTesting(std::string(kToday), std::string("12:00:00"));
-    const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarCurrentSecond, calendar);
-    folder.write(files::kCalendarCurrent, calendar);
-    folder.write(files::kCalendarDates, calendar);
-    writeDraws(kDraws);
-    folder.write(files::kAmounts, recordsText({amountItems("01-14-2020", "20", "1"),
-                                               amountItems("01-10-2020", "Rollover", "0"),
-                                               amountItems("01-07-2020", "Rollover", "0")}));
-    folder.write(files::kPreviousPlays,
-                 recordsText({playItems("01-14-2020", "05 12 23 60 61", "07")}));
-    folder.write(files::kNextPlays, recordsText({playItems("01-17-2020", "03 14 25 36 47", "09")}));
-    folder.write(files::kSelectionLines, recordsText({{"One"}, {"Two"}}));
+    Form1Fixture::SetUp();
+    writeInstallation({.draws = kDraws,
+                       .amounts = {amountItems("01-14-2020", "20", "1"),
+                                   amountItems("01-10-2020", "Rollover", "0"),
+                                   amountItems("01-07-2020", "Rollover", "0")},
+                       .previousPlays = {playItems("01-14-2020", "05 12 23 60 61", "07")},
+                       .nextPlays = {playItems("01-17-2020", "03 14 25 36 47", "09")},
+                       .selectionLines = {{"One"}, {"Two"}}});
     // Pictures of every number of both newest draws, in a folder and under
     // names whose case differs from the program's.
     for (int n : {5, 12, 23, 34, 45, 3, 14, 25, 36, 47}) writePicture(n, false);
     for (int n : {7, 9}) writePicture(n, true);
   }
-  void TearDown() override { Clock::resetForTesting(); }
 
-  void writeDraws(const std::vector<Items>& draws) {
-    folder.write(files::kRecentDraws, recordsText(draws));
-    folder.write(files::kDrawHistory, recordsText(draws));
-  }
+  void writeDraws(const std::vector<Items>& draws) { testing::writeDraws(folder, draws); }
 
   std::filesystem::path picturePath(int n, bool mega) const {
     return folder.path() / "QVLNUMBERS" / "plynumbers" /
@@ -120,26 +102,9 @@ class Form1RefreshTest : public ::testing::Test {
     folder.write(files::kNextPlays, "");
   }
 
-  static QStringList items(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
-    return result;
-  }
-  static QStringList texts(const std::vector<std::string>& lines) {
-    QStringList result;
-    for (const std::string& line : lines) result << fromWindows1252(line);
-    return result;
-  }
   static QImage shown(const QLabel* box) {
     return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   }
-
-  TempFolder folder;
 };
 
 TEST_F(Form1RefreshTest, ChartShowsTheNewestDrawsCountsInRepeatColours) {

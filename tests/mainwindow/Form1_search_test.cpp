@@ -11,25 +11,15 @@
 #include <QTest>
 #include <filesystem>
 
-#include "display_fixture.h"
-#include "mainwindow/Form1.h"
-#include "mainwindow/Form1_controls.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "Form1_fixture.h"
 #include "records/paths.h"
-#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
 using testing::amountItems;
-using testing::calendarRecords;
 using testing::drawItems;
 using testing::playItems;
-using testing::recordsText;
-using testing::TempFolder;
-
-constexpr Colour kCyan = 0x00FFFF00;
 
 // The history, newest first. The last record holds 23 as its Mega Ball: the
 // main window's lists leave it out, the searches read it.
@@ -40,55 +30,27 @@ const QString kLine4 = " 01-03-2020    01 02 03 04 06   09     60000000";
 const QString kLine5 = " 12-31-2019    05 12 23 50 60   25     21111000";
 const QString kLine6 = " 12-27-2019    40 41 42 43 44   23     01005000";
 
-class Form1SearchTest : public ::testing::Test {
+class Form1SearchTest : public testing::Form1WindowFixture {
  protected:
   void SetUp() override {
-    Clock::setForTesting(std::string("01-15-2020"), std::string("12:00:00"));
-    const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarCurrentSecond, calendar);
-    folder.write(files::kCalendarCurrent, calendar);
-    folder.write(files::kCalendarDates, calendar);
-    const std::vector<Items> draws = {
-        drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
-        drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
-        drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
-        drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000"),
-        drawItems("12-31-2019", "05 12 23 50 60", "25", "21111000"),
-        drawItems("12-27-2019", "40 41 42 43 44", "23", "01005000"),
-    };
-    folder.write(files::kRecentDraws, recordsText(draws));
-    folder.write(files::kDrawHistory, recordsText(draws));
-    folder.write(files::kAmounts, recordsText({amountItems("01-14-2020", "20", "0")}));
-    folder.write(files::kPreviousPlays,
-                 recordsText({playItems("01-14-2020", "05 12 23 60 61", "07")}));
-    folder.write(files::kNextPlays, recordsText({playItems("01-17-2020", "03 14 25 36 47", "09")}));
-    folder.write(files::kSelectionLines, recordsText({{"One"}}));
-    form = std::make_unique<Form1>(folder.path());
-    boxes.shown.clear();
+    Form1WindowFixture::SetUp();
+    openForm({.draws = {drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
+                        drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
+                        drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
+                        drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000"),
+                        drawItems("12-31-2019", "05 12 23 50 60", "25", "21111000"),
+                        drawItems("12-27-2019", "40 41 42 43 44", "23", "01005000")},
+              .amounts = {amountItems("01-14-2020", "20", "0")},
+              .previousPlays = {playItems("01-14-2020", "05 12 23 60 61", "07")},
+              .nextPlays = {playItems("01-17-2020", "03 14 25 36 47", "09")},
+              .selectionLines = {{"One"}}});
   }
-  void TearDown() override { Clock::resetForTesting(); }
-
-  static QStringList items(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
-    return result;
-  }
-  static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   static QStringList captions(std::initializer_list<QPushButton*> row) {
     QStringList result;
     for (QPushButton* b : row) result << b->text();
     return result;
   }
-
-  TempFolder folder;
-  MessageBox::Recorder boxes;
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(Form1SearchTest, SearchByNumberUsesTheFirstHighlightedToggle) {

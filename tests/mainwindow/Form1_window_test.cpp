@@ -23,58 +23,37 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "display_fixture.h"
-#include "mainwindow/Form1.h"
+#include "Form1_fixture.h"
 #include "mainwindow/Form1_center.h"
-#include "mainwindow/Form1_controls.h"
 #include "mainwindow/main_display.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
 #include "records/paths.h"
-#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
 using testing::amountItems;
-using testing::calendarRecords;
 using testing::drawItems;
 using testing::playItems;
-using testing::recordsText;
-using testing::TempFolder;
 
-constexpr const char* kToday = "01-15-2020";  // a Wednesday, the day after a draw
-
-class Form1Test : public ::testing::Test {
+class Form1Test : public testing::Form1Fixture {
  protected:
-  void SetUp() override { Clock::setForTesting(std::string(kToday), std::string("12:00:00")); }
-  void TearDown() override { Clock::resetForTesting(); }
-
   // A whole installation: January and February 2020, draws on Tuesdays and
   // Fridays up to the 14th, one winning previous play.
   void writeInstallation() {
-    const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
-    folder.write(files::kCalendarCurrentSecond, calendar);
-    folder.write(files::kCalendarCurrent, calendar);
-    folder.write(files::kCalendarDates, calendar);
-    const std::vector<Items> draws = {
-        drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
-        drawItems("01-10-2020", "12 18 30 41 66", "09", "12011010"),
-        drawItems("01-07-2020", "01 02 03 04 06", "10", "60000000"),
-        drawItems("01-03-2020", "22 23 24 25 26", "11", "00510000"),
-        drawItems("12-31-2019", "40 41 42 43 44", "19", "01005000"),
-        drawItems("12-27-2019", "50 51 52 53 54", "13", "01000500"),  // last record
-    };
-    folder.write(files::kRecentDraws, recordsText(draws));
-    folder.write(files::kDrawHistory, recordsText(draws));
-    folder.write(files::kAmounts, recordsText({amountItems("01-14-2020", " 20 ", "1"),
-                                               amountItems("01-10-2020", "$1,000,000", "0"),
-                                               amountItems("01-07-2020", "Rollover", "0")}));
-    folder.write(files::kPreviousPlays,
-                 recordsText({playItems("01-14-2020", "05 12 23 60 61", "07"),
-                              playItems("01-10-2020", "01 02 03 04 05", "20")}));
-    folder.write(files::kNextPlays, recordsText({playItems("01-17-2020", "03 14 25 36 47", "09")}));
-    folder.write(files::kSelectionLines, recordsText({{"One"}, {"Two"}, {"Three"}}));
+    Form1Fixture::writeInstallation(
+        {.draws = {drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
+                   drawItems("01-10-2020", "12 18 30 41 66", "09", "12011010"),
+                   drawItems("01-07-2020", "01 02 03 04 06", "10", "60000000"),
+                   drawItems("01-03-2020", "22 23 24 25 26", "11", "00510000"),
+                   drawItems("12-31-2019", "40 41 42 43 44", "19", "01005000"),
+                   drawItems("12-27-2019", "50 51 52 53 54", "13", "01000500")},  // last record
+         .amounts = {amountItems("01-14-2020", " 20 ", "1"),
+                     amountItems("01-10-2020", "$1,000,000", "0"),
+                     amountItems("01-07-2020", "Rollover", "0")},
+         .previousPlays = {playItems("01-14-2020", "05 12 23 60 61", "07"),
+                           playItems("01-10-2020", "01 02 03 04 05", "20")},
+         .nextPlays = {playItems("01-17-2020", "03 14 25 36 47", "09")},
+         .selectionLines = {{"One"}, {"Two"}, {"Three"}}});
     // The newest draw's ball pictures.
     QImage picture(58, 57, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -85,23 +64,6 @@ class Form1Test : public ::testing::Test {
     }
   }
 
-  static QStringList items(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-  }
-  static QStringList items(const QComboBox* combo) {
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
-    return result;
-  }
-  static QStringList texts(const std::vector<std::string>& lines) {
-    QStringList result;
-    for (const std::string& line : lines) result << fromWindows1252(line);
-    return result;
-  }
-
-  TempFolder folder;
   // Every box is recorded, none waits for an answer.
   MessageBox::Recorder boxes;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/record_file.h"
+#include "support/temp_folder.h"
 
 namespace marnolt::testing {
 
@@ -29,5 +30,21 @@ Items amountItems(std::string_view date, std::string_view amount, std::string_vi
 // (Sunday "0" .. Saturday "6": Tuesday and Friday are draw days, Wednesday
 // and Saturday result days).
 std::vector<Items> calendarRecords(int year, unsigned month, unsigned day, int days);
+
+// The data files of a small installation; an empty list gives an empty file.
+struct InstallationFiles {
+  std::vector<Items> draws = {};  // both draw files, newest first
+  std::vector<Items> amounts = {};
+  std::vector<Items> previousPlays = {};
+  std::vector<Items> nextPlays = {};
+  std::vector<Items> selectionLines = {};
+};
+
+// Writes the three calendars (60 days from 01-01-2020) and `data` into
+// `folder` under the program's file names.
+void writeInstallation(const TempFolder& folder, const InstallationFiles& data);
+
+// Writes `draws` into both draw files.
+void writeDraws(const TempFolder& folder, const std::vector<Items>& draws);
 
 }  // namespace marnolt::testing

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "display_fixture.h"
+#include "records/paths.h"
 
 namespace marnolt::testing {
 
@@ -62,6 +63,25 @@ std::vector<Items> calendarRecords(int year, unsigned month, unsigned day, int d
                        std::to_string(weekday{d}.c_encoding())});
   }
   return records;
+}
+
+void writeInstallation(const TempFolder& folder, const InstallationFiles& data) {
+  const std::string calendar = recordsText(calendarRecords(2020, 1, 1, 60));
+  for (std::string_view name :
+       {files::kCalendarCurrentSecond, files::kCalendarCurrent, files::kCalendarDates}) {
+    folder.write(name, calendar);
+  }
+  writeDraws(folder, data.draws);
+  folder.write(files::kAmounts, recordsText(data.amounts));
+  folder.write(files::kPreviousPlays, recordsText(data.previousPlays));
+  folder.write(files::kNextPlays, recordsText(data.nextPlays));
+  folder.write(files::kSelectionLines, recordsText(data.selectionLines));
+}
+
+void writeDraws(const TempFolder& folder, const std::vector<Items>& draws) {
+  const std::string text = recordsText(draws);
+  folder.write(files::kRecentDraws, text);
+  folder.write(files::kDrawHistory, text);
 }
 
 }  // namespace marnolt::testing

@@ -16,22 +16,15 @@ using testing::TempFolder;
 
 // An installation on Wednesday 01-15-2020, the day after the draw of the 14th.
 void writeInstallation(const TempFolder& folder, std::string_view newestDraw) {
-  folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
-  folder.write("QVLNUM22.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
-  folder.write("QVLNUM32.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
-  std::vector<Items> draws = {drawItems(newestDraw, "05 12 23 34 45", "07"),
-                              drawItems("01-10-2020", "05 50 51 52 53", "01"),
-                              drawItems("01-07-2020", "60 61 62 63 64", "02")};
-  folder.write("QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", recordsText(draws));
-  folder.write("QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", recordsText(draws));
-  folder.write("QVLNUMBERS/QVL6MEG/QvlMeg.Win",
-               recordsText({amountItems(newestDraw, "20", "1"), amountItems("01-10-2020", "125"),
-                            amountItems("01-07-2020", "10")}));
-  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
-               recordsText({playItems(newestDraw, "05 12 23 01 02", "03")}));
-  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY",
-               recordsText({playItems("01-17-2020", "01 02 03 04 05", "06")}));
-  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", recordsText({{"first"}, {"second"}}));
+  testing::writeInstallation(
+      folder, {.draws = {drawItems(newestDraw, "05 12 23 34 45", "07"),
+                         drawItems("01-10-2020", "05 50 51 52 53", "01"),
+                         drawItems("01-07-2020", "60 61 62 63 64", "02")},
+               .amounts = {amountItems(newestDraw, "20", "1"), amountItems("01-10-2020", "125"),
+                           amountItems("01-07-2020", "10")},
+               .previousPlays = {playItems(newestDraw, "05 12 23 01 02", "03")},
+               .nextPlays = {playItems("01-17-2020", "01 02 03 04 05", "06")},
+               .selectionLines = {{"first"}, {"second"}}});
 }
 
 TEST(LoadMainDisplay, FillsEveryStepFromACompleteInstallation) {

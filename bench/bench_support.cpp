@@ -1,0 +1,97 @@
+#include "bench_support.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "records/paths.h"
+#include "records/record_file.h"
+#include "tools/sample_installation.h"
+
+namespace marnolt::bench {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "marnolt-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+  }
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+std::vector<DrawRecord> writeDrawHistory(const fs::path& folder, std::size_t count,
+                                         std::uint64_t seed) {
+  fs::create_directories(folder / files::kDataFolder);
+  const sample::Date newest = sample::lastDrawDayBefore(*sample::parseDate("01-15-2025"));
+  std::vector<DrawRecord> draws = sample::makeDraws(newest, count, seed);
+  std::vector<Items> records;
+  records.reserve(draws.size());
+  for (const DrawRecord& d : draws) records.push_back(d.toItems());
+  RecordFile::writeFile(folder / files::kDrawHistory, records);
+  return draws;
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    // Repetitions come first, their median after them.
+    if (run.run_type == Run::RT_Iteration ||
+        (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
+      times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+}
+
+std::optional<double> RatioReporter::ratio(const std::string& name,
+                                           const std::string& base) const {
+  const auto top = times.find(name);
+  const auto bottom = times.find(base);
+  if (top == times.end() || bottom == times.end() || bottom->second <= 0) return std::nullopt;
+  return top->second / bottom->second;
+}
+
+bool initialize(int* argc, char** argv) {
+  benchmark::Initialize(argc, argv);
+  return !benchmark::ReportUnrecognizedArguments(*argc, argv);
+}
+
+void run(RatioReporter& reporter) {
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}
+
+void printRatio(const std::string& label, std::optional<double> ratio) {
+  if (ratio) {
+    std::printf("%s: %.3f\n", label.c_str(), *ratio);
+  } else {
+    std::printf("%s: not measured (run both benchmarks)\n", label.c_str());
+  }
+}
+
+void printRatiosTo(const RatioReporter& reporter, const std::string& base,
+                   const std::string& heading) {
+  if (!reporter.ratio(base, base)) return;
+  std::printf("\n%s\n", heading.c_str());
+  for (const auto& [name, time] : reporter.times) {
+    if (name != base) std::printf("  %-20s %.2f\n", name.c_str(), *reporter.ratio(name, base));
+  }
+}
+
+int runWithRatiosTo(int argc, char** argv, const std::string& base, const std::string& heading) {
+  if (!initialize(&argc, argv)) return 1;
+  RatioReporter reporter;
+  run(reporter);
+  printRatiosTo(reporter, base, heading);
+  return 0;
+}
+
+}  // namespace marnolt::bench

@@ -1,0 +1,77 @@
+#pragma once
+// Fixtures of the main window's tests: today is Wednesday 01-15-2020, the day
+// after a draw, in a temporary installation folder; helpers read the lists
+// and drop-downs and click buttons.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display_fixture.h"
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_controls.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "support/temp_folder.h"
+
+namespace marnolt::testing {
+
+// The clock and the folder; each test builds its own window.
+class Form1Fixture : public ::testing::Test {
+ protected:
+  static constexpr const char* kToday = "01-15-2020";
+  static constexpr Colour kCyan = 0x00FFFF00;
+
+  void SetUp() override { Clock::setForTesting(std::string(kToday), std::string("12:00:00")); }
+  void TearDown() override { Clock::resetForTesting(); }
+
+  void writeInstallation(const InstallationFiles& data) {
+    testing::writeInstallation(folder, data);
+  }
+
+  static QStringList items(const QListWidget* list) {
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
+    return result;
+  }
+  static QStringList items(const QComboBox* combo) {
+    QStringList result;
+    for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
+    return result;
+  }
+  static QStringList texts(const std::vector<std::string>& lines) {
+    return fromWindows1252Lines(lines);
+  }
+  static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  TempFolder folder;
+};
+
+// One window, built by openForm() on the installation written first; every
+// message box is recorded, those of the start are forgotten.
+class Form1WindowFixture : public Form1Fixture {
+ protected:
+  void openForm(const InstallationFiles& data) {
+    writeInstallation(data);
+    form = std::make_unique<Form1>(folder.path());
+    boxes.shown.clear();
+  }
+  void TearDown() override {
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1Fixture::TearDown();
+  }
+
+  MessageBox::Recorder boxes;
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace marnolt::testing
