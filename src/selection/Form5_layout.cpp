@@ -125,14 +125,14 @@ void Form5::buildControls() {
   for (std::size_t i = 0; i < 79; ++i) this->*kNamed[i] = board_[i];
 
   // The picture buttons: no caption, the tooltip names them.
-  for (const PictureButton& spec : kPictureButtons) {
+  for (const PictureButton& entry : kPictureButtons) {
     auto* button = new ColorButton(this);
-    button->setObjectName(QStringLiteral("Command%1").arg(spec.control));
-    button->setToolTip(QString::fromLatin1(spec.tooltip));
+    button->setObjectName(QStringLiteral("Command%1").arg(entry.control));
+    button->setToolTip(QString::fromLatin1(entry.tooltip));
     button->setIcon(form5::buttonIcon(button->toolTip()));
     button->setIconSize(QSize(24, 24));
-    button->setGeometry(twipsRect(spec.left, 2280, 495, 495));
-    this->*spec.member = button;
+    button->setGeometry(twipsRect(entry.left, 2280, 495, 495));
+    this->*entry.member = button;
   }
   Command86->stackUnder(Command7);  // "Print" lies under "Play"
   connect(Command59, &QPushButton::clicked, this, [this] { Command59_Click(); });
@@ -188,8 +188,8 @@ void Form5::applyFirstState() {
     button->setEnabled(true);
     button->setHidden(number > 70);
   }
-  for (const PictureButton& spec : kPictureButtons) {
-    ColorButton* button = this->*spec.member;
+  for (const PictureButton& entry : kPictureButtons) {
+    ColorButton* button = this->*entry.member;
     button->setBackColor(form5::kButtonFace);
     button->setDown(false);
   }
