@@ -107,6 +107,28 @@ void placeToggleRow(const std::array<QPushButton*, 6>& row, int offsetTopPx) {
   }
 }
 
+// The summary label of a search tab, in bold, widened to `widthPx` so that
+// its longest summary fits.
+QLabel* searchSummary(QWidget* page, const char* name, int leftTwips, int widthTwips,
+                      int widthPx) {
+  QLabel* summary = label(page, name);
+  summary->setFont(boldCaptionFont());
+  placeTwips(summary, leftTwips, 1200, widthTwips, 315, kTabStrip);
+  summary->resize(widthPx, summary->height());
+  return summary;
+}
+
+// The draw lines of a search tab: the source drop-down, the result drop-down
+// and the result list, one under the other, each wide enough for a draw line.
+void placeSearchLines(QComboBox* source, QComboBox* result, QListWidget* lines) {
+  placeTwips(source, 3000, 600, 3975, 315, kTabStrip);
+  placeTwips(result, 3000, 1080, 3975, 315, kTabStrip);
+  placeTwips(lines, 3000, 1680, 3975, 1035, kTabStrip);
+  for (QWidget* w : std::initializer_list<QWidget*>{source, result, lines}) {
+    fitColumns(w, kDrawLineColumns);
+  }
+}
+
 // Puts a tab control on a page that it fills, with a margin.
 QWidget* pageHolding(QTabWidget* tabs, const char* name) {
   auto* page = new QWidget;
@@ -381,23 +403,15 @@ QWidget* Form1::buildSearchByNumberTab() {
   Command19 = numberButton(page, "Command19");
   Command20 = numberButton(page, "Command20");
   placeToggleRow({Command15, Command16, Command17, Command18, Command19, Command20}, kTabStrip);
-  Label23 = label(page, "Label23");
-  Label23->setFont(boldCaptionFont());
-  placeTwips(Label23, 240, 1200, 2325, 315, kTabStrip);
-  Label23->resize(184, Label23->height());
+  Label23 = searchSummary(page, "Label23", 240, 2325, 184);
   Command21 = pictureButton(page, "Command21", icons::search(), QStringLiteral("Search"));
   placeTwips(Command21, 720, 1680, 495, 495, kTabStrip);
   Command22 = pictureButton(page, "Command22", icons::display(), QStringLiteral("Display"));
   placeTwips(Command22, 1320, 1680, 495, 495, kTabStrip);
   Combo2 = combo(page, "Combo2");
-  placeTwips(Combo2, 3000, 600, 3975, 315, kTabStrip);
   Combo5 = combo(page, "Combo5");
-  placeTwips(Combo5, 3000, 1080, 3975, 315, kTabStrip);
   List6 = list(page, "List6");
-  placeTwips(List6, 3000, 1680, 3975, 1035, kTabStrip);
-  for (QWidget* lines : std::initializer_list<QWidget*>{Combo2, Combo5, List6}) {
-    fitColumns(lines, kDrawLineColumns);
-  }
+  placeSearchLines(Combo2, Combo5, List6);
   return page;
 }
 
@@ -406,23 +420,15 @@ QWidget* Form1::buildSearchByGroupPlayTab() {
   page->setObjectName("SSTab2SearchByGroupPlay");
   Command23 = numberButton(page, "Command23");
   placeTwips(Command23, 240, 600, 2295, 375, kTabStrip);
-  Label24 = label(page, "Label24");
-  Label24->setFont(boldCaptionFont());
-  placeTwips(Label24, 120, 1200, 2445, 315, kTabStrip);
-  Label24->resize(188, Label24->height());
+  Label24 = searchSummary(page, "Label24", 120, 2445, 188);
   Command30 = pictureButton(page, "Command30", icons::search(), QStringLiteral("Search"));
   placeTwips(Command30, 720, 1680, 495, 495, kTabStrip);
   Command29 = pictureButton(page, "Command29", icons::display(), QStringLiteral("Display"));
   placeTwips(Command29, 1320, 1680, 495, 495, kTabStrip);
   Combo3 = combo(page, "Combo3");
-  placeTwips(Combo3, 3000, 600, 3975, 315, kTabStrip);
   Combo6 = combo(page, "Combo6");
-  placeTwips(Combo6, 3000, 1080, 3975, 315, kTabStrip);
   List7 = list(page, "List7");
-  placeTwips(List7, 3000, 1680, 3975, 1035, kTabStrip);
-  for (QWidget* lines : std::initializer_list<QWidget*>{Combo3, Combo6, List7}) {
-    fitColumns(lines, kDrawLineColumns);
-  }
+  placeSearchLines(Combo3, Combo6, List7);
   return page;
 }
 
@@ -446,18 +452,10 @@ QWidget* Form1::buildSearchTwoOrMoreTab() {
   Command50 = pictureButton(page, "Command50", icons::display(), QStringLiteral("Display"));
   placeTwips(Command50, 1320, 1680, 495, 495, kTabStrip);
   Combo4 = combo(page, "Combo4");
-  placeTwips(Combo4, 3000, 600, 3975, 315, kTabStrip);
   List8 = list(page, "List8");
-  placeTwips(List8, 3000, 1680, 3975, 1035, kTabStrip);
   Combo7 = combo(page, "Combo7");
-  placeTwips(Combo7, 3000, 1080, 3975, 315, kTabStrip);
-  Label25 = label(page, "Label25");
-  Label25->setFont(boldCaptionFont());
-  placeTwips(Label25, 240, 1200, 2325, 315, kTabStrip);
-  Label25->resize(184, Label25->height());
-  for (QWidget* lines : std::initializer_list<QWidget*>{Combo4, Combo7, List8}) {
-    fitColumns(lines, kDrawLineColumns);
-  }
+  placeSearchLines(Combo4, Combo7, List8);
+  Label25 = searchSummary(page, "Label25", 240, 2325, 184);
   setTabOrder(Command31, Command32);
   setTabOrder(Command32, Command33);
   setTabOrder(Command33, Command34);
