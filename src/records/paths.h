@@ -31,6 +31,12 @@ inline constexpr std::string_view kMultiDrawWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.
 inline constexpr std::string_view kCurrentSelections = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
 inline constexpr std::string_view kNextPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
 inline constexpr std::string_view kPreviousPlaysBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG2.SAV";
+// Present while a roll-over is putting its work files in place of the play
+// files; whoever finds it finishes the job before reading any play file.
+inline constexpr std::string_view kRollOverMarker = "QVLNUMBERS/QVL6MEG/QVL6ROLL.PND";
+
+// The companion program started after every roll-over.
+inline constexpr std::string_view kCompanionProgram = "QVLNUMBERS/QVL6MEG/QUIBSOR.EXE";
 
 // Calendars (installation folder).
 // The current year's calendar: its first record tells the year.
