@@ -211,7 +211,8 @@ class Form1 : public QMainWindow {
   void Command4_Click();
   void Command7_Click();
   void Command8_Click();
-  void Command51_Click();
+  // The play roll-over; true when it completed (a failure has been shown).
+  bool Command51_Click();
 
   // Number toggles.
   void Command15_Click();

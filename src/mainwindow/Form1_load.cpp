@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "records/record_error.h"
+#include "update/play_rollover.h"
 
 namespace marnolt {
 
@@ -46,6 +47,11 @@ void Form1::Form_Load() {
   // once, after the load.
   MainDisplay display;
   FileFailures failures;
+  // A roll-over cut short finishes first, so that every play is read from
+  // the one file it belongs in.
+  if (const auto unfinished = update::finishRolloverSwitch(installFolder_)) {
+    failures.addUnwritable(unfinished->file);
+  }
   try {
     display = loadMainDisplay(installFolder_, today);
     failures = display.failures;

@@ -7,7 +7,6 @@ namespace marnolt {
 
 // Update
 void Form1::Command2_Click() {}
-void Form1::Command51_Click() {}
 void Form1::mnuMegaMillions2_Click() {}
 
 }  // namespace marnolt

@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 #include <cstdlib>
 
@@ -24,7 +25,7 @@ QString addressFromEnvironment(const char* variable, const char* fallback) {
 
 bool open(Launcher::Kind kind, const QString& target, const QUrl& url) {
   if (Launcher::Recorder* recorder = activeRecorder()) {
-    recorder->calls.push_back({kind, target});
+    recorder->calls.push_back({kind, target, QString()});
     return recorder->succeed;
   }
   if (!url.isValid() || url.isEmpty()) return false;
@@ -42,6 +43,15 @@ bool Launcher::openWebAddress(const QString& address) {
 
 bool Launcher::openFile(const QString& path) {
   return open(Kind::File, path, QUrl::fromLocalFile(path));
+}
+
+bool Launcher::startProgram(const QString& path, const QString& workingDirectory) {
+  if (Launcher::Recorder* recorder = activeRecorder()) {
+    recorder->calls.push_back({Kind::Program, path, workingDirectory});
+    return recorder->succeed;
+  }
+  if (path.isEmpty()) return false;
+  return QProcess::startDetached(path, QStringList(), workingDirectory);
 }
 
 QString Launcher::homePageAddress() {

@@ -1,6 +1,7 @@
 #pragma once
-// Opening things outside the program: a web address in the user's browser and
-// the help file with the desktop's viewer. Neither waits for what it starts.
+// Opening things outside the program: a web address in the user's browser,
+// the help file with the desktop's viewer, and other programs. None waits for
+// what it starts.
 //
 // Tests install a recorder: every call is then recorded instead of carried
 // out and answered with the recorder's `succeed`.
@@ -12,11 +13,12 @@ namespace marnolt {
 
 class Launcher {
  public:
-  enum class Kind { WebAddress, File };
+  enum class Kind { WebAddress, File, Program };
 
   struct Call {
     Kind kind;
-    QString target;  // the address, or the file's path
+    QString target;            // the address, or the file's or program's path
+    QString workingDirectory;  // for a program
   };
 
   // Opens `address` in the user's browser. False when no browser could be
@@ -26,6 +28,10 @@ class Launcher {
   // Opens the file at `path` with the desktop's viewer for its type. False
   // when no viewer could be started.
   static bool openFile(const QString& path);
+
+  // Starts the program at `path` without arguments, detached from this
+  // process, in `workingDirectory`. False when it could not be started.
+  static bool startProgram(const QString& path, const QString& workingDirectory);
 
   // The maker's home page and online-help page; MARNOLT_HOME_URL and
   // MARNOLT_HELP_URL replace the built-in addresses when set and not empty.
