@@ -1,8 +1,13 @@
 #include "platform/launcher.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
+#include <QThread>
 #include <cstdlib>
+
+#include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
@@ -17,6 +22,29 @@ TEST(Launcher, RecorderTakesCallsAndAnswersThem) {
   EXPECT_EQ(recorder.calls[0].target, "https://pages.test/");
   EXPECT_EQ(recorder.calls[1].kind, Launcher::Kind::File);
   EXPECT_EQ(recorder.calls[1].target, "/opt/marnolt/qvlhelp.chm");
+  EXPECT_FALSE(Launcher::startProgram("/opt/marnolt/QUIBSOR.EXE", "/"));
+  ASSERT_EQ(recorder.calls.size(), 3u);
+  EXPECT_EQ(recorder.calls[2].kind, Launcher::Kind::Program);
+  EXPECT_EQ(recorder.calls[2].target, "/opt/marnolt/QUIBSOR.EXE");
+  EXPECT_EQ(recorder.calls[2].workingDirectory, "/");
+}
+
+TEST(Launcher, StartsAProgramInTheFolderGivenWithoutArguments) {
+  const testing::TempFolder folder;
+  const std::string out = (folder.path() / "started").string();
+  const auto program =
+      folder.write("QUIBSOR.EXE", "#!/bin/sh\necho \"$(pwd) $#\" > " + out + ".part && mv " +
+                                      out + ".part " + out + "\n");
+  const QString path = QFile::decodeName(program.c_str());
+
+  ::chmod(program.c_str(), 0644);
+  EXPECT_FALSE(Launcher::startProgram(path, "/"));
+
+  ::chmod(program.c_str(), 0755);
+  ASSERT_TRUE(Launcher::startProgram(path, "/"));
+  // Not awaited: the program writes its answer when it runs.
+  for (int i = 0; i < 1000 && !folder.exists("started"); ++i) QThread::msleep(10);
+  EXPECT_EQ(folder.read("started"), "/ 0\n");
 }
 
 TEST(Launcher, AddressesComeFromTheEnvironmentWhenSet) {
