@@ -6,8 +6,9 @@
 // The two play files are switched so that no play is ever lost or doubled:
 // both new files are first written whole as the work files, then a marker
 // file records that the switch is under way, each work file is renamed over
-// its play file, the backups are refreshed and the marker is removed. A
-// switch cut short (a kill, a full disk, a failed rename) is finished by
+// its play file and the backups are refreshed; the marker then records that
+// only the emptying of the work files is left, and goes once they are empty.
+// A switch cut short (a kill, a full disk, a failed rename) is finished by
 // finishRolloverSwitch(), which the next start and the next roll-over call
 // before they read any play file.
 
