@@ -1,9 +1,14 @@
 #include "bench_support.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "records/paths.h"
@@ -37,6 +42,50 @@ std::vector<DrawRecord> writeDrawHistory(const fs::path& folder, std::size_t cou
   for (const DrawRecord& d : draws) records.push_back(d.toItems());
   RecordFile::writeFile(folder / files::kDrawHistory, records);
   return draws;
+}
+
+std::size_t readAndCountLines(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    throw std::system_error(err, std::generic_category(), file.string());
+  }
+  // A fresh buffer each time, as a reader that keeps the text would have.
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  std::size_t lines = 0;
+  const char* p = text.data();
+  const char* end = p + got;
+  while (const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+    ++lines;
+    p = static_cast<const char*>(hit) + 1;
+  }
+  benchmark::DoNotOptimize(text.data());
+  return lines;
+}
+
+std::size_t readAndCountLines(const std::vector<fs::path>& files) {
+  std::size_t lines = 0;
+  for (const fs::path& file : files) lines += readAndCountLines(file);
+  return lines;
+}
+
+std::vector<fs::path> filesUnder(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -38,6 +38,16 @@ class TempFolder {
 std::vector<DrawRecord> writeDrawHistory(const std::filesystem::path& folder, std::size_t count,
                                          std::uint64_t seed);
 
+// The independent floor every ratio is measured against: each file read
+// whole with one read() into a buffer and its lines counted with memchr.
+// Gives the number of lines; throws std::system_error when a file cannot be
+// read.
+std::size_t readAndCountLines(const std::filesystem::path& file);
+std::size_t readAndCountLines(const std::vector<std::filesystem::path>& files);
+
+// Every regular file under `folder`, in a fixed order.
+std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder);
+
 // Prints the usual console output and keeps each benchmark's real time per
 // iteration by its name: the median of its repetitions when it repeats.
 class RatioReporter : public benchmark::ConsoleReporter {
