@@ -6,7 +6,7 @@
 // window's controls is not part of it: startup_bench measures the whole
 // program.
 // Both read the files from disk on every iteration. The last line printed is
-// "load/plain read time ratio: X"; the aim is below 3.
+// "load/plain read time ratio: X".
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -102,5 +102,5 @@ int main(int argc, char** argv) {
   return bench::runWithRatiosTo(argc, argv, "PlainRead",
                                 "Ratio to one plain read of " + std::to_string(kPlays) +
                                     " plays and a " + std::to_string(kDraws) +
-                                    "-draw history (target: below 3)");
+                                    "-draw history (target: at most 3)");
 }
