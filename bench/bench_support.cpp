@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,11 +10,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "tools/sample_installation.h"
+
+extern char** environ;
 
 namespace marnolt::bench {
 
@@ -77,6 +81,36 @@ std::size_t readAndCountLines(const std::vector<fs::path>& files) {
   std::size_t lines = 0;
   for (const fs::path& file : files) lines += readAndCountLines(file);
   return lines;
+}
+
+sample::Options sampleOptions(std::size_t draws, std::size_t recent, std::size_t plays) {
+  sample::Options options;
+  options.today = "12-12-2026";
+  options.draws = draws;
+  options.recent = recent;
+  options.previousPlays = plays;
+  return options;
+}
+
+Child startWithOutput(std::vector<std::string> args) {
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (spawned != 0) {
+    ::close(out[0]);
+    throw std::runtime_error("could not start " + args[0]);
+  }
+  return {pid, out[0]};
 }
 
 std::vector<fs::path> filesUnder(const fs::path& folder) {

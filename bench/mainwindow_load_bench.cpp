@@ -55,12 +55,7 @@ int main(int argc, char** argv) {
 
   bench::TempFolder folder;
   g_folder = folder.path();
-  sample::Options options;
-  options.today = kToday;
-  options.draws = kDraws;
-  options.recent = kDraws;
-  options.previousPlays = kPlays;
-  sample::writeInstallation(g_folder, options);
+  sample::writeInstallation(g_folder, bench::sampleOptions(kDraws, kDraws, kPlays));
   std::cout << "sample: " << kDraws << " draws in each draw file, " << kPlays
             << " previous plays\n";
 

@@ -7,7 +7,6 @@
 // time over ours (target: at least 20) and both results' counts.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +22,6 @@
 #include "search/searches.h"
 #include "tools/sample_installation.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,28 +36,16 @@ std::string g_ours, g_theirs;  // the counts each side found
 
 // Runs the script; gives the seconds it reports and keeps its counts.
 double runScript() {
-  int out[2];
-  if (::pipe(out) != 0) throw std::runtime_error("pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string python = "/usr/bin/python3", script = MARNOLT_REFERENCE_SCRIPT,
-              folder = g_folder.string();
-  char* argv[] = {python.data(), script.data(), folder.data(), g_number.data(), g_key.data(),
-                  nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, python.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
+  const bench::Child child = bench::startWithOutput(
+      {"/usr/bin/python3", MARNOLT_REFERENCE_SCRIPT, g_folder.string(), g_number, g_key});
   std::string text;
   char buffer[256];
   ssize_t n = 0;
-  while (spawned == 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  ::close(out[0]);
+  while ((n = ::read(child.output, buffer, sizeof buffer)) > 0) text.append(buffer, n);
+  ::close(child.output);
   int status = 0;
-  if (spawned != 0 || ::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
+  if (::waitpid(child.pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      text.size() < 2) {
     throw std::runtime_error("the reference script failed");
   }
   const std::size_t lastLine = text.find_last_of('\n', text.size() - 2);
@@ -97,11 +82,7 @@ int main(int argc, char** argv) {
   if (!bench::initialize(&argc, argv)) return 1;
   bench::TempFolder folder;
   g_folder = folder.path();
-  sample::Options options;
-  options.today = "12-12-2026";
-  options.draws = kDraws;
-  options.previousPlays = kPlays;
-  sample::writeInstallation(g_folder, options);
+  sample::writeInstallation(g_folder, bench::sampleOptions(kDraws, 20, kPlays));
   const DrawRecord newest = readDrawRecords(resolvePath(g_folder, files::kDrawHistory)).front();
   g_number = newest.balls[0];
   g_key = newest.groupPlay;

@@ -117,33 +117,20 @@ fs::path writeInstallation(const fs::path& root, const Size& size) {
 
 // One start: seconds to the first paint, and the child's max RSS in KiB.
 std::pair<double, long> startOnce(const fs::path& folder) {
-  int out[2];
-  if (::pipe(out) != 0) throw std::runtime_error("pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string child = "--child", where = folder.string();
-  char* argv[] = {g_self.data(), child.data(), where.data(), nullptr};
   const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (spawned != 0) {
-    ::close(out[0]);
-    throw std::runtime_error("could not start the child");
-  }
+  const bench::Child child = bench::startWithOutput({g_self, "--child", folder.string()});
+  const int output = child.output;
+  const pid_t pid = child.pid;
   char word[16] = {};
   std::size_t got = 0;
   while (got < sizeof word - 1) {
-    const ssize_t n = ::read(out[0], word + got, sizeof word - 1 - got);
+    const ssize_t n = ::read(output, word + got, sizeof word - 1 - got);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
     if (std::strchr(word, '\n')) break;
   }
   const auto painted = std::chrono::steady_clock::now();
-  ::close(out[0]);
+  ::close(output);
   int status = 0;
   struct rusage usage {};
   ::wait4(pid, &status, 0, &usage);
