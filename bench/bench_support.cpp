@@ -1,14 +1,23 @@
 #include "bench_support.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "tools/sample_installation.h"
+
+extern char** environ;
 
 namespace marnolt::bench {
 
@@ -37,6 +46,80 @@ std::vector<DrawRecord> writeDrawHistory(const fs::path& folder, std::size_t cou
   for (const DrawRecord& d : draws) records.push_back(d.toItems());
   RecordFile::writeFile(folder / files::kDrawHistory, records);
   return draws;
+}
+
+std::size_t readAndCountLines(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    throw std::system_error(err, std::generic_category(), file.string());
+  }
+  // A fresh buffer each time, as a reader that keeps the text would have.
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  std::size_t lines = 0;
+  const char* p = text.data();
+  const char* end = p + got;
+  while (const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+    ++lines;
+    p = static_cast<const char*>(hit) + 1;
+  }
+  benchmark::DoNotOptimize(text.data());
+  return lines;
+}
+
+std::size_t readAndCountLines(const std::vector<fs::path>& files) {
+  std::size_t lines = 0;
+  for (const fs::path& file : files) lines += readAndCountLines(file);
+  return lines;
+}
+
+sample::Options sampleOptions(std::size_t draws, std::size_t recent, std::size_t plays) {
+  sample::Options options;
+  options.today = "12-12-2026";
+  options.draws = draws;
+  options.recent = recent;
+  options.previousPlays = plays;
+  return options;
+}
+
+Child startWithOutput(std::vector<std::string> args) {
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (spawned != 0) {
+    ::close(out[0]);
+    throw std::runtime_error("could not start " + args[0]);
+  }
+  return {pid, out[0]};
+}
+
+std::vector<fs::path> filesUnder(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "tools/sample_installation.h"
 
 namespace marnolt::bench {
 
@@ -37,6 +38,28 @@ class TempFolder {
 // `folder`, and gives them.
 std::vector<DrawRecord> writeDrawHistory(const std::filesystem::path& folder, std::size_t count,
                                          std::uint64_t seed);
+
+// The independent floor every ratio is measured against: each file read
+// whole with one read() into a buffer and its lines counted with memchr.
+// Gives the number of lines; throws std::system_error when a file cannot be
+// read.
+std::size_t readAndCountLines(const std::filesystem::path& file);
+std::size_t readAndCountLines(const std::vector<std::filesystem::path>& files);
+
+// A sample installation's options for 12-12-2026: `draws` in the history,
+// `recent` in the recent-draws file, `plays` previous plays.
+sample::Options sampleOptions(std::size_t draws, std::size_t recent, std::size_t plays);
+
+// Starts `args` (args[0] a full path) with its standard output on a pipe.
+// Throws std::runtime_error when it cannot be started.
+struct Child {
+  int pid = -1;
+  int output = -1;  // the pipe's reading end; the caller closes it
+};
+Child startWithOutput(std::vector<std::string> args);
+
+// Every regular file under `folder`, in a fixed order.
+std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder);
 
 // Prints the usual console output and keeps each benchmark's real time per
 // iteration by its name: the median of its repetitions when it repeats.

@@ -1,10 +1,12 @@
 // The data side of the main window's whole load (calendar, date lists, play
 // dates, update offer and every display step) on a sample installation whose
 // two draw files hold 100,000 draws each, with one amount per draw and
-// 100,000 previous plays, against one plain read of the same files: each
-// file parsed once into its records, nothing compared, kept or listed.
+// 100,000 previous plays, against the floor: every file of the installation
+// read whole with one read() and its lines counted with memchr. Filling the
+// window's controls is not part of it: startup_bench measures the whole
+// program.
 // Both read the files from disk on every iteration. The last line printed is
-// "load/plain read time ratio: X"; the aim is below 3.
+// "load/plain read time ratio: X".
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -38,20 +40,11 @@ void LoadMainDisplay(benchmark::State& state) {
 }
 BENCHMARK(LoadMainDisplay)->Unit(benchmark::kMillisecond);
 
+// The floor: every file of the installation read whole with one read() and
+// its lines counted with memchr.
 void PlainRead(benchmark::State& state) {
-  for (auto _ : state) {
-    std::size_t records = 0;
-    for (std::string_view calendar : {files::kCalendarCurrent, files::kCalendarDates}) {
-      records += RecordFile::openForReading(resolvePath(g_folder, calendar)).readAll(6).size();
-    }
-    records += readDrawRecords(resolvePath(g_folder, files::kRecentDraws)).size();
-    records += readDrawRecords(resolvePath(g_folder, files::kDrawHistory)).size();
-    records += readAmountRecords(resolvePath(g_folder, files::kAmounts)).size();
-    records += readPlayRecords(resolvePath(g_folder, files::kPreviousPlays)).size();
-    records += readPlayRecords(resolvePath(g_folder, files::kNextPlays)).size();
-    records += readSelectionLines(resolvePath(g_folder, files::kSelectionLines)).size();
-    benchmark::DoNotOptimize(records);
-  }
+  const std::vector<fs::path> all = bench::filesUnder(g_folder);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(all));
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
@@ -62,12 +55,7 @@ int main(int argc, char** argv) {
 
   bench::TempFolder folder;
   g_folder = folder.path();
-  sample::Options options;
-  options.today = kToday;
-  options.draws = kDraws;
-  options.recent = kDraws;
-  options.previousPlays = kPlays;
-  sample::writeInstallation(g_folder, options);
+  sample::writeInstallation(g_folder, bench::sampleOptions(kDraws, kDraws, kPlays));
   std::cout << "sample: " << kDraws << " draws in each draw file, " << kPlays
             << " previous plays\n";
 

@@ -14,7 +14,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -32,14 +31,6 @@ constexpr std::size_t kDraws = 100000;
 fs::path g_history;
 std::uintmax_t g_bytes = 0;
 
-std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<std::size_t>(fs::file_size(path)), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
-}
-
 void ReadDrawRecords(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<marnolt::DrawRecord> draws = marnolt::readDrawRecords(g_history);
@@ -52,14 +43,7 @@ BENCHMARK(ReadDrawRecords)->Unit(benchmark::kMillisecond);
 
 void CountLinesMemchr(benchmark::State& state) {
   for (auto _ : state) {
-    std::string text = readWhole(g_history);
-    std::size_t lines = 0;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-      ++lines;
-      p = static_cast<const char*>(hit) + 1;
-    }
+    const std::size_t lines = marnolt::bench::readAndCountLines(g_history);
     if (lines != kDraws + 1) state.SkipWithError("unexpected line count");
     benchmark::DoNotOptimize(lines);
   }

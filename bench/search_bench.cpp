@@ -1,6 +1,5 @@
-// The three searches over a 100,000-draw history, each against one plain
-// read of the same file (every record's items read, nothing compared, kept
-// or listed).
+// The three searches over a 100,000-draw history, each against the floor:
+// the same file read whole with one read() and its lines counted with memchr.
 // After the run, each search's time is printed as a ratio to that read.
 
 #include <benchmark/benchmark.h>
@@ -49,20 +48,12 @@ search::ToggleRow newestRow(std::initializer_list<std::size_t> lit) {
   return row;
 }
 
-// Opens the file and reads every record's ten items, keeping none.
 // Each benchmark runs five times; the ratios use the medians.
 void Repeated(benchmark::internal::Benchmark* b) { b->Repetitions(5)->ReportAggregatesOnly(true); }
 
+// The floor: the file read whole with one read() and its lines counted.
 void PlainRead(benchmark::State& state) {
-  for (auto _ : state) {
-    RecordReader reader = RecordFile::openForReading(history().file());
-    std::size_t records = 0;
-    while (!reader.atEnd()) {
-      benchmark::DoNotOptimize(reader.readRecord(DrawRecord::kItems));
-      ++records;
-    }
-    benchmark::DoNotOptimize(records);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(history().file()));
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond)->Apply(Repeated);
 
@@ -95,5 +86,5 @@ BENCHMARK(SearchThreeNumbers)->Unit(benchmark::kMillisecond)->Apply(Repeated);
 int main(int argc, char** argv) {
   return bench::runWithRatiosTo(argc, argv, "PlainRead",
                                 "Ratio to one plain read of a " + std::to_string(kDraws) +
-                                    "-draw history (target: below 1.5)");
+                                    "-draw history (target: at most 2)");
 }

@@ -1,6 +1,6 @@
 // The winning-tickets search: 100,000 previous plays, each dated on a draw of
-// a 100,000-draw history, against one plain read of both files (every
-// record's items read, nothing compared, kept or listed).
+// a 100,000-draw history, against the floor: both files read whole with one
+// read() each and their lines counted with memchr.
 // After the run, each search's time is printed as a ratio to that read.
 
 #include <benchmark/benchmark.h>
@@ -72,23 +72,12 @@ const Installation& installation() {
   return i;
 }
 
-std::size_t readEveryRecord(const fs::path& file, std::size_t items) {
-  RecordReader reader = RecordFile::openForReading(file);
-  std::size_t records = 0;
-  while (!reader.atEnd()) {
-    benchmark::DoNotOptimize(reader.readRecord(items));
-    ++records;
-  }
-  return records;
-}
-
-// Opens both files and reads every record's items, keeping none.
+// The floor: both files read whole with one read() each and their lines
+// counted with memchr.
 void PlainRead(benchmark::State& state) {
   const fs::path& folder = installation().folder();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readEveryRecord(folder / files::kDrawHistory, DrawRecord::kItems));
-    benchmark::DoNotOptimize(readEveryRecord(folder / files::kPreviousPlays, PlayRecord::kItems));
-  }
+  const std::vector<fs::path> both = {folder / files::kDrawHistory, folder / files::kPreviousPlays};
+  for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(both));
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
@@ -113,5 +102,5 @@ int main(int argc, char** argv) {
   return bench::runWithRatiosTo(argc, argv, "PlainRead",
                                 "Ratio to one plain read of " + std::to_string(kPlays) +
                                     " plays and a " + std::to_string(kDraws) +
-                                    "-draw history (target: below 3)");
+                                    "-draw history (target: at most 3)");
 }

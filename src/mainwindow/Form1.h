@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "mainwindow/Form1_lines.h"
 #include "mainwindow/main_display.h"
 
 class QAction;
@@ -84,10 +85,10 @@ class Form1 : public QMainWindow {
   // Tab "Play Frequency".
   QLabel* Label17 = nullptr;
   QLabel* Label18 = nullptr;
-  QListWidget* List3 = nullptr;  // amounts
+  LineList* List3 = nullptr;  // amounts
   QLabel* Label19 = nullptr;
   QLabel* Label20 = nullptr;
-  QListWidget* List4 = nullptr;  // draw history
+  LineList* List4 = nullptr;  // draw history
   QLabel* Label21 = nullptr;
   QLabel* Label22 = nullptr;
   QPushButton* Command9 = nullptr;  // newest draw's numbers, coloured by repeats
@@ -110,7 +111,7 @@ class Form1 : public QMainWindow {
   QPushButton* Command22 = nullptr;  // Display
   QComboBox* Combo2 = nullptr;       // source (sorted)
   QComboBox* Combo5 = nullptr;       // result
-  QListWidget* List6 = nullptr;      // result list
+  LineList* List6 = nullptr;      // result list
 
   // Tab "Search By Group-Play".
   QPushButton* Command23 = nullptr;  // the group-play key
@@ -119,7 +120,7 @@ class Form1 : public QMainWindow {
   QPushButton* Command29 = nullptr;  // Display
   QComboBox* Combo3 = nullptr;       // source (sorted)
   QComboBox* Combo6 = nullptr;       // result
-  QListWidget* List7 = nullptr;
+  LineList* List7 = nullptr;
 
   // Tab "Search Two or More #'s".
   QPushButton* Command31 = nullptr;
@@ -134,7 +135,7 @@ class Form1 : public QMainWindow {
   QPushButton* Command50 = nullptr;  // Display
   QComboBox* Combo4 = nullptr;       // source (sorted)
   QComboBox* Combo7 = nullptr;       // result
-  QListWidget* List8 = nullptr;
+  LineList* List8 = nullptr;
 
   // Tab "Previous Lotto Plays".
   QPushButton* Command39 = nullptr;
@@ -148,7 +149,7 @@ class Form1 : public QMainWindow {
   QPushButton* Command46 = nullptr;
   QComboBox* Combo8 = nullptr;   // previous plays
   QComboBox* Combo9 = nullptr;   // result (locked)
-  QListWidget* List9 = nullptr;  // every draw
+  LineList* List9 = nullptr;  // every draw
 
   // Tab "Winning Tickets".
   QLabel* Label27 = nullptr;
@@ -166,9 +167,9 @@ class Form1 : public QMainWindow {
   // Tab "Lotto Selection".
   QGroupBox* Frame10 = nullptr;
   QLabel* Label34 = nullptr;
-  QListWidget* List14 = nullptr;  // previous plays (numbers)
+  LineList* List14 = nullptr;  // previous plays (numbers)
   QLabel* Label35 = nullptr;
-  QListWidget* List17 = nullptr;  // next plays (numbers)
+  LineList* List17 = nullptr;  // next plays (numbers)
   QLabel* Label33 = nullptr;
   QComboBox* Combo13 = nullptr;  // selection lines
   QLabel* Label31 = nullptr;
@@ -281,20 +282,21 @@ class Form1 : public QMainWindow {
   void showFirstTabs();                                 // SSTab1-3 on tab 0
   void showRecentDraws(const RecentDraws& recent);      // List1
   void showWinningPlays(const WinningPlays& winning);   // List2
-  void showAmountHistory(const AmountHistory& amounts); // List3
-  void showDrawHistory(const DrawHistory& draws);       // List4
+  // Those of the long lists hand their lines over to the controls.
+  void showAmountHistory(AmountHistory& amounts);       // List3
+  void showDrawHistory(DrawHistory& draws);             // List4
   // Command9-14 (captions and colours), List5, and the captions of
   // Command15-20, Command23 and Command31-36.
   void showRepeats(const Repeats& repeats);
   void showPreviousPlayToggles(const PreviousPlayToggles& toggles);  // Command39-44
-  void showSearchSources(const SearchSources& sources);  // Combo2-4, List6-9
-  void showCombo8(const PreviousPlaysCombo8& plays);     // Combo8
+  void showSearchSources(SearchSources& sources);        // Combo2-4, List6-9
+  void showCombo8(PreviousPlaysCombo8& plays);           // Combo8
   void showCombo13(const SelectionCombo13& selection);   // Combo13
-  void showPreviousPlayList(const PlayList& plays);      // Combo12, List14
-  void showNextPlayList(const PlayList& plays);          // Combo16, List17
+  void showPreviousPlayList(PlayList& plays);            // Combo12, List14
+  void showNextPlayList(PlayList& plays);                // Combo16, List17
   // All of the above but the first tabs and the search results, in the
   // order of the load step.
-  void showDisplaySteps(const DisplaySteps& steps);
+  void showDisplaySteps(DisplaySteps& steps);
 
  private:
   void buildWindow();

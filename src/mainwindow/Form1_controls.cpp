@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 
+#include "mainwindow/Form1_lines.h"
+
 namespace marnolt {
 
 namespace {
@@ -263,7 +265,7 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height, int o
 void fitColumns(QWidget* widget, int columns) {
   const QFontMetrics metrics(widget->font());
   int needed = metrics.horizontalAdvance(QString(columns, u'0'));
-  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+  if (auto* list = qobject_cast<QListView*>(widget)) {
     needed += 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
   } else {
     needed += 34;  // frame, margins and the arrow of a drop-down
@@ -271,11 +273,20 @@ void fitColumns(QWidget* widget, int columns) {
   if (needed > widget->width()) widget->resize(needed, widget->height());
 }
 
-void fitRows(QListWidget* list) {
-  const bool empty = list->count() == 0;
-  if (empty) list->addItem(QStringLiteral("0"));
-  const int row = list->sizeHintForRow(0);
-  if (empty) list->clear();
+void fitRows(QListView* list) {
+  // An empty list measures a line of its own for the time it takes.
+  int row = 0;
+  if (list->model()->rowCount() > 0) {
+    row = list->sizeHintForRow(0);
+  } else if (auto* items = qobject_cast<QListWidget*>(list)) {
+    items->addItem(QStringLiteral("0"));
+    row = list->sizeHintForRow(0);
+    items->clear();
+  } else if (auto* lines = qobject_cast<LineList*>(list)) {
+    lines->setLines(shareLines({"0"}));
+    row = list->sizeHintForRow(0);
+    lines->clear();
+  }
   if (row <= 0) return;
   const int chrome = 2 * list->frameWidth();
   const int rows = std::max(1, (list->height() - chrome) / row);

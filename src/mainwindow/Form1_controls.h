@@ -19,6 +19,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QWidget;
 
@@ -92,6 +93,6 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height, int o
 // fit beside its scroll bar or arrow; never narrows it.
 void fitColumns(QWidget* widget, int columns);
 // Trims a list's height to a whole number of lines, so that no line shows cut.
-void fitRows(QListWidget* list);
+void fitRows(QListView* list);
 
 }  // namespace marnolt

@@ -85,6 +85,14 @@ QListWidget* list(QWidget* parent, const char* name, bool fixedColumns = true) {
   return result;
 }
 
+// A long list: its lines are formatted only as they are shown.
+LineList* lineList(QWidget* parent, const char* name) {
+  auto* result = named<LineList>(parent, name);
+  result->setFont(fixedColumnFont());
+  result->setSelectionMode(QAbstractItemView::SingleSelection);
+  return result;
+}
+
 // An editable drop-down (a text field over a list) that keeps its items in
 // the order of adding.
 QComboBox* combo(QWidget* parent, const char* name, bool fixedColumns = true) {
@@ -120,7 +128,7 @@ QLabel* searchSummary(QWidget* page, const char* name, int leftTwips, int widthT
 
 // The draw lines of a search tab: the source drop-down, the result drop-down
 // and the result list, one under the other, each wide enough for a draw line.
-void placeSearchLines(QComboBox* source, QComboBox* result, QListWidget* lines) {
+void placeSearchLines(QComboBox* source, QComboBox* result, LineList* lines) {
   placeTwips(source, 3000, 600, 3975, 315, kTabStrip);
   placeTwips(result, 3000, 1080, 3975, 315, kTabStrip);
   placeTwips(lines, 3000, 1680, 3975, 1035, kTabStrip);
@@ -177,6 +185,7 @@ void Form1::buildWindow() {
   ProgressBar1->raise();
 
   for (QListWidget* lines : findChildren<QListWidget*>()) fitRows(lines);
+  for (LineList* lines : findChildren<LineList*>()) fitRows(lines);
 
   const QSize client(780, SSTab1->geometry().bottom() + 9);
   central->setFixedSize(client);
@@ -353,7 +362,7 @@ QWidget* Form1::buildPlayFrequencyTab() {
   Label17->setGeometry(8, 6, 300, 16);
   Label18 = label(page, "Label18");
   Label18->setGeometry(8, 22, 300, 16);
-  List3 = list(page, "List3");
+  List3 = lineList(page, "List3");
   List3->setGeometry(8, 40, 300, 84);
   fitColumns(List3, kAmountLineColumns);
 
@@ -362,7 +371,7 @@ QWidget* Form1::buildPlayFrequencyTab() {
   Label19->setGeometry(right, 6, 360, 16);
   Label20 = label(page, "Label20");
   Label20->setGeometry(right, 22, 400, 16);
-  List4 = list(page, "List4");
+  List4 = lineList(page, "List4");
   List4->setGeometry(right, 40, 380, 84);
   fitColumns(List4, kDrawLineColumns);
   // Column headings line up with the lines under them.
@@ -409,8 +418,9 @@ QWidget* Form1::buildSearchByNumberTab() {
   Command22 = pictureButton(page, "Command22", icons::display(), QStringLiteral("Display"));
   placeTwips(Command22, 1320, 1680, 495, 495, kTabStrip);
   Combo2 = combo(page, "Combo2");
+  useLineModel(Combo2);
   Combo5 = combo(page, "Combo5");
-  List6 = list(page, "List6");
+  List6 = lineList(page, "List6");
   placeSearchLines(Combo2, Combo5, List6);
   return page;
 }
@@ -426,8 +436,9 @@ QWidget* Form1::buildSearchByGroupPlayTab() {
   Command29 = pictureButton(page, "Command29", icons::display(), QStringLiteral("Display"));
   placeTwips(Command29, 1320, 1680, 495, 495, kTabStrip);
   Combo3 = combo(page, "Combo3");
+  useLineModel(Combo3);
   Combo6 = combo(page, "Combo6");
-  List7 = list(page, "List7");
+  List7 = lineList(page, "List7");
   placeSearchLines(Combo3, Combo6, List7);
   return page;
 }
@@ -452,7 +463,8 @@ QWidget* Form1::buildSearchTwoOrMoreTab() {
   Command50 = pictureButton(page, "Command50", icons::display(), QStringLiteral("Display"));
   placeTwips(Command50, 1320, 1680, 495, 495, kTabStrip);
   Combo4 = combo(page, "Combo4");
-  List8 = list(page, "List8");
+  useLineModel(Combo4);
+  List8 = lineList(page, "List8");
   Combo7 = combo(page, "Combo7");
   placeSearchLines(Combo4, Combo7, List8);
   Label25 = searchSummary(page, "Label25", 240, 2325, 184);
@@ -487,11 +499,12 @@ QWidget* Form1::buildPreviousPlaysTab() {
   Command46 = pictureButton(page, "Command46", icons::countNumber());
   placeTwips(Command46, 1200, 1920, 495, 495, kTabStrip);
   Combo8 = combo(page, "Combo8");
+  useLineModel(Combo8);
   placeTwips(Combo8, 3000, 600, 3975, 315, kTabStrip);
   Combo9 = combo(page, "Combo9");
   placeTwips(Combo9, 3000, 1080, 3975, 315, kTabStrip);
   lockCombo(Combo9);
-  List9 = list(page, "List9");
+  List9 = lineList(page, "List9");
   placeTwips(List9, 3000, 1680, 3975, 1035, kTabStrip);
   for (QWidget* lines : std::initializer_list<QWidget*>{Combo8, Combo9, List9}) {
     fitColumns(lines, kDrawLineColumns);
@@ -564,16 +577,18 @@ QWidget* Form1::buildLottoSelectionTab() {
     int left, top, width, height;
   };
   Label34 = label(Frame10, "Label34", QStringLiteral("Previous Lotto Plays"));
-  List14 = list(Frame10, "List14");
+  List14 = lineList(Frame10, "List14");
   Label35 = label(Frame10, "Label35", QStringLiteral("Next Lotto Plays"));
-  List17 = list(Frame10, "List17");
+  List17 = lineList(Frame10, "List17");
   Label33 = label(Frame10, "Label33", QStringLiteral("Lotto Play Selection"));
   Combo13 = combo(Frame10, "Combo13");
   Label31 = label(Frame10, "Label31",
                   QStringLiteral("Previous Lotto Plays with Dates and Group Plays"));
   Combo12 = combo(Frame10, "Combo12");
+  useLineModel(Combo12);
   Label32 = label(Frame10, "Label32", QStringLiteral("Next Lotto Plays with Dates and Group Plays"));
   Combo16 = combo(Frame10, "Combo16");
+  useLineModel(Combo16);
   const Placed placed[] = {{List14, Label34, 120, 600, 2055, 645},
                            {List17, Label35, 120, 2160, 2055, 645},
                            {Combo13, Label33, 3120, 600, 855, 315},

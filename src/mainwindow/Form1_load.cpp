@@ -35,6 +35,13 @@ void setComboLines(QComboBox* combo, const std::vector<std::string>& items,
   setComboText(combo, fromWindows1252(text));
 }
 
+// A long drop-down (on a LineModel) takes the lines over.
+void showComboLines(QComboBox* combo, SharedLines items, const std::string& text) {
+  clearCombo(combo);
+  shareComboLines(combo, std::move(items));
+  setComboText(combo, fromWindows1252(text));
+}
+
 }  // namespace
 
 void Form1::Form_Load() {
@@ -114,9 +121,13 @@ void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.
 
 void Form1::showWinningPlays(const WinningPlays& winning) { setLines(List2, winning.List2); }
 
-void Form1::showAmountHistory(const AmountHistory& amounts) { setLines(List3, amounts.List3); }
+void Form1::showAmountHistory(AmountHistory& amounts) {
+  List3->setLines(shareLines(std::move(amounts.List3)));
+}
 
-void Form1::showDrawHistory(const DrawHistory& draws) { setLines(List4, draws.List4); }
+void Form1::showDrawHistory(DrawHistory& draws) {
+  List4->setLines(shareLines(std::move(draws.List4)));
+}
 
 void Form1::showRepeats(const Repeats& repeats) {
   setLines(List5, repeats.List5);
@@ -147,41 +158,36 @@ void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
   }
 }
 
-void Form1::showSearchSources(const SearchSources& sources) {
-  // The three drop-downs list the lines sorted (the data side sorts them).
-  const QStringList items = fromWindows1252Lines(sources.Combo2to4Items);
-  const QString text = fromWindows1252(sources.Combo2to4Text);
+void Form1::showSearchSources(SearchSources& sources) {
+  // The three drop-downs list the lines sorted (the data side sorts them);
+  // the controls share one copy of each list.
+  const SharedLines items = shareLines(std::move(sources.Combo2to4Items));
   for (QComboBox* source : {Combo2, Combo3, Combo4}) {
-    clearCombo(source);
-    source->addItems(items);
-    setComboText(source, text);
+    showComboLines(source, items, sources.Combo2to4Text);
   }
-  const QStringList draws = fromWindows1252Lines(sources.List6to9);
-  for (QListWidget* list : {List6, List7, List8, List9}) {
-    list->clear();
-    list->addItems(draws);
-  }
+  const SharedLines draws = shareLines(std::move(sources.List6to9));
+  for (LineList* list : {List6, List7, List8, List9}) list->setLines(draws);
 }
 
-void Form1::showCombo8(const PreviousPlaysCombo8& plays) {
-  setComboLines(Combo8, plays.Combo8Items, plays.Combo8Text);
+void Form1::showCombo8(PreviousPlaysCombo8& plays) {
+  showComboLines(Combo8, shareLines(std::move(plays.Combo8Items)), plays.Combo8Text);
 }
 
 void Form1::showCombo13(const SelectionCombo13& selection) {
   setComboLines(Combo13, selection.Combo13Items, selection.Combo13Text);
 }
 
-void Form1::showPreviousPlayList(const PlayList& plays) {
-  setComboLines(Combo12, plays.comboItems, plays.comboText);
-  setLines(List14, plays.listLines);
+void Form1::showPreviousPlayList(PlayList& plays) {
+  showComboLines(Combo12, shareLines(std::move(plays.comboItems)), plays.comboText);
+  List14->setLines(shareLines(std::move(plays.listLines)));
 }
 
-void Form1::showNextPlayList(const PlayList& plays) {
-  setComboLines(Combo16, plays.comboItems, plays.comboText);
-  setLines(List17, plays.listLines);
+void Form1::showNextPlayList(PlayList& plays) {
+  showComboLines(Combo16, shareLines(std::move(plays.comboItems)), plays.comboText);
+  List17->setLines(shareLines(std::move(plays.listLines)));
 }
 
-void Form1::showDisplaySteps(const DisplaySteps& steps) {
+void Form1::showDisplaySteps(DisplaySteps& steps) {
   showListCaptions(steps.captions);
   showRecentDraws(steps.recent);
   showWinningPlays(steps.winning);

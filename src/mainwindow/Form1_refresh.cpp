@@ -50,7 +50,8 @@ void resetResults(Form1& form) {
                            form.Combo12, form.Combo16}) {
     clearCombo(combo);
   }
-  for (QListWidget* list : {form.List11, form.List14, form.List17, form.List10}) list->clear();
+  for (QListWidget* list : {form.List11, form.List10}) list->clear();
+  for (LineList* list : {form.List14, form.List17}) list->clear();
 }
 
 // Second part: no winning-ticket option chosen, every drop-down, list and
@@ -68,8 +69,10 @@ void resetStates(Form1& form) {
                            form.Combo12, form.Combo13}) {
     combo->setEnabled(true);
   }
-  for (QListWidget* list : {form.List3, form.List4, form.List5, form.List6, form.List7, form.List8,
-                            form.List9, form.List10, form.List11, form.List14, form.List17}) {
+  const std::initializer_list<QAbstractItemView*> lists = {
+      form.List3, form.List4, form.List5,  form.List6,  form.List7, form.List8,
+      form.List9, form.List10, form.List11, form.List14, form.List17};
+  for (QAbstractItemView* list : lists) {
     list->setEnabled(true);
   }
   std::vector<int> buttons;
@@ -173,7 +176,7 @@ void Form1::refreshDisplay(FileFailures& failures) {
     failures.addUnreadable(error.what());
   }
   addAll(failures, refreshed.failures);
-  const DisplaySteps& steps = refreshed.display;
+  DisplaySteps& steps = refreshed.display;
 
   showListCaptions(steps.captions);
   clearSearchResults();

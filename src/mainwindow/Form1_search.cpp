@@ -32,12 +32,12 @@ search::ToggleRow readToggles(const ToggleButtons& buttons) {
 
 // The matching draws into the result drop-down (its text the newest match)
 // and the result list, the summary into the label.
-void showResult(const search::SearchResult& result, QComboBox* combo, QListWidget* list,
+void showResult(const search::SearchResult& result, QComboBox* combo, LineList* list,
                 QLabel* summary) {
   const QStringList lines = fromWindows1252Lines(result.lines);
   combo->addItems(lines);
   if (!lines.isEmpty()) setComboText(combo, lines.front());
-  list->addItems(lines);
+  list->setLines(std::make_shared<const std::vector<std::string>>(result.lines));
   setCaption(summary, fromWindows1252(result.summary));
 }
 

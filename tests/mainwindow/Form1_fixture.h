@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -37,9 +38,12 @@ class Form1Fixture : public ::testing::Test {
     testing::writeInstallation(folder, data);
   }
 
-  static QStringList items(const QListWidget* list) {
+  // Every line a list shows, read through its model (list boxes of items and
+  // long lists alike).
+  static QStringList items(const QAbstractItemView* list) {
     QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) result << model->index(i, 0).data().toString();
     return result;
   }
   static QStringList items(const QComboBox* combo) {

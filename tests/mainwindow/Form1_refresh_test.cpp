@@ -156,7 +156,7 @@ TEST_F(Form1RefreshTest, RefreshShowsTheNewFilesOnceAndResetsTheTabs) {
   const RefreshedDisplay expected = refreshMainDisplay(folder.path());
   const DisplaySteps& steps = expected.display;
   ASSERT_EQ(steps.recent.List1.size(), 8u);
-  const std::pair<const QListWidget*, const std::vector<std::string>*> lists[] = {
+  const std::pair<const QAbstractItemView*, const std::vector<std::string>*> lists[] = {
       {form.List1, &steps.recent.List1},        {form.List2, &steps.winning.List2},
       {form.List3, &steps.amountList.List3},    {form.List4, &steps.drawList.List4},
       {form.List5, &steps.repeatButtons.List5}, {form.List6, &steps.sources.List6to9},

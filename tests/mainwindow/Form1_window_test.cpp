@@ -78,7 +78,7 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
   DisplayFiles files(folder.path());
   const DisplaySteps steps = displaySteps(files, DisplayRun::StartUp);
 
-  const std::pair<const QListWidget*, const std::vector<std::string>*> lists[] = {
+  const std::pair<const QAbstractItemView*, const std::vector<std::string>*> lists[] = {
       {form.List1, &steps.recent.List1},         {form.List2, &steps.winning.List2},
       {form.List3, &steps.amountList.List3},     {form.List4, &steps.drawList.List4},
       {form.List5, &steps.repeatButtons.List5},  {form.List6, &steps.sources.List6to9},

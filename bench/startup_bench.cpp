@@ -1,0 +1,209 @@
+// The whole program from its start to its first painted main window
+// (offscreen), on a 1,000-draw / 1,000-play and a 100,000-draw /
+// 100,000-play installation written by marnolt-sample.
+//
+// Each start runs in a child process of its own (this program, started again
+// with --child FOLDER), so that the two sizes share no heap: the child builds
+// the window as the program does, shows it, and says so on its standard output
+// once the window has been painted; the parent takes the time from the start
+// to that word and the child's peak memory (max RSS) when it has ended.
+// The floor is every file of the installation read whole with one read() and
+// its lines counted with memchr. Printed after the run: start-up and peak
+// memory at 100,000/100,000 over those at 1,000/1,000 (targets: at most 2 and
+// at most 1.5), and each start-up over its own floor.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "mainwindow/Form1.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace marnolt;
+
+struct Size {
+  const char* name;
+  std::size_t draws;
+  std::size_t plays;
+};
+constexpr Size kSmall{"1000", 1'000, 1'000};
+constexpr Size kLarge{"100000", 100'000, 100'000};
+
+std::string g_self;
+std::map<std::string, fs::path> g_folders;
+std::map<std::string, long> g_peakKiB;  // the largest max RSS seen per size
+
+// ---- The child: the program up to its first paint ---------------------------
+
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      // Once this paint and the children's, queued behind it, are done.
+      QTimer::singleShot(0, [] {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+        std::_Exit(0);  // the window is not torn down: that is not start-up
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+int runChild(int argc, char** argv, const fs::path& folder) {
+  fs::current_path(folder);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  app.setApplicationName("Marnolt");
+  MessageBox::Recorder boxes;  // a box would wait for a click no one gives
+  Form1 window;
+  for (const auto& box : boxes.shown) {
+    std::fprintf(stderr, "start-up said: %s\n", box.text.toLocal8Bit().constData());
+  }
+  FirstPaint paint;
+  window.installEventFilter(&paint);
+  window.show();
+  return app.exec();
+}
+
+// ---- The parent ---------------------------------------------------------------
+
+void runOrThrow(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("could not start " + args[0]);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed");
+}
+
+fs::path writeInstallation(const fs::path& root, const Size& size) {
+  const fs::path folder = root / size.name;
+  runOrThrow({MARNOLT_SAMPLE_TOOL, "--out", folder.string(), "--today", Clock::today(),
+              "--draws", std::to_string(size.draws), "--recent", "20", "--previous-plays",
+              std::to_string(size.plays), "--next-plays", "6"});
+  return folder;
+}
+
+// One start: seconds to the first paint, and the child's max RSS in KiB.
+std::pair<double, long> startOnce(const fs::path& folder) {
+  const auto start = std::chrono::steady_clock::now();
+  const bench::Child child = bench::startWithOutput({g_self, "--child", folder.string()});
+  const int output = child.output;
+  const pid_t pid = child.pid;
+  char word[16] = {};
+  std::size_t got = 0;
+  while (got < sizeof word - 1) {
+    const ssize_t n = ::read(output, word + got, sizeof word - 1 - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+    if (std::strchr(word, '\n')) break;
+  }
+  const auto painted = std::chrono::steady_clock::now();
+  ::close(output);
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  if (std::strncmp(word, "painted", 7) != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the child did not paint its window");
+  }
+  return {std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss};
+}
+
+void StartUp(benchmark::State& state, const Size& size) {
+  const fs::path& folder = g_folders.at(size.name);
+  for (auto _ : state) {
+    try {
+      const auto [seconds, peakKiB] = startOnce(folder);
+      state.SetIterationTime(seconds);
+      long& peak = g_peakKiB[size.name];
+      if (peakKiB > peak) peak = peakKiB;
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+  }
+  state.counters["peak_MiB"] = static_cast<double>(g_peakKiB[size.name]) / 1024.0;
+}
+
+void Floor(benchmark::State& state, const Size& size) {
+  const std::vector<fs::path> all = bench::filesUnder(g_folders.at(size.name));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(all));
+}
+
+void Repeated(benchmark::internal::Benchmark* b) {
+  b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return runChild(1, argv, argv[2]);
+  if (!bench::initialize(&argc, argv)) return 1;
+  g_self = fs::canonical("/proc/self/exe").string();
+
+  bench::TempFolder root;
+  for (const Size& size : {kSmall, kLarge}) g_folders[size.name] = writeInstallation(root.path(), size);
+  std::printf("installations: %s and %s draws/plays, written by marnolt-sample\n", kSmall.name,
+              kLarge.name);
+
+  for (const Size* size : {&kSmall, &kLarge}) {
+    const std::string suffix = size->name;
+    benchmark::RegisterBenchmark(("StartUp" + suffix).c_str(),
+                                 [size](benchmark::State& s) { StartUp(s, *size); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Apply(Repeated);
+    benchmark::RegisterBenchmark(("Floor" + suffix).c_str(),
+                                 [size](benchmark::State& s) { Floor(s, *size); })
+        ->Apply(Repeated);
+  }
+
+  bench::RatioReporter reporter;
+  bench::run(reporter);
+  bench::printRatio("start-up 100000/1000 time ratio (target: at most 2)",
+                    reporter.ratio("StartUp100000", "StartUp1000"));
+  const long small = g_peakKiB[kSmall.name], large = g_peakKiB[kLarge.name];
+  if (small > 0 && large > 0) {
+    std::printf("peak memory: %.1f MiB at 1000, %.1f MiB at 100000\n", small / 1024.0,
+                large / 1024.0);
+    bench::printRatio("peak memory 100000/1000 ratio (target: at most 1.5)",
+                      static_cast<double>(large) / static_cast<double>(small));
+  } else {
+    bench::printRatio("peak memory 100000/1000 ratio", std::nullopt);
+  }
+  bench::printRatio("start-up 1000 over its floor", reporter.ratio("StartUp1000", "Floor1000"));
+  bench::printRatio("start-up 100000 over its floor",
+                    reporter.ratio("StartUp100000", "Floor100000"));
+  return 0;
+}

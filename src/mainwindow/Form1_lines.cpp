@@ -1,0 +1,112 @@
+#include "mainwindow/Form1_lines.h"
+
+#include <QComboBox>
+
+#include "mainwindow/Form1_controls.h"
+
+namespace marnolt {
+
+namespace {
+
+const SharedLines& noLines() {
+  static const SharedLines empty = std::make_shared<const std::vector<std::string>>();
+  return empty;
+}
+
+}  // namespace
+
+SharedLines shareLines(std::vector<std::string>&& lines) {
+  return std::make_shared<const std::vector<std::string>>(std::move(lines));
+}
+
+LineModel::LineModel(QObject* parent) : QAbstractListModel(parent), lines_(noLines()) {}
+
+void LineModel::setLines(SharedLines lines) {
+  beginResetModel();
+  lines_ = lines ? std::move(lines) : noLines();
+  endResetModel();
+}
+
+int LineModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lines_->size());
+}
+
+QVariant LineModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  return fromWindows1252((*lines_)[static_cast<std::size_t>(index.row())]);
+}
+
+bool LineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || index.row() >= rowCount()) return false;
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return false;
+  own()[static_cast<std::size_t>(index.row())] = toWindows1252(value.toString());
+  emit dataChanged(index, index, {role});
+  return true;
+}
+
+Qt::ItemFlags LineModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+std::vector<std::string>& LineModel::own() {
+  // The only holder may change the lines in place; others get a copy.
+  if (lines_.use_count() != 1 || lines_ == noLines()) {
+    lines_ = std::make_shared<const std::vector<std::string>>(*lines_);
+  }
+  return const_cast<std::vector<std::string>&>(*lines_);
+}
+
+bool LineModel::insertRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+  beginInsertRows(parent, row, row + count - 1);
+  std::vector<std::string>& lines = own();
+  lines.insert(lines.begin() + row, static_cast<std::size_t>(count), std::string());
+  endInsertRows();
+  return true;
+}
+
+bool LineModel::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+  beginRemoveRows(parent, row, row + count - 1);
+  if (row == 0 && count == rowCount()) {
+    lines_ = noLines();
+  } else {
+    std::vector<std::string>& lines = own();
+    lines.erase(lines.begin() + row, lines.begin() + row + count);
+  }
+  endRemoveRows();
+  return true;
+}
+
+LineList::LineList(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
+  setModel(lines_);
+  setUniformItemSizes(true);
+}
+
+int LineList::count() const { return lines_->rowCount(); }
+
+void LineList::clear() { lines_->setLines(nullptr); }
+
+void LineList::setLines(SharedLines lines) { lines_->setLines(std::move(lines)); }
+
+void LineList::addItems(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  std::vector<std::string> lines = lines_->lines();
+  lines.reserve(lines.size() + static_cast<std::size_t>(texts.size()));
+  for (const QString& text : texts) lines.push_back(toWindows1252(text));
+  lines_->setLines(shareLines(std::move(lines)));
+}
+
+QString LineList::text(int row) const {
+  return lines_->data(lines_->index(row), Qt::DisplayRole).toString();
+}
+
+void useLineModel(QComboBox* combo) { combo->setModel(new LineModel(combo)); }
+
+void shareComboLines(QComboBox* combo, SharedLines lines) {
+  if (auto* model = dynamic_cast<LineModel*>(combo->model())) model->setLines(std::move(lines));
+}
+
+}  // namespace marnolt

@@ -1,0 +1,72 @@
+#pragma once
+// Long lists and drop-downs of the main window: the lines stay as the data
+// side computed them (Windows-1252 bytes), shared by every control that shows
+// them, and a line becomes a QString only when a view asks for it. 100,000
+// lines cost one vector of bytes, not 100,000 items per control.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace marnolt {
+
+using SharedLines = std::shared_ptr<const std::vector<std::string>>;
+
+// The lines as a list model. Read-only views share the lines; adding,
+// removing or changing a row (a drop-down's addItem() or clear()) first takes
+// a copy of its own.
+class LineModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit LineModel(QObject* parent = nullptr);
+
+  void setLines(SharedLines lines);
+  const std::vector<std::string>& lines() const { return *lines_; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+ private:
+  std::vector<std::string>& own();
+
+  SharedLines lines_;
+};
+
+// A list box over a LineModel, with the few calls of a QListWidget that the
+// window makes on its long lists.
+class LineList : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit LineList(QWidget* parent = nullptr);
+
+  int count() const;
+  void clear();
+  void setLines(SharedLines lines);
+  void addItems(const QStringList& texts);
+  // The text of row `row`; empty out of range.
+  QString text(int row) const;
+
+ private:
+  LineModel* lines_;
+};
+
+// Puts a LineModel under a drop-down; its items then come from shareComboLines().
+void useLineModel(QComboBox* combo);
+// The drop-down's items become `lines` (the combo must use a LineModel).
+void shareComboLines(QComboBox* combo, SharedLines lines);
+
+// The vector moved into shared lines.
+SharedLines shareLines(std::vector<std::string>&& lines);
+
+}  // namespace marnolt
