@@ -31,7 +31,8 @@ void Form1::connectHandlers() {
   click(Command4, &Form1::Command4_Click);
   click(Command7, &Form1::Command7_Click);
   click(Command8, &Form1::Command8_Click);
-  click(Command51, &Form1::Command51_Click);
+  // The roll-over's result is for the update commands; the click drops it.
+  connect(Command51, &QPushButton::clicked, this, [this] { Command51_Click(); });
 
   click(Command15, &Form1::Command15_Click);
   click(Command16, &Form1::Command16_Click);
