@@ -8,6 +8,7 @@
 
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/main_display.h"
+#include "platform/button_keys.h"
 
 namespace marnolt {
 
@@ -15,6 +16,7 @@ Form1::Form1(std::filesystem::path installFolder, QWidget* parent)
     : QMainWindow(parent), installFolder_(std::move(installFolder)) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Lotto Quorvel Software "));
+  installButtonKeys();
   buildWindow();
   connectHandlers();
   Form_Load();

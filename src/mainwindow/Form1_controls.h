@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mainwindow/main_display.h"
+#include "platform/windows1252.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -58,14 +59,6 @@ class PictureCaptionButton : public QPushButton {
 QString shownCaption(const QString& caption);
 // Sets a label's caption: the label shows shownCaption(caption).
 void setCaption(QLabel* label, const QString& caption);
-
-// ---- Texts ----------------------------------------------------------------------
-// The data files are Windows-1252 bytes.
-QString fromWindows1252(std::string_view bytes);
-// Each line converted, in order.
-QStringList fromWindows1252Lines(const std::vector<std::string>& lines);
-// Characters outside Windows-1252 become '?'.
-std::string toWindows1252(const QString& text);
 
 // ---- Fonts ----------------------------------------------------------------------
 // The fixed-width font of lists and drop-downs that show fixed-column lines.

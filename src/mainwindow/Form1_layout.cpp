@@ -477,6 +477,8 @@ QWidget* Form1::buildSearchTwoOrMoreTab() {
   setTabOrder(Command37, Command38);
   setTabOrder(Command38, Combo4);
   setTabOrder(Combo4, List8);
+  setTabOrder(List8, Combo7);
+  setTabOrder(Combo7, Command50);
   return page;
 }
 

@@ -16,6 +16,8 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "records/file_replace.h"
+#include "records/paths.h"
 #include "records/record_error.h"
 #include "update/play_rollover.h"
 
@@ -50,6 +52,10 @@ void Form1::Form_Load() {
   helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
   const std::string today = Clock::today();
 
+  // Temporary files that an interrupted replacement left behind.
+  removeStaleTemporaryFiles(installFolder_);
+  removeStaleTemporaryFiles(resolvePath(installFolder_, files::kDataFolder));
+
   // Every later step reads what it can; the files it could not read are named
   // once, after the load.
   MainDisplay display;
@@ -82,6 +88,7 @@ void Form1::Form_Load() {
   startupFailures_.clear();
   for (const std::string& name : failures.unreadable) startupFailures_.append(fromWindows1252(name));
   for (const std::string& name : failures.unwritable) startupFailures_.append(fromWindows1252(name));
+  for (const std::string& name : failures.outOfDate) startupFailures_.append(fromWindows1252(name));
   if (!failures.empty()) {
     MessageBox::show(this, fromWindows1252(fileFailureMessage(failures)),
                      MessageBox::programTitle(), MessageBox::Icon::Exclamation);

@@ -29,6 +29,7 @@ namespace {
 void addAll(FileFailures& into, const FileFailures& from) {
   for (const std::string& name : from.unreadable) into.addUnreadable(name);
   for (const std::string& name : from.unwritable) into.addUnwritable(name);
+  for (const std::string& name : from.outOfDate) into.addOutOfDate(name);
 }
 
 void report(QWidget* parent, const FileFailures& failures) {
@@ -141,18 +142,15 @@ void Form1::loadBallPictures(FileFailures& failures) {
   if (!pictures) return;  // the boxes keep what they show
   const std::array<QLabel*, 6> boxes = {Image39, Image40, Image41, Image42, Image43, Image38};
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const std::filesystem::path& path = (*pictures)[i].path;
+    const BallPicture& ball = (*pictures)[i];
     QPixmap picture;
-    // A value without a picture name, or a picture that does not load,
-    // leaves its own box empty.
-    if (!path.empty() && !picture.load(QFile::decodeName(path.c_str()))) {
-      failures.addUnreadable(path.filename().string());
+    // A value without a picture name, or a picture that does not load, stops
+    // the load there: that box and the ones after it keep what they show.
+    if (ball.path.empty() || !picture.load(QFile::decodeName(ball.path.c_str()))) {
+      failures.addUnreadable(ball.name);
+      return;
     }
-    if (picture.isNull()) {
-      boxes[i]->clear();
-    } else {
-      boxes[i]->setPixmap(picture);
-    }
+    boxes[i]->setPixmap(picture);
   }
 }
 

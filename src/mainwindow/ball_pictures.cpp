@@ -33,10 +33,12 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
     const bool mega = i == 5;
     pictures[i].value = mega ? newest.megaBall : newest.balls[i];
     const std::string name = ballPictureName(pictures[i].value, mega);
+    pictures[i].name = name.empty() ? (mega ? "%" : "#") + pictures[i].value + ".bmp" : name;
     if (!name.empty()) {
       std::string relative(files::kPicturesFolder);
       relative.append("/").append(name);
       pictures[i].path = resolvePath(base, relative);
+      pictures[i].name = pictures[i].path.filename().string();
     }
   }
   return pictures;

@@ -19,6 +19,9 @@ std::string ballPictureName(std::string_view value, bool megaBall);
 struct BallPicture {
   std::string value;            // the ball as read
   std::filesystem::path path;   // the picture file; empty when the value has no name
+  // The name a message gives for this picture: the file's name, or for a
+  // value without a picture name the prefix, the value as read and ".bmp".
+  std::string name;
 };
 
 // The six pictures of the newest draw (first record of the recent-draws

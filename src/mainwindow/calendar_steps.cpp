@@ -35,14 +35,18 @@ std::size_t findToday(const std::vector<CalendarDay>& days, std::string_view tod
   return i;
 }
 
-// Renames `successor` over `current` when the successor exists. False when
-// it is missing or the rename fails; both are noted.
+// A year the calendar can be trusted with: exactly four digits.
+bool isFourDigitYear(std::string_view year) {
+  if (year.size() != 4) return false;
+  for (const char c : year) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Renames `successor` over `current`. False when the rename fails (noted).
 bool replaceBySuccessor(DisplayFiles& files, std::string_view current,
                         std::string_view successor) {
-  if (!fileExists(files.folder(), successor)) {
-    files.failures().addUnreadable(detail::fileNameOf(successor));
-    return false;
-  }
   try {
     renameOver(resolvePath(files.folder(), successor), resolvePath(files.folder(), current));
     return true;
@@ -69,13 +73,34 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
     return result;
   }
   result.calendarYear = trimBlanks(calendar.records.front().year);
-  if (result.calendarYear.empty()) {
-    // A blank year tells no year: changing the calendars on it could put the
-    // wrong year in place.
-    files.failures().addUnreadable(detail::fileNameOf(files::kCalendarCurrent));
+  const std::string thisYear = trimBlanks(year);
+  if (!isFourDigitYear(result.calendarYear)) {
+    // A blank or damaged year tells no year: changing the calendars on it
+    // could put the wrong year in place.
+    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
     return result;
   }
-  if (result.calendarYear == trimBlanks(year)) return result;
+  if (!isFourDigitYear(thisYear) || result.calendarYear == thisYear) return result;
+  if (result.calendarYear > thisYear) {
+    // The clock stands before the calendar's year: rolling "forward" would
+    // throw away the calendar that is still to come.
+    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
+    return result;
+  }
+
+  // Both calendars move into the new year together, or neither does: one
+  // moved alone would leave them a year apart.
+  bool successorsThere = true;
+  for (const std::string_view successor : {files::kCalendarNextYear, files::kCalendarNextYearSecond}) {
+    if (!fileExists(files.folder(), successor)) {
+      files.failures().addUnreadable(detail::fileNameOf(successor));
+      successorsThere = false;
+    }
+  }
+  if (!successorsThere) {
+    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
+    return result;
+  }
 
   result.yearChanged = true;
   result.replacedQVLNUM2 =

@@ -23,6 +23,7 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
 
 void FileFailures::addUnreadable(std::string_view name) { addOnce(unreadable, name); }
 void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
+void FileFailures::addOutOfDate(std::string_view name) { addOnce(outOfDate, name); }
 
 std::string fileFailureMessage(const FileFailures& failures) {
   std::string text;
@@ -34,6 +35,7 @@ std::string fileFailureMessage(const FileFailures& failures) {
   };
   section("These files could not be read:", failures.unreadable);
   section("These files could not be written:", failures.unwritable);
+  section("These calendar files are out of date or damaged:", failures.outOfDate);
   if (!text.empty()) text += "\n\nWhat comes from them is missing or incomplete.";
   return text;
 }

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadialGradient>
 
-#ifndef MARNOLT_VERSION
-#define MARNOLT_VERSION "0.0.0"
+#ifndef MARNOLT_REVISION
+#define MARNOLT_REVISION 0
 #endif
 
 namespace marnolt {
@@ -124,9 +124,15 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window) {
   Form_Load();
 }
 
-QString frmAbout::versionText() { return QStringLiteral("Version " MARNOLT_VERSION); }
+int frmAbout::revision() { return MARNOLT_REVISION; }
 
-void frmAbout::Form_Load() { lblVersion->setText(versionText()); }
+QString frmAbout::versionText(int revision) {
+  // Major and minor are fixed texts; only the revision comes from the build.
+  return QStringLiteral("Version ") + QStringLiteral("2") + QStringLiteral(".") +
+         QStringLiteral("1") + QStringLiteral(".") + QString::number(revision);
+}
+
+void frmAbout::Form_Load() { lblVersion->setText(versionText(revision())); }
 
 void frmAbout::cmdOK_Click() { close(); }
 

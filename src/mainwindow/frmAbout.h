@@ -16,8 +16,10 @@ class frmAbout : public QWidget {
  public:
   explicit frmAbout(QWidget* parent = nullptr);
 
-  // "Version " and the program's version.
-  static QString versionText();
+  // The revision number: the fourth part of the program's version.
+  static int revision();
+  // "Version 2.1." and the revision in decimal digits.
+  static QString versionText(int revision);
 
   void Form_Load();
   void cmdOK_Click();

@@ -81,10 +81,12 @@ std::string captionShown(std::string_view caption);
 struct FileFailures {
   std::vector<std::string> unreadable;
   std::vector<std::string> unwritable;
+  std::vector<std::string> outOfDate;  // calendars left as they were
 
-  bool empty() const { return unreadable.empty() && unwritable.empty(); }
+  bool empty() const { return unreadable.empty() && unwritable.empty() && outOfDate.empty(); }
   void addUnreadable(std::string_view name);
   void addUnwritable(std::string_view name);
+  void addOutOfDate(std::string_view name);
 };
 
 // The one message that names the files; empty when there are none.
@@ -140,15 +142,16 @@ std::string todayYear(std::string_view today);
 std::string currentDateLabel(std::string_view today);
 
 // Moves the calendar into the new year. Only when the first record of
-// QVLNUM2.Dte holds a year (blanks trimmed) that differs from `year`, each of
-// QVLNUM2.Dte and QVLNUM22.Dte is replaced by its successor, QVLNUM3.dte and
-// QVLNUM33.dte, by renaming the successor over it; a current calendar whose
-// successor is missing stays as it is (and the successor is reported). A
-// QVLNUM2.Dte that is missing, empty or short, or whose year item is blank,
-// changes nothing and is reported.
+// QVLNUM2.Dte holds a four-digit year (blanks trimmed) earlier than `year`,
+// and both successors exist, QVLNUM2.Dte and QVLNUM22.Dte are replaced by
+// QVLNUM3.dte and QVLNUM33.dte, by renaming each successor over it. Otherwise
+// nothing changes: a missing successor is reported as unreadable and
+// QVLNUM2.Dte as out of date; a year that is not four digits, or later than
+// `year`, reports QVLNUM2.Dte as out of date or damaged. A QVLNUM2.Dte that is
+// missing, empty or short changes nothing and is reported as unreadable.
 struct CalendarRollover {
   std::string calendarYear;      // the year read from QVLNUM2.Dte, trimmed
-  bool yearChanged = false;      // a year was read and differs from today's
+  bool yearChanged = false;      // a sound year was read and is earlier than today's
   bool replacedQVLNUM2 = false;  // QVLNUM3.dte became QVLNUM2.Dte
   bool replacedQVLNUM22 = false; // QVLNUM33.dte became QVLNUM22.Dte
 };

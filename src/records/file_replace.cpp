@@ -47,7 +47,58 @@ bool writeAll(int fd, std::string_view content) {
   return true;
 }
 
+constexpr std::string_view kTempPrefix = ".marnolt-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandom = 6;
+
+bool isLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
+  static thread_local std::mt19937 engine{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name(kTempPrefix);
+  name += target.filename().string();
+  name += '.';
+  for (std::size_t i = 0; i < kTempRandom; ++i) name += kLetters[engine() % (sizeof kLetters - 1)];
+  name += kTempSuffix;
+  const std::filesystem::path folder = target.parent_path();
+  return (folder.empty() ? std::filesystem::path(".") : folder) / name;
+}
+
+bool isOurTemporaryFile(std::string_view fileName) {
+  // prefix, at least one character of the target's name, '.', six, suffix
+  const std::size_t fixed = kTempPrefix.size() + 1 + 1 + kTempRandom + kTempSuffix.size();
+  if (fileName.size() < fixed) return false;
+  if (!fileName.starts_with(kTempPrefix) || !fileName.ends_with(kTempSuffix)) return false;
+  const std::size_t randomStart = fileName.size() - kTempSuffix.size() - kTempRandom;
+  if (fileName[randomStart - 1] != '.') return false;
+  for (std::size_t i = randomStart; i < randomStart + kTempRandom; ++i) {
+    if (!isLetterOrDigit(fileName[i])) return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    const std::filesystem::path& path = it->path();
+    if (!isOurTemporaryFile(path.filename().string())) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(path, removeError)) ++removed;
+  }
+  return removed;
+}
 
 void setRenameHookForTesting(RenameHook hook) { renameHook() = std::move(hook); }
 
@@ -67,9 +118,6 @@ void renameOver(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 void replaceFile(const std::filesystem::path& target, std::string_view content) {
-  const std::filesystem::path folder = target.parent_path();
-  const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : folder;
-  const std::string stem = (where / ("." + target.filename().string() + ".")).string();
   // The replacement keeps the mode of the file it replaces; a new file is
   // created with the usual mode (0666 less the process's umask).
   struct stat targetStat {};
@@ -77,12 +125,8 @@ void replaceFile(const std::filesystem::path& target, std::string_view content) 
   int fd = -1;
   std::string name;
   int err = EEXIST;
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100 && fd < 0 && err == EEXIST; ++attempt) {
-    name = stem;
-    for (int i = 0; i < 6; ++i) name += kLetters[engine() % (sizeof kLetters - 1)];
+    name = temporaryNameFor(target).string();
     fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) err = errno;
   }

@@ -15,6 +15,19 @@ namespace marnolt {
 // fails; the target is then unchanged and no temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
 
+// Temporary files of a replacement are named ".marnolt-" + the target's file
+// name + "." + six random letters or digits + ".tmp", in the target's folder,
+// so that what an interrupted replacement left behind is recognisably ours.
+
+// A fresh temporary name for replacing `target` (the file is not created).
+std::filesystem::path temporaryNameFor(const std::filesystem::path& target);
+// True when `fileName` (a name without folder) has the form of our temporary files.
+bool isOurTemporaryFile(std::string_view fileName);
+// Removes every regular file of `folder` (not its sub-folders) named as one of
+// our temporary files. Returns how many were removed; a missing folder or a
+// file that cannot be removed is skipped.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Renames `from` over `to` within one folder (atomic on the same file system).
 // Throws RecordError (Kind::Replace) on failure.
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -20,6 +20,34 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEndChar(char c) { return c == '\r' || c == '\n'; }
 
+// True when records appended after `text` would not read back as records of
+// their own: the last item is a quote that never closes (it would swallow
+// what follows), or a comma after the last item has only blanks and line
+// ends behind it (the line end would become an empty item and shift every
+// appended item by one).
+bool endSwallowsAppend(std::string_view text) {
+  const std::size_t size = text.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    const char c = text[pos];
+    if (isBlank(c) || isLineEndChar(c) || c == ',') {
+      ++pos;
+      continue;
+    }
+    if (c == '"') {
+      const std::size_t close = text.find('"', pos + 1);
+      if (close == std::string_view::npos) return true;
+      pos = close + 1;
+    }
+    // The rest of the item (or what follows its closing quote) up to the
+    // next separator.
+    while (pos < size && text[pos] != ',' && !isLineEndChar(text[pos])) ++pos;
+  }
+  std::size_t last = size;
+  while (last > 0 && (isBlank(text[last - 1]) || isLineEndChar(text[last - 1]))) --last;
+  return last > 0 && text[last - 1] == ',';
+}
+
 }  // namespace
 
 RecordReader::RecordReader(std::string text, std::filesystem::path name)
@@ -184,12 +212,26 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(errno);
   const off_t oldSize = st.st_size;
-  // A last record without its line end would swallow the first item of the
-  // new one: start it on a line of its own.
   if (oldSize > 0) {
-    char last = 0;
-    if (::pread(fd, &last, 1, oldSize - 1) != 1) fail(errno);
-    if (!isLineEndChar(last)) content.insert(0, "\r\n");
+    std::string old(static_cast<std::size_t>(oldSize), '\0');
+    std::size_t got = 0;
+    while (got < old.size()) {
+      const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fail(errno);
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    old.resize(got);
+    if (endSwallowsAppend(old)) {
+      ::close(fd);
+      throw RecordError(RecordError::Kind::Write, path,
+                        "could not append to " + path.filename().string() +
+                            ": its last record is not closed");
+    }
+    // A last record without its line end would swallow the first item of
+    // the new one: start it on a line of its own.
+    if (!old.empty() && !isLineEndChar(old.back())) content.insert(0, "\r\n");
   }
   const char* data = content.data();
   std::size_t left = content.size();

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "platform/button_keys.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/windows1252.h"
 #include "platform/window_geometry.h"
 #include "records/records.h"
 #include "selection/replay_clear.h"
@@ -18,7 +20,8 @@ namespace {
 using form5::ColorButton;
 using selection::Board;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+// Texts of the data side are the files' Windows-1252 bytes.
+QString qs(const std::string& text) { return fromWindows1252(text); }
 
 void showMessage(QWidget* parent, const selection::Message& message) {
   MessageBox::show(parent, qs(message.text), qs(message.title),
@@ -39,6 +42,7 @@ constexpr long long kLoadTopTwips = 6000;
 
 Form5::Form5(QWidget* parent, std::filesystem::path installFolder)
     : QWidget(parent), installFolder_(std::move(installFolder)) {
+  installButtonKeys();
   buildControls();
   applyFirstState();
 }
@@ -153,11 +157,11 @@ void Form5::Command1_Click() {
 }
 
 void Form5::Command4_Click() {
-  Label1->setText(qs(selection::nextDrawCount(Label1->text().toStdString())));
+  Label1->setText(qs(selection::nextDrawCount(toWindows1252(Label1->text()))));
 }
 
 void Form5::Command5_Click() {
-  const selection::CommitResult result = selection::commitPlays(folder(), Label1->text().toStdString());
+  const selection::CommitResult result = selection::commitPlays(folder(), toWindows1252(Label1->text()));
   if (!result.committed) {
     if (result.message) showMessage(this, *result.message);
     return;
@@ -175,7 +179,7 @@ void Form5::Command5_Click() {
 
 void Form5::Command60_Click() {
   Board board = readBoard();
-  selection::replayPlay(board, Combo7->text().toStdString());
+  selection::replayPlay(board, toWindows1252(Combo7->text()));
   writeBoard(board);
 }
 

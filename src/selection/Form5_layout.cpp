@@ -179,6 +179,17 @@ void Form5::buildControls() {
   StatusBar1->setGeometry(twipsRect(-120, 3240, 9495, 255));
 
   Frame3->lower();
+
+  // Focus order: the board from 01 to 79, the picture buttons left to right,
+  // then the three lists top to bottom.
+  QWidget* previous = nullptr;
+  auto chain = [this, &previous](QWidget* next) {
+    if (previous != nullptr) setTabOrder(previous, next);
+    previous = next;
+  };
+  for (ColorButton* button : board_) chain(button);
+  for (const PictureButton& entry : kPictureButtons) chain(this->*entry.member);
+  for (QWidget* list : {Combo7, Combo8, Combo1}) chain(list);
 }
 
 void Form5::applyFirstState() {

@@ -117,7 +117,7 @@ TEST_F(Form1MenusTest, OneAboutWindowAtATime) {
   std::vector<frmAbout*> windows = openWindows<frmAbout>();
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_TRUE(windows.front()->isVisible());
-  EXPECT_EQ(windows.front()->lblVersion->text(), frmAbout::versionText());
+  EXPECT_EQ(windows.front()->lblVersion->text(), "Version 2.1.0");
 
   // OK unloads it; Help > About builds it anew.
   QTest::mouseClick(windows.front()->cmdOK, Qt::LeftButton);
@@ -126,7 +126,7 @@ TEST_F(Form1MenusTest, OneAboutWindowAtATime) {
   f.mnuAbout->trigger();
   windows = openWindows<frmAbout>();
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows.front()->lblVersion->text(), frmAbout::versionText());
+  EXPECT_EQ(windows.front()->lblVersion->text(), "Version 2.1.0");
 }
 
 TEST_F(Form1MenusTest, ExitEndsTheProgramWhateverIsOpen) {

@@ -276,34 +276,56 @@ TEST_F(Form1RefreshTest, PicturesOfTheNewestDraw) {
   }
 }
 
-TEST_F(Form1RefreshTest, AMissingOrBadPictureEmptiesOnlyItsOwnBox) {
+TEST_F(Form1RefreshTest, APictureThatCannotLoadKeepsItsBoxAndTheRestAndIsNamed) {
+  // The start shows 05 12 23 34 45 and 07.
+  const std::array<std::pair<int, bool>, 6> before = {
+      {{5, false}, {12, false}, {23, false}, {34, false}, {45, false}, {7, true}}};
+  struct Case {
+    const char* balls;
+    const char* mega;
+    const char* named;      // in the one message
+    std::size_t newBoxes;   // boxes that show the new draw's balls
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"03 14 2 36 47", "09", "#2.bmp", 2},    // a ball without a picture name
+           {"03 14 25 36 47", "09", "#36.BMP", 3},  // a picture that is no bitmap
+           {"03 14 25 36 47", "09", "%09.bmp", 5},  // a missing picture
+       }) {
+    SCOPED_TRACE(c.named);
+    SetUp();
+    MessageBox::Recorder boxes;
+    Form1 form(folder.path());
+    ASSERT_TRUE(boxes.shown.empty());
+    std::vector<Items> draws = kDraws;
+    draws.insert(draws.begin(), drawItems("01-17-2020", c.balls, c.mega, "11111000"));
+    writeDraws(draws);
+    if (std::string_view(c.named) == "#36.BMP") folder.write("QVLNUMBERS/plynumbers/#36.BMP", "not a picture");
+    if (std::string_view(c.named) == "%09.bmp") std::filesystem::remove(picturePath(9, true));
+
+    form.Command3_Click();
+    const std::array<QLabel*, 6> shownBoxes = {form.Image39, form.Image40, form.Image41,
+                                               form.Image42, form.Image43, form.Image38};
+    const std::array<std::pair<int, bool>, 6> after = {
+        {{3, false}, {14, false}, {25, false}, {36, false}, {47, false}, {9, true}}};
+    for (std::size_t i = 0; i < 6; ++i) {
+      const auto& ball = i < c.newBoxes ? after[i] : before[i];
+      EXPECT_EQ(shown(shownBoxes[i]), ballImage(ball.first, ball.second)) << i;
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(c.named)))
+        << boxes.shown[0].text.toStdString();
+  }
+}
+
+TEST_F(Form1RefreshTest, WithoutADrawFileThePicturesStay) {
   MessageBox::Recorder boxes;
   Form1 form(folder.path());
-  // The third ball has no picture name ("1"), the fourth's picture is no
-  // bitmap, the Mega Ball's is missing.
-  std::vector<Items> draws = kDraws;
-  draws.insert(draws.begin(), drawItems("01-17-2020", "03 14 1 36 47", "09", "11111000"));
-  writeDraws(draws);
-  folder.write("QVLNUMBERS/plynumbers/#36.BMP", "not a picture");
-  std::filesystem::remove(picturePath(9, true));
-
-  form.Command3_Click();
-  EXPECT_EQ(shown(form.Image39), ballImage(3, false));
-  EXPECT_EQ(shown(form.Image40), ballImage(14, false));
-  EXPECT_TRUE(form.Image41->pixmap().isNull());
-  EXPECT_TRUE(form.Image42->pixmap().isNull());
-  EXPECT_EQ(shown(form.Image43), ballImage(47, false));
-  EXPECT_TRUE(form.Image38->pixmap().isNull());
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.contains("#36.BMP"));
-  EXPECT_TRUE(boxes.shown[0].text.contains("%09.bmp"));
-
-  // Without a readable draw file the pictures stay as they are.
   std::filesystem::remove(folder.path() / files::kRecentDraws);
   form.Command3_Click();
-  EXPECT_EQ(shown(form.Image39), ballImage(3, false));
-  ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_TRUE(boxes.shown[1].text.contains("QVLNUM6.Dat"));
+  EXPECT_EQ(shown(form.Image39), ballImage(5, false));
+  EXPECT_EQ(shown(form.Image38), ballImage(7, true));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.contains("QVLNUM6.Dat"));
 }
 
 }  // namespace

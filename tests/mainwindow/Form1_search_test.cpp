@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "Form1_fixture.h"
@@ -183,6 +184,51 @@ TEST_F(Form1SearchTest, SearchTwoOrMoreNumbersAndTheResetUnderIt) {
                          f.Command36}) {
     EXPECT_EQ(backColor(t), kButtonFace);
   }
+}
+
+TEST_F(Form1SearchTest, ReturnEnterAndSpaceOnTheFocusedResetRunIt) {
+  Form1& f = *form;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    click(f.Command31);
+    click(f.Command36);
+    click(f.Command38);
+    ASSERT_GT(f.Combo7->count(), 0);
+    f.Combo4->setEditText(kLine3);
+    f.Command37->setFocus();
+    QTest::keyClick(f.Command37, key);
+    EXPECT_EQ(f.Combo7->count(), 0) << key;
+    EXPECT_EQ(f.Label25->text(), "") << key;
+    EXPECT_EQ(f.Command31->text(), "05") << key;
+    EXPECT_EQ(f.Command36->text(), "12") << key;
+    EXPECT_EQ(backColor(f.Command31), kButtonFace) << key;
+  }
+  // Return on the focused Display button runs Display too.
+  f.Combo4->setEditText(kLine6);
+  QTest::keyClick(f.Command50, Qt::Key_Return);
+  EXPECT_EQ(f.Command31->text(), "40");
+}
+
+TEST_F(Form1SearchTest, FocusFollowsTheTabIndexesOfTheCombinationTab) {
+  Form1& f = *form;
+  const std::pair<QWidget*, int> tabIndexes[] = {
+      {f.Command31, 71}, {f.Command32, 72}, {f.Command33, 73}, {f.Command34, 74},
+      {f.Command35, 75}, {f.Command36, 76}, {f.Command37, 77}, {f.Command38, 78},
+      {f.Combo4, 79},    {f.List8, 80},     {f.Combo7, 86},    {f.Command50, 124}};
+  std::vector<QWidget*> expected;
+  for (const auto& [widget, index] : tabIndexes) expected.push_back(widget);
+  // The window's focus chain (what Tab follows), restricted to these controls.
+  std::vector<QWidget*> chain;
+  QWidget* w = f.Command31;
+  do {
+    if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != f.Command31 && chain.size() < expected.size());
+  std::vector<QString> chainNames;
+  std::vector<QString> expectedNames;
+  for (QWidget* c : chain) chainNames.push_back(c->objectName());
+  for (QWidget* e : expected) expectedNames.push_back(e->objectName());
+  EXPECT_EQ(chainNames, expectedNames);
+
 }
 
 TEST_F(Form1SearchTest, AnUnreadableHistoryIsNamedAndLeavesNoResults) {

@@ -194,6 +194,19 @@ TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
   EXPECT_TRUE(form.Command9->text().isEmpty());
 }
 
+TEST_F(Form1Test, StartRemovesTemporaryFilesThatAnInterruptedReplacementLeft) {
+  writeInstallation();
+  const auto data = resolvePath(folder.path(), files::kDataFolder);
+  folder.write("QVLNUMBERS/QVL6MEG/.marnolt-QVL6MEG1.PLY.a1B2c3.tmp", "half a play file");
+  folder.write(".marnolt-QVLNUM2.Dte.Zz9Zz9.tmp", "half a calendar");
+  folder.write("QVLNUMBERS/QVL6MEG/.QVL6MEG1.PLY.keep", "not ours");
+  Form1 form(folder.path());
+  EXPECT_FALSE(std::filesystem::exists(data / ".marnolt-QVL6MEG1.PLY.a1B2c3.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".marnolt-QVLNUM2.Dte.Zz9Zz9.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(data / ".QVL6MEG1.PLY.keep"));
+  EXPECT_TRUE(std::filesystem::exists(data / "QVL6MEG1.PLY"));
+}
+
 TEST_F(Form1Test, NumberTogglesSwitchOnlyBetweenButtonFaceAndCyan) {
   writeInstallation();
   Form1 form(folder.path());

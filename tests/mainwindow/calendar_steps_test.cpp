@@ -51,8 +51,8 @@ TEST(CalendarRollover, SameYearChangesNothing) {
   }
 }
 
-TEST(CalendarRollover, NewYearOrClockSetBackRenamesNextYearsCalendarsIntoPlace) {
-  for (std::string_view today : {"2021", "2019"}) {
+TEST(CalendarRollover, NewYearRenamesNextYearsCalendarsIntoPlace) {
+  for (std::string_view today : {"2021", " 2021", "2023"}) {
     RolloverFolder f("2020");
     DisplayFiles files(f.folder.path());
     CalendarRollover r = rollCalendarOver(files, today);
@@ -70,9 +70,8 @@ TEST(CalendarRollover, NewYearOrClockSetBackRenamesNextYearsCalendarsIntoPlace) 
 }
 
 TEST(CalendarRollover, NoYearReadDestroysNothing) {
-  // Missing, empty, and a first record whose year item is blank.
-  for (const char* content : {static_cast<const char*>(nullptr), "",
-                              "\"1\",\"01\",\"01\",\"  \",\"x\",\"3\"\r\n"}) {
+  // Missing, or empty: nothing tells the year.
+  for (const char* content : {static_cast<const char*>(nullptr), ""}) {
     RolloverFolder f("2020");
     if (content) {
       f.folder.write("QVLNUM2.Dte", content);
@@ -91,16 +90,50 @@ TEST(CalendarRollover, NoYearReadDestroysNothing) {
   }
 }
 
-TEST(CalendarRollover, MissingSuccessorKeepsTheCurrentCalendar) {
-  RolloverFolder f("2020");
-  std::filesystem::remove(f.folder.path() / "QVLNUM33.dte");
-  DisplayFiles files(f.folder.path());
-  CalendarRollover r = rollCalendarOver(files, "2021");
-  EXPECT_TRUE(r.replacedQVLNUM2);
-  EXPECT_FALSE(r.replacedQVLNUM22);
-  EXPECT_EQ(f.folder.read("QVLNUM2.Dte"), "next calendar");
-  EXPECT_EQ(f.folder.read("QVLNUM22.Dte"), "second calendar 2019");
-  EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{"QVLNUM33.dte"});
+TEST(CalendarRollover, DamagedOrLaterYearChangesNoCalendarAndSaysWhich) {
+  struct Case {
+    std::string year;  // of QVLNUM2.Dte's first record
+    const char* today;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"  ", "2021"},            // blank
+           {"2O20", "2021"},          // a letter O
+           {"20\xe9" "0", "2021"},   // an 8-bit byte
+           {"202", "2021"},           // too short
+           {"02020", "2021"},         // too long
+           {"2022", "2021"},          // the clock set back a year
+       }) {
+    RolloverFolder f("2020");
+    f.folder.write("QVLNUM2.Dte", recordsText({{"1", "01", "01", c.year, "x", "3"}}));
+    const std::string before = f.folder.read("QVLNUM2.Dte");
+    DisplayFiles files(f.folder.path());
+    CalendarRollover r = rollCalendarOver(files, c.today);
+    EXPECT_FALSE(r.yearChanged) << c.year;
+    EXPECT_FALSE(r.replacedQVLNUM2 || r.replacedQVLNUM22) << c.year;
+    EXPECT_EQ(f.folder.read("QVLNUM2.Dte"), before) << c.year;
+    EXPECT_EQ(f.folder.read("QVLNUM22.Dte"), "second calendar 2019") << c.year;
+    EXPECT_EQ(f.folder.read("QVLNUM3.dte"), "next calendar") << c.year;
+    EXPECT_EQ(f.folder.read("QVLNUM33.dte"), "next second calendar") << c.year;
+    EXPECT_EQ(files.failures().outOfDate, std::vector<std::string>{"QVLNUM2.Dte"}) << c.year;
+    EXPECT_TRUE(files.failures().unreadable.empty()) << c.year;
+    EXPECT_NE(fileFailureMessage(files.failures()).find("QVLNUM2.Dte"), std::string::npos);
+  }
+}
+
+TEST(CalendarRollover, MissingSuccessorKeepsBothCurrentCalendars) {
+  for (const char* missing : {"QVLNUM3.dte", "QVLNUM33.dte"}) {
+    RolloverFolder f("2020");
+    const std::string before = f.folder.read("QVLNUM2.Dte");
+    std::filesystem::remove(f.folder.path() / missing);
+    DisplayFiles files(f.folder.path());
+    CalendarRollover r = rollCalendarOver(files, "2021");
+    EXPECT_FALSE(r.yearChanged) << missing;
+    EXPECT_FALSE(r.replacedQVLNUM2 || r.replacedQVLNUM22) << missing;
+    EXPECT_EQ(f.folder.read("QVLNUM2.Dte"), before) << missing;
+    EXPECT_EQ(f.folder.read("QVLNUM22.Dte"), "second calendar 2019") << missing;
+    EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{missing});
+    EXPECT_EQ(files.failures().outOfDate, std::vector<std::string>{"QVLNUM2.Dte"});
+  }
 }
 
 TEST(CalendarRollover, FailedRenameLeavesThatCalendarAndGoesOn) {
@@ -122,6 +155,7 @@ TEST(CalendarRollover, ReplacesTheVariantOfTheNameThatExists) {
   TempFolder folder;
   folder.write("qvlnum2.dte", recordsText({{"1", "01", "01", "2020", "x", "3"}}));
   folder.write("qvlnum3.DTE", "next calendar");
+  folder.write("QVLNUM33.dte", "next second calendar");
   DisplayFiles files(folder.path());
   EXPECT_TRUE(rollCalendarOver(files, "2021").replacedQVLNUM2);
   EXPECT_EQ(folder.read("qvlnum2.dte"), "next calendar");

@@ -21,7 +21,9 @@ TEST(FrmAbout, ShowsTheProductItsVersionAndDescription) {
   EXPECT_EQ(about.objectName(), "frmAbout");
   EXPECT_EQ(about.windowTitle(), "The Lotto Quorvel Software");
   EXPECT_EQ(about.lblTitle->text(), "The Lotto Quorvel Software");
-  EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version " MARNOLT_VERSION));
+  EXPECT_EQ(about.lblVersion->text(), "Version 2.1.0");
+  // The build's version agrees with what the window shows.
+  EXPECT_EQ(QStringLiteral(MARNOLT_VERSION), "2.1.0");
   EXPECT_EQ(about.lblDescription->text(),
             "The Lotto Quorvel Software provides the latest information about your State's "
             "Lotto game plays, with previous and current Lotto plays, checking for winning "
@@ -39,7 +41,12 @@ TEST(FrmAbout, ShowsTheProductItsVersionAndDescription) {
   // The load step sets the version again.
   about.lblVersion->setText("Version");
   about.Form_Load();
-  EXPECT_EQ(about.lblVersion->text(), frmAbout::versionText());
+  EXPECT_EQ(about.lblVersion->text(), "Version 2.1.0");
+}
+
+TEST(FrmAbout, VersionIsTwoOneAndTheRevision) {
+  EXPECT_EQ(frmAbout::versionText(0), "Version 2.1.0");
+  EXPECT_EQ(frmAbout::versionText(17), "Version 2.1.17");
 }
 
 TEST(FrmAbout, OkEnterAndEscUnloadIt) {

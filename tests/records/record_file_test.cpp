@@ -107,6 +107,44 @@ TEST(RecordFile, AppendStartsOnANewLineAfterAnUnendedLastRecord) {
             (std::vector<Items>{{"a", "b"}, {"c", "d"}}));
 }
 
+TEST(RecordFile, AppendAfterAMalformedEndIsRefusedAndChangesNothing) {
+  // Each file reads as two records of two items; appending after it would
+  // swallow or shift the new record.
+  for (const char* before : {
+           "\"a\",\"b\"\r\n\"c\",\"d",          // the last quote never closes
+           "\"a\",\"b\"\r\n\"c\",\"d,e\r\n",     // ... even with a comma and a line end in it
+           "\"a\",\"b\"\r\n\"c\",\"d\",\r\n",    // a comma before the last line end
+           "\"a\",\"b\"\r\n\"c\",\"d\",  \n\n",  // ... with blanks and empty lines after it
+           "\"a\",\"b\"\r\n\"c\",\"d\",",        // ... at the very end
+       }) {
+    testing::TempFolder dir;
+    const auto path = dir.write("QVL6MEG7.PLY", before);
+    ASSERT_EQ(RecordFile::openForReading(path).readAll(2).size(), 2u) << before;
+    try {
+      RecordFile::appendRecords(path, {{"x", "y"}});
+      ADD_FAILURE() << "appended after " << before;
+    } catch (const RecordError& e) {
+      EXPECT_EQ(e.kind(), RecordError::Kind::Write);
+      EXPECT_EQ(e.fileName(), "QVL6MEG7.PLY");
+    }
+    EXPECT_EQ(dir.read("QVL6MEG7.PLY"), before);
+  }
+  // Ends that look alike but are sound: the append reads back after them.
+  for (const char* before : {
+           "\"a\",\"b\"\r\n\"c\",\"d,\"\r\n",     // the comma is inside a closed quote
+           "\"a\",\"b\"\r\n\"c\",\"d\"x\"y\r\n",  // text after a closing quote is passed over
+           "\"a\",\"b\"\r\nc,d  \r\n\r\n",
+       }) {
+    testing::TempFolder dir;
+    const auto path = dir.write("QVL6MEG7.PLY", before);
+    const auto old = RecordFile::openForReading(path).readAll(2);
+    RecordFile::appendRecords(path, {{"x", "y"}});
+    auto expected = old;
+    expected.push_back({"x", "y"});
+    EXPECT_EQ(RecordFile::openForReading(path).readAll(2), expected) << before;
+  }
+}
+
 TEST(RecordFile, AFailedAppendLeavesNoPartOfARecord) {
   testing::TempFolder dir;
   const std::string before = "\"a\",\"b\"\r\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "records/file_replace.h"
 #include "records/paths.h"
@@ -221,6 +223,66 @@ TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
             1);
   replaceFile(dir.path() / "QVL6MEG1.PLY", "new");
   EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "new");
+}
+
+TEST(ReplaceFile, TemporaryFilesAreNamedAsOurs) {
+  const auto temp = temporaryNameFor("/data/QVL6MEG1.PLY");
+  EXPECT_EQ(temp.parent_path(), "/data");
+  const std::string name = temp.filename().string();
+  ASSERT_EQ(name.size(), std::string(".marnolt-QVL6MEG1.PLY.").size() + 6 + 4);
+  EXPECT_TRUE(name.starts_with(".marnolt-QVL6MEG1.PLY.")) << name;
+  EXPECT_TRUE(name.ends_with(".tmp")) << name;
+  EXPECT_TRUE(isOurTemporaryFile(name)) << name;
+
+  struct Case {
+    const char* name;
+    bool ours;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {".marnolt-QVL6MEG1.PLY.a1B2c3.tmp", true},
+           {".marnolt-x.ZZZZZZ.tmp", true},
+           {".marnolt-.ZZZZZZ.tmp", false},          // no target name
+           {".marnolt-QVL6MEG1.PLY.a1B2c.tmp", false},  // five random characters
+           {".marnolt-QVL6MEG1.PLY.a1B2c-.tmp", false},
+           {".marnolt-QVL6MEG1.PLY_a1B2c3.tmp", false},
+           {"marnolt-QVL6MEG1.PLY.a1B2c3.tmp", false},
+           {".marnolt-QVL6MEG1.PLY.a1B2c3.TMP", false},
+           {".QVL6MEG1.PLY.a1B2c3", false},
+           {"QVL6MEG1.PLY", false},
+       }) {
+    EXPECT_EQ(isOurTemporaryFile(c.name), c.ours) << c.name;
+  }
+}
+
+TEST(ReplaceFile, WhatAKilledReplacementLeavesIsRemovedAtTheNextStart) {
+  TempFolder dir;
+  dir.write("QVL6MEG1.PLY", "old");
+  dir.write(".marnolt-notes.txt", "the player's");
+  dir.write("QVL6MEG1.PLY.a1B2c3.tmp", "not ours");
+  std::filesystem::create_directory(dir.path() / ".marnolt-QVL6MEG2.PLY.a1B2c3.tmp");
+  // The process dies after writing the temporary file and before the rename.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setRenameHookForTesting([](const auto&, const auto&) -> bool { ::_exit(0); });
+    replaceFile(dir.path() / "QVL6MEG1.PLY", "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  int leftovers = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (isOurTemporaryFile(entry.path().filename().string()) && entry.is_regular_file()) ++leftovers;
+  }
+  EXPECT_EQ(leftovers, 1);
+
+  EXPECT_EQ(removeStaleTemporaryFiles(dir.path()), 1);
+  EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "old");
+  EXPECT_EQ(dir.read(".marnolt-notes.txt"), "the player's");
+  EXPECT_EQ(dir.read("QVL6MEG1.PLY.a1B2c3.tmp"), "not ours");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".marnolt-QVL6MEG2.PLY.a1B2c3.tmp"));
+  EXPECT_EQ(removeStaleTemporaryFiles(dir.path() / "missing"), 0);
 }
 
 }  // namespace

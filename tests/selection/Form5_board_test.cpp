@@ -2,6 +2,7 @@
 // "Sellect", "Replay" and "Clear".
 
 #include "Form5_window_fixture.h"
+#include <algorithm>
 
 namespace marnolt::form5_test {
 namespace {
@@ -82,6 +83,59 @@ TEST_F(Form5Board, ReplayedMegaBallAbove42IsTakenOffAlone) {
   EXPECT_EQ(messages.shown[1].text, "You haven't Selected a Mega Millions Selection...");
   EXPECT_TRUE(boardNoneExcept());
   EXPECT_EQ(folder.read(kCurrent), "");
+}
+
+TEST_F(Form5Board, ReturnAndEnterOnAFocusedButtonRunItAsSpaceDoes) {
+  Form5& w = open();
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    clickNumbers({1, 2});
+    ASSERT_FALSE(boardNoneExcept());
+    w.Command84->setFocus();
+    QTest::keyClick(w.Command84, key);  // Clear
+    EXPECT_TRUE(boardNoneExcept()) << key;
+    QTest::keyClick(number(9), key);
+    EXPECT_EQ(colour(9), kWhite) << key;
+    click(w.Command84);
+  }
+  // A disabled button stays still.
+  ASSERT_FALSE(w.Command5->isEnabled());
+  QTest::keyClick(w.Command5, Qt::Key_Return);
+  EXPECT_FALSE(w.Command4->isEnabled());
+}
+
+TEST_F(Form5Board, FocusGoesThroughTheBoardThenTheButtonsThenTheLists) {
+  Form5& w = open();
+  std::vector<QWidget*> expected;
+  for (int n = 1; n <= 79; ++n) expected.push_back(number(n));
+  for (QWidget* b : std::initializer_list<QWidget*>{w.Command60, w.Command5, w.Command4, w.Command1,
+                                                    w.Command7, w.Command86, w.Command84,
+                                                    w.Command9, w.Command59})
+    expected.push_back(b);
+  for (QWidget* l : std::initializer_list<QWidget*>{w.Combo7, w.Combo8, w.Combo1}) expected.push_back(l);
+  std::vector<QString> chain;
+  QWidget* at = number(1);
+  do {
+    if (std::find(expected.begin(), expected.end(), at) != expected.end()) chain.push_back(at->objectName());
+    at = at->nextInFocusChain();
+  } while (at != number(1) && chain.size() < expected.size());
+  std::vector<QString> names;
+  for (QWidget* e : expected) names.push_back(e->objectName());
+  EXPECT_EQ(chain, names);
+}
+
+TEST_F(Form5Board, PlayFilesAreWindows1252BothWays) {
+  // An 8-bit byte in the dates: shown as its Windows-1252 character, and
+  // Replay still finds the balls at their columns.
+  folder.write(kPrevious, playText("03-12-2\xe9" "24", "05 12 23 34 45", "07", "21111000"));
+  folder.write(kNext, playText("03-15-2\x80" "24", "01 02 03 04 05", "06", "60000000"));
+  Form5& w = open();
+  EXPECT_TRUE(w.Combo7->text().contains(QString::fromUtf8("03-12-2\u00e924"))) << w.Combo7->text().toStdString();
+  EXPECT_TRUE(w.Combo8->text().contains(QString::fromUtf8("03-15-2\u20ac24"))) << w.Combo8->text().toStdString();
+  EXPECT_FALSE(w.Combo7->text().contains(QChar::ReplacementCharacter));
+  click(w.Command60);
+  EXPECT_TRUE(boardNoneExcept({5, 12, 23, 34, 45, 7}));
+  for (int n : {5, 12, 23, 34, 45}) EXPECT_EQ(colour(n), kWhite) << n;
+  EXPECT_EQ(colour(7), kMega);
 }
 
 TEST_F(Form5Board, ReplayPutsThePreviousPlayBackOnTheBoard) {
