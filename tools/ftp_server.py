@@ -132,6 +132,7 @@ def main():
     Handler.authorizer = authorizer
     Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name)
     Handler.permit_foreign_addresses = False
+    Handler.auth_failed_timeout = 0.2
     if args.test_cut_after is not None:
         Handler.use_sendfile = False
 

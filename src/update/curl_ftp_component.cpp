@@ -97,7 +97,6 @@ struct CurlFtpComponent::Impl {
 
   // What the server answered during the current request.
   std::string lastReply;
-  bool gotReply = false;
   // A local failure met inside a callback.
   std::optional<std::string> localError;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -106,17 +105,24 @@ struct CurlFtpComponent::Impl {
   TransferInfoEvent progress;
   std::int64_t overallBefore = 0;
 
-  static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+  // Keeps the server's last reply line. Only what the server sends is
+  // looked at; the commands sent (the password among them) are not.
+  static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
+    if (type != CURLINFO_HEADER_IN) return 0;
     auto* impl = static_cast<Impl*>(self);
-    std::string line(data, size * count);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-        std::isdigit(static_cast<unsigned char>(line[1])) &&
-        std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ') {
-      impl->lastReply = line;
-      impl->gotReply = true;
+    std::string_view text(data, size);
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      text = end == std::string_view::npos ? "" : text.substr(end + 1);
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+      if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+          std::isdigit(static_cast<unsigned char>(line[1])) &&
+          std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ') {
+        impl->lastReply = std::string(line);
+      }
     }
-    return size * count;
+    return 0;
   }
 
   static int onProgress(void* self, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal,
@@ -147,7 +153,6 @@ struct CurlFtpComponent::Impl {
   void prepare(const std::string& requestUrl) {
     curl_easy_reset(curl);
     lastReply.clear();
-    gotReply = false;
     localError.reset();
     errorBuffer[0] = '\0';
     curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
@@ -167,8 +172,9 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
   }
 
   // Runs the prepared request; a failure becomes an FtpError that names
@@ -189,7 +195,13 @@ struct CurlFtpComponent::Impl {
       }
       case CURLE_OPERATION_TIMEDOUT:
       case CURLE_FTP_ACCEPT_TIMEOUT:
-        if (!gotReply) fail(ftp_errors::kTimeout, "could not connect to " + host + ": timed out");
+      {
+        curl_off_t connected = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        if (connected == 0 && lastReply.empty()) {
+          fail(ftp_errors::kTimeout, "could not connect to " + host + ": timed out");
+        }
+      }
         fail(ftp_errors::kTimeout, what + ": timed out");
       case CURLE_LOGIN_DENIED:
         fail(ftp_errors::kLogin, "could not log in to " + host + ": " +
