@@ -279,6 +279,19 @@ struct CurlFtpComponent::Impl {
     return size * count;
   }
 
+  // Prepares the transfer of one file with progress events.
+  void beginFile(const std::string& fileUrl, const std::string& name, long long size,
+                 StatusCode code, const char* verb) {
+    progress.filename = name;
+    progress.fileBytesTransfered = 0;
+    progress.fileBytesSize = size > 0 ? size : 0;
+    owner->raiseStatus({code, verb + name});
+    prepare(fileUrl);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+  }
+
   // Fetches one server file into `temp`.
   void fetch(const std::string& remoteFolder, const ListedEntry& item, const fs::path& temp) {
     const std::string remote = serverPath(remoteFolder, item.entry.name);
@@ -288,16 +301,9 @@ struct CurlFtpComponent::Impl {
       fail(ftp_errors::kLocal, "could not write " + temp.string() + ": " + systemError(errno));
     }
     FileSink sink{this, fd};
-    progress.filename = item.entry.name;
-    progress.fileBytesTransfered = 0;
-    progress.fileBytesSize = item.size > 0 ? item.size : 0;
-    owner->raiseStatus({kReceiving, "Receiving " + item.entry.name});
-    prepare(url(remote));
+    beginFile(url(remote), item.entry.name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     try {
       perform(what);
     } catch (...) {
@@ -327,22 +333,15 @@ struct CurlFtpComponent::Impl {
     if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
     std::error_code ec;
     const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
-    progress.filename = name;
-    progress.fileBytesTransfered = 0;
-    progress.fileBytesSize = ec ? 0 : size;
-    owner->raiseStatus({kSending, "Sending " + name});
     const std::string renameFrom = "RNFR " + tempRemote;
     const std::string renameTo = "RNTO " + finalRemote;
     curl_slist* post = curl_slist_append(nullptr, renameFrom.c_str());
     post = curl_slist_append(post, renameTo.c_str());
-    prepare(url(tempRemote));
+    beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READDATA, in);
     if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     try {
       perform(what);
     } catch (...) {
