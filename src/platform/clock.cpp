@@ -10,6 +10,7 @@ namespace {
 struct Fixed {
   std::optional<std::string> today;
   std::optional<std::string> time;
+  std::optional<std::chrono::system_clock::time_point> now;
 };
 
 Fixed& fixed() {
@@ -40,6 +41,15 @@ std::string Clock::timeOfDay() {
   char text[48];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
   return text;
+}
+
+std::chrono::system_clock::time_point Clock::now() {
+  if (fixed().now) return *fixed().now;
+  return std::chrono::system_clock::now();
+}
+
+void Clock::setNowForTesting(std::optional<std::chrono::system_clock::time_point> now) {
+  fixed().now = now;
 }
 
 void Clock::setForTesting(std::optional<std::string> today, std::optional<std::string> time) {

@@ -1,0 +1,550 @@
+#include "update/curl_ftp_component.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "records/file_replace.h"
+#include "records/paths.h"
+#include "update/ftp_names.h"
+
+namespace marnolt::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kBufferSize = 256 * 1024;
+
+[[noreturn]] void fail(std::uint32_t number, const std::string& description) {
+  throw FtpError(number, kFtpComponentSource, description);
+}
+
+void requireNoControl(std::string_view text, const char* what) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      fail(ftp_errors::kBadArgument,
+           std::string("refused the ") + what + " " + quotedForMessage(text) +
+               ": it holds a control character");
+    }
+  }
+}
+
+// A server path as the path of an ftp:// address: "/D:/a b" becomes
+// "%2FD%3A/a%20b" so that the server sees the absolute path unchanged.
+std::string encodePath(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto c = static_cast<unsigned char>(path[i]);
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || (c == '/' && i > 0)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+// `folder` joined with `name` as the server writes paths.
+std::string serverPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string systemError(int err) {
+  std::string text = std::strerror(err);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// Removes the files it holds unless released.
+class TemporaryFiles {
+ public:
+  ~TemporaryFiles() {
+    for (const fs::path& p : paths_) ::unlink(p.c_str());
+  }
+  void add(const fs::path& p) { paths_.push_back(p); }
+  void forget(const fs::path& p) { std::erase(paths_, p); }
+
+ private:
+  std::vector<fs::path> paths_;
+};
+
+}  // namespace
+
+struct CurlFtpComponent::Impl {
+  CurlFtpComponent* owner = nullptr;
+  CURL* curl = nullptr;
+  std::string host;
+  std::string user;
+  std::string password;
+  bool passive = true;
+  bool windowVisible = false;
+  std::string activeAddress = "-";
+  Limits limits;
+
+  // What the server answered during the current request.
+  std::string lastReply;
+  // A local failure met inside a callback.
+  std::optional<std::string> localError;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  // The transfer in progress, for TransferInfo events.
+  TransferInfoEvent progress;
+  std::int64_t overallBefore = 0;
+
+  // Keeps the server's last reply line. Only what the server sends is
+  // looked at; the commands sent (the password among them) are not.
+  static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
+    if (type != CURLINFO_HEADER_IN) return 0;
+    auto* impl = static_cast<Impl*>(self);
+    std::string_view text(data, size);
+    while (!text.empty()) {
+      const std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      text = end == std::string_view::npos ? "" : text.substr(end + 1);
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+      if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+          std::isdigit(static_cast<unsigned char>(line[1])) &&
+          std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ') {
+        impl->lastReply = std::string(line);
+      }
+    }
+    return 0;
+  }
+
+  static int onProgress(void* self, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal,
+                        curl_off_t up) {
+    auto* impl = static_cast<Impl*>(self);
+    const std::int64_t done = down > 0 ? down : up;
+    const std::int64_t total = downTotal > 0 ? downTotal : upTotal;
+    if (done == impl->progress.fileBytesTransfered) return 0;
+    impl->progress.fileBytesTransfered = done;
+    if (total > 0) impl->progress.fileBytesSize = total;
+    impl->progress.overallBytesTransfered = impl->overallBefore + done;
+    impl->owner->raiseTransferInfo(impl->progress);
+    return 0;
+  }
+
+  std::string address() const { return host; }
+
+  std::string url(const std::string& serverPathText) const {
+    return "ftp://" + host + "/" + encodePath(serverPathText);
+  }
+
+  void requireConnection() const {
+    if (!curl) fail(ftp_errors::kNotConnected, "no connection is open to the server " + host);
+  }
+
+  // Resets the handle for one request (the open connection stays) and sets
+  // what every request shares.
+  void prepare(const std::string& requestUrl) {
+    curl_easy_reset(curl);
+    lastReply.clear();
+    localError.reset();
+    errorBuffer[0] = '\0';
+    curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(curl, CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallLimit.count()));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(limits.stallLimit.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+  }
+
+  // Runs the prepared request; a failure becomes an FtpError that names
+  // `what` and the server's answer.
+  void perform(const std::string& what) {
+    const CURLcode rc = curl_easy_perform(curl);
+    if (rc == CURLE_OK) return;
+    const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
+    const std::string reply = serverRefused ? lastReply : "";
+    switch (rc) {
+      case CURLE_COULDNT_RESOLVE_HOST:
+        fail(ftp_errors::kConnect, "could not connect to " + host + ": unknown host");
+      case CURLE_COULDNT_CONNECT: {
+        long err = 0;
+        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &err);
+        fail(ftp_errors::kConnect, "could not connect to " + host + ": " +
+                                       (err ? systemError(static_cast<int>(err)) : "failed"));
+      }
+      case CURLE_OPERATION_TIMEDOUT:
+      case CURLE_FTP_ACCEPT_TIMEOUT:
+      {
+        curl_off_t connected = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        if (connected == 0 && lastReply.empty()) {
+          fail(ftp_errors::kTimeout, "could not connect to " + host + ": timed out");
+        }
+      }
+        fail(ftp_errors::kTimeout, what + ": timed out");
+      case CURLE_LOGIN_DENIED:
+        fail(ftp_errors::kLogin, "could not log in to " + host + ": " +
+                                     (reply.empty() ? "login refused" : reply));
+      case CURLE_WRITE_ERROR:
+      case CURLE_READ_ERROR:
+      case CURLE_ABORTED_BY_CALLBACK:
+        if (localError) fail(ftp_errors::kLocal, what + ": " + *localError);
+        break;
+      default:
+        break;
+    }
+    if (!reply.empty()) {
+      const bool cut = rc == CURLE_PARTIAL_FILE || rc == CURLE_RECV_ERROR ||
+                       rc == CURLE_SEND_ERROR || rc == CURLE_GOT_NOTHING ||
+                       rc == CURLE_FTP_COULDNT_RETR_FILE;
+      fail(cut ? ftp_errors::kTransfer : ftp_errors::kServer, what + ": " + reply);
+    }
+    const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    fail(ftp_errors::kTransfer, what + ": " + detail);
+  }
+
+  static size_t collect(char* data, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+  }
+
+  // The entries of a server folder, with sizes where the server tells them.
+  std::vector<ListedEntry> list(const std::string& folder) {
+    requireConnection();
+    requireNoControl(folder, "server folder");
+    const std::string dirUrl = url(folder.empty() || folder.back() == '/' ? folder : folder + "/");
+    const std::string what = "could not list the server folder " + folder;
+    owner->raiseStatus({kListing, "Listing " + folder});
+    std::string body;
+    prepare(dirUrl);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    try {
+      perform(what);
+      return parseMlsd(body);
+    } catch (const FtpError& e) {
+      // Servers without MLSD answer 500 or 502; fall back to LIST.
+      if (lastReply.rfind("500", 0) != 0 && lastReply.rfind("502", 0) != 0) throw;
+    }
+    body.clear();
+    prepare(dirUrl);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    perform(what);
+    return parseUnixList(body);
+  }
+
+  struct FileSink {
+    Impl* impl;
+    int fd;
+    std::int64_t written = 0;
+  };
+
+  static size_t writeToFile(char* data, size_t size, size_t count, void* sinkPtr) {
+    auto* sink = static_cast<FileSink*>(sinkPtr);
+    size_t left = size * count;
+    while (left > 0) {
+      const ssize_t n = ::write(sink->fd, data, left);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        sink->impl->localError = systemError(errno);
+        return 0;
+      }
+      data += n;
+      left -= static_cast<size_t>(n);
+      sink->written += n;
+    }
+    return size * count;
+  }
+
+  // Prepares the transfer of one file with progress events.
+  void beginFile(const std::string& fileUrl, const std::string& name, long long size,
+                 StatusCode code, const char* verb) {
+    progress.filename = name;
+    progress.fileBytesTransfered = 0;
+    progress.fileBytesSize = size > 0 ? size : 0;
+    owner->raiseStatus({code, verb + name});
+    prepare(fileUrl);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+  }
+
+  // Fetches one server file into `temp`.
+  void fetch(const std::string& remoteFolder, const ListedEntry& item, const fs::path& temp) {
+    const std::string remote = serverPath(remoteFolder, item.entry.name);
+    const std::string what = "could not fetch " + remote + " from " + host;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      fail(ftp_errors::kLocal, "could not write " + temp.string() + ": " + systemError(errno));
+    }
+    FileSink sink{this, fd};
+    beginFile(url(remote), item.entry.name, item.size, kReceiving, "Receiving ");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    try {
+      perform(what);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int syncErr = errno;
+    if (::close(fd) != 0 || !synced) {
+      fail(ftp_errors::kLocal,
+           "could not write " + temp.string() + ": " + systemError(synced ? errno : syncErr));
+    }
+    if (item.size >= 0 && sink.written != item.size) {
+      fail(ftp_errors::kTransfer, what + ": received " + std::to_string(sink.written) + " of " +
+                                      std::to_string(item.size) + " bytes");
+    }
+    overallBefore += sink.written;
+  }
+
+  // Sends one local file under a temporary server name and renames it.
+  void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
+    const std::string tempName = temporaryName(name);
+    const std::string tempRemote = serverPath(remoteFolder, tempName);
+    const std::string finalRemote = serverPath(remoteFolder, name);
+    const std::string what = "could not send " + local.string() + " to " + host;
+    FILE* in = std::fopen(local.c_str(), "rb");
+    if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
+    std::error_code ec;
+    const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
+    const std::string renameFrom = "RNFR " + tempRemote;
+    const std::string renameTo = "RNTO " + finalRemote;
+    curl_slist* post = curl_slist_append(nullptr, renameFrom.c_str());
+    post = curl_slist_append(post, renameTo.c_str());
+    beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READDATA, in);
+    if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+    try {
+      perform(what);
+    } catch (...) {
+      std::fclose(in);
+      curl_slist_free_all(post);
+      removeServerFile(tempRemote);
+      throw;
+    }
+    std::fclose(in);
+    curl_slist_free_all(post);
+    overallBefore += progress.fileBytesTransfered;
+  }
+
+  // Best effort: removes a partly sent temporary file from the server.
+  void removeServerFile(const std::string& remote) {
+    const std::string command = "*DELE " + remote;
+    curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+    prepare(url(""));
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+    curl_easy_perform(curl);
+    curl_slist_free_all(quote);
+  }
+};
+
+CurlFtpComponent::CurlFtpComponent() : impl_(std::make_unique<Impl>()) {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  impl_->owner = this;
+}
+
+CurlFtpComponent::~CurlFtpComponent() {
+  if (impl_->curl) curl_easy_cleanup(impl_->curl);
+}
+
+void CurlFtpComponent::setLimits(const Limits& limits) { impl_->limits = limits; }
+void CurlFtpComponent::setActiveAddress(std::string address) {
+  impl_->activeAddress = std::move(address);
+}
+bool CurlFtpComponent::transferWindowVisible() const { return impl_->windowVisible; }
+
+void CurlFtpComponent::SettingA(std::int32_t) {}
+void CurlFtpComponent::SettingB(std::int32_t) {}
+void CurlFtpComponent::SettingC(std::int32_t) {}
+void CurlFtpComponent::UserName(const std::string& value) { impl_->user = value; }
+void CurlFtpComponent::UserPassword(const std::string& value) { impl_->password = value; }
+void CurlFtpComponent::Host(const std::string& value) { impl_->host = value; }
+void CurlFtpComponent::PassiveMode(bool value) { impl_->passive = value; }
+void CurlFtpComponent::TransferWindowVisible(bool value) { impl_->windowVisible = value; }
+
+void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
+                                      const std::string&) {
+  CloseConnection();
+  const std::string& host = impl_->host;
+  const bool hostOk =
+      !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr(".-_:[]", c);
+      });
+  if (!hostOk) {
+    fail(ftp_errors::kBadArgument, "refused the server address " + quotedForMessage(host));
+  }
+  impl_->curl = curl_easy_init();
+  if (!impl_->curl) fail(ftp_errors::kConnect, "could not connect to " + host + ": out of memory");
+  try {
+    // Connecting and logging in without a transfer.
+    impl_->prepare(impl_->url(""));
+    curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
+    impl_->perform("could not connect to " + host);
+  } catch (...) {
+    curl_easy_cleanup(impl_->curl);
+    impl_->curl = nullptr;
+    throw;
+  }
+  raiseStatus({kConnected, "Connected to " + host});
+}
+
+void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::string& localPattern,
+                                const std::string&) {
+  impl_->requireConnection();
+  const FilePattern remote = splitPattern(remotePattern, "/");
+  const FilePattern local = splitPattern(localPattern, "/\\");
+  const fs::path folder = local.folder.empty() ? fs::path(".") : fs::path(local.folder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    fail(ftp_errors::kLocal, "could not write to " + folder.string() + ": no such folder");
+  }
+
+  // Every name is checked before anything is written.
+  std::vector<ListedEntry> wanted;
+  for (ListedEntry& item : impl_->list(remote.folder)) {
+    if (item.entry.isFolder) continue;
+    const std::string problem = fileNameProblem(item.entry.name);
+    if (!problem.empty()) {
+      fail(ftp_errors::kBadName, "refused the name " + quotedForMessage(item.entry.name) +
+                                     " listed in " + remote.folder + " on " + impl_->host +
+                                     ": " + problem);
+    }
+    if (matchesMask(remote.mask, item.entry.name)) wanted.push_back(std::move(item));
+  }
+  if (wanted.empty()) {
+    fail(ftp_errors::kNoFiles,
+         "no files to fetch in " + remote.folder + " on " + impl_->host);
+  }
+
+  impl_->progress = {};
+  impl_->progress.sourceDirectory = remote.folder;
+  impl_->progress.targetDirectory = folder.string();
+  impl_->overallBefore = 0;
+  for (const ListedEntry& item : wanted) {
+    impl_->progress.overallBytesSize += std::max<long long>(item.size, 0);
+  }
+
+  TemporaryFiles temps;
+  std::vector<std::pair<fs::path, std::string>> arrived;
+  for (const ListedEntry& item : wanted) {
+    const fs::path temp = folder / temporaryName(item.entry.name);
+    temps.add(temp);
+    impl_->fetch(remote.folder, item, temp);
+    arrived.emplace_back(temp, item.entry.name);
+  }
+
+  // All arrived whole: each replaces its target, the existing spelling of
+  // the name kept.
+  for (const auto& [temp, name] : arrived) {
+    const fs::path target = resolvePath(folder, name);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      ::chmod(temp.c_str(), old.st_mode & 07777);
+    }
+    try {
+      renameOver(temp, target);
+    } catch (const std::exception& e) {
+      fail(ftp_errors::kLocal, std::string(e.what()));
+    }
+    temps.forget(temp);
+  }
+}
+
+void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,
+                                const std::string&) {
+  impl_->requireConnection();
+  const FilePattern local = splitPattern(localPattern, "/\\");
+  const FilePattern remote = splitPattern(remotePattern, "/");
+  requireNoControl(remote.folder, "server folder");
+  const fs::path folder = local.folder.empty() ? fs::path(".") : fs::path(local.folder);
+  std::error_code ec;
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc)) continue;
+    const std::string name = it->path().filename().string();
+    if (!matchesMask(local.mask, name)) continue;
+    const std::string problem = fileNameProblem(name);
+    if (!problem.empty()) {
+      fail(ftp_errors::kBadName, "refused to send " + quotedForMessage(name) + ": " + problem);
+    }
+    files.emplace_back(it->path(), name);
+  }
+  if (ec) {
+    fail(ftp_errors::kLocal, "could not read the folder " + folder.string() + ": " +
+                                 systemError(ec.value()));
+  }
+  std::sort(files.begin(), files.end());
+  impl_->progress = {};
+  impl_->progress.sourceDirectory = folder.string();
+  impl_->progress.targetDirectory = remote.folder;
+  impl_->overallBefore = 0;
+  for (const auto& file : files) {
+    std::error_code sizeEc;
+    const auto size = fs::file_size(file.first, sizeEc);
+    if (!sizeEc) impl_->progress.overallBytesSize += static_cast<std::int64_t>(size);
+  }
+  for (const auto& [path, name] : files) impl_->send(path, remote.folder, name);
+}
+
+std::vector<FolderEntry> CurlFtpComponent::ListFolder(const std::string& folder) {
+  std::vector<FolderEntry> entries;
+  for (ListedEntry& item : impl_->list(folder)) entries.push_back(std::move(item.entry));
+  return entries;
+}
+
+void CurlFtpComponent::MakeFolder(const std::string& folder) {
+  impl_->requireConnection();
+  requireNoControl(folder, "server folder");
+  const std::string command = "MKD " + folder;
+  curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+  impl_->prepare(impl_->url(""));
+  curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote);
+  try {
+    impl_->perform("could not make the server folder " + folder + " on " + impl_->host);
+  } catch (...) {
+    curl_slist_free_all(quote);
+    throw;
+  }
+  curl_slist_free_all(quote);
+}
+
+void CurlFtpComponent::CloseConnection() {
+  if (!impl_->curl) return;
+  curl_easy_cleanup(impl_->curl);
+  impl_->curl = nullptr;
+  raiseStatus({kClosed, "Connection closed"});
+}
+
+}  // namespace marnolt::update

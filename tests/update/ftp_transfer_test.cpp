@@ -1,0 +1,209 @@
+// Download and Upload over libcurl against the loopback pyftpdlib server.
+// After every failure the local data folder must be byte for byte as before,
+// with no temporary file left.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/clock.h"
+#include "support/ftp_test_server.h"
+#include "support/temp_folder.h"
+#include "update/curl_ftp_component.h"
+#include "update/download.h"
+#include "update/upload.h"
+
+namespace marnolt::update {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FtpTestServer;
+using testing::TempFolder;
+
+constexpr const char* kServerFolder = "/D:/QVL/Z2-Meg/Qvl6";
+
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = testing::readFile(e.path());
+  }
+  return files;
+}
+
+std::unique_ptr<CurlFtpComponent> quickComponent(std::string activeAddress = "127.0.0.1") {
+  auto c = std::make_unique<CurlFtpComponent>();
+  c->setLimits({std::chrono::milliseconds(2000), std::chrono::seconds(2)});
+  c->setActiveAddress(std::move(activeAddress));
+  return c;
+}
+
+class FtpTransferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    local_ = temp_.path() / "data";
+    fs::create_directories(local_);
+    served_ = temp_.path() / "root" / "D:" / "QVL" / "Z2-Meg" / "Qvl6";
+    fs::create_directories(served_);
+  }
+
+  void serve(const std::string& name, const std::string& content) {
+    temp_.write("root/D:/QVL/Z2-Meg/Qvl6/" + name, content);
+  }
+  void start(std::vector<std::string> extra = {}) {
+    server_ = std::make_unique<FtpTestServer>(
+        FtpTestServer::Options{temp_.path() / "root", "player", "s3cret word", {}, std::move(extra)});
+    address_ = server_->address();
+  }
+
+  void configure(Download& d, const std::string& password = "s3cret word") {
+    d.setServer("ftp://" + address_);
+    d.setLogin("player");
+    d.setPassword(password);
+    d.setSourceFolder(kServerFolder);
+    d.setTargetFolder(local_.string());
+  }
+
+  // Runs a download that must fail; the local folder must stay as it was.
+  FtpError failingDownload(const std::string& password = "s3cret word") {
+    const auto before = snapshot(local_);
+    Download d(quickComponent());
+    configure(d, password);
+    try {
+      d.Start();
+    } catch (const FtpError& e) {
+      EXPECT_EQ(snapshot(local_), before);
+      return e;
+    }
+    ADD_FAILURE() << "the download succeeded";
+    return FtpError(0, "", "");
+  }
+
+  TempFolder temp_;
+  fs::path local_;
+  fs::path served_;
+  std::unique_ptr<FtpTestServer> server_;
+  std::string address_;  // kept after the server stops
+};
+
+TEST_F(FtpTransferTest, DownloadReplacesFilesByteForByteInActiveAndPassiveMode) {
+  std::string big(300'000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  serve("QVLNUM6.Dat", "\"01\",\"02\"\r\n");
+  serve("QVLNUM62.Dat", big);
+  serve("Empty.txt", "");
+  fs::create_directories(served_ / "Subfolder");
+  temp_.write("root/D:/QVL/Z2-Meg/Qvl6/Subfolder/inner.txt", "not fetched");
+  start();
+  for (bool passive : {false, true}) {
+    temp_.write("data/qvlnum6.dat", "old lower-case variant");
+    temp_.write("data/QVLNUM62.Dat", "old");
+    temp_.write("data/QVL6MEG1.PLY", "plays stay");
+    std::vector<std::int64_t> progress;
+    auto component = quickComponent();
+    component->onTransferInfo([&](const TransferInfoEvent& e) { progress.push_back(e.overallBytesTransfered); });
+    Download d(std::move(component));
+    configure(d);
+    d.setPassive(passive);
+    d.Start();
+    const std::map<std::string, std::string> expected = {{"qvlnum6.dat", "\"01\",\"02\"\r\n"},
+                                                         {"QVLNUM62.Dat", big},
+                                                         {"Empty.txt", ""},
+                                                         {"QVL6MEG1.PLY", "plays stay"}};
+    EXPECT_EQ(snapshot(local_), expected) << (passive ? "passive" : "active");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), static_cast<std::int64_t>(big.size() + 11));
+  }
+  EXPECT_EQ(server_->loginCount(), 2);  // one connection per download
+  EXPECT_EQ(server_->log().find("s3cret"), std::string::npos);
+}
+
+TEST_F(FtpTransferTest, FailuresNameWhatFailedAndLeaveTheDataFolderAsItWas) {
+  temp_.write("data/QVLNUM6.Dat", "kept");
+  serve("QVLNUM6.Dat", "new");
+  start();
+  FtpError e = failingDownload("wrong");
+  EXPECT_EQ(e.number(), ftp_errors::kLogin);
+  EXPECT_NE(e.description().find("could not log in to 127.0.0.1:"), std::string::npos);
+  EXPECT_NE(e.description().find(": 530 "), std::string::npos) << e.description();
+  EXPECT_EQ(e.description().find("wrong"), std::string::npos);
+
+  fs::remove(served_ / "QVLNUM6.Dat");
+  e = failingDownload();
+  EXPECT_EQ(e.number(), ftp_errors::kNoFiles) << e.description();
+  EXPECT_NE(e.description().find(kServerFolder), std::string::npos);
+
+  fs::remove(served_);
+  e = failingDownload();
+  EXPECT_EQ(e.number(), ftp_errors::kServer);
+  EXPECT_NE(e.description().find("550 "), std::string::npos) << e.description();
+
+  const std::string address = server_->address();
+  server_.reset();
+  e = failingDownload();
+  EXPECT_EQ(e.number(), ftp_errors::kConnect);
+  EXPECT_EQ(e.description(), "could not connect to " + address + ": connection refused");
+}
+
+TEST_F(FtpTransferTest, ACutTransferLeavesNoTraceOfAnyFile) {
+  temp_.write("data/A.dat", "old a");
+  temp_.write("data/B.dat", "old b");
+  serve("A.dat", "small");
+  serve("B.dat", std::string(200'000, 'b'));
+  start({"--test-cut-after", "100000"});
+  const FtpError e = failingDownload();
+  EXPECT_EQ(e.number(), ftp_errors::kTransfer);
+  EXPECT_NE(e.description().find("B.dat"), std::string::npos) << e.description();
+}
+
+TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
+  temp_.write("data/A.dat", "old a");
+  serve("A.dat", "new a");
+  for (const std::string hostile : {"../evil", "a\\b", ".."}) {
+    start({"--test-extra-name", hostile});
+    const FtpError e = failingDownload();
+    EXPECT_EQ(e.number(), ftp_errors::kBadName) << e.description();
+    EXPECT_NE(e.description().find("refused the name"), std::string::npos);
+    server_.reset();
+  }
+  EXPECT_FALSE(fs::exists(temp_.path() / "evil"));
+}
+
+TEST_F(FtpTransferTest, UploadReusesItsConnectionUntilItExpires) {
+  Clock::setNowForTesting(std::chrono::system_clock::time_point(std::chrono::hours(1000)));
+  temp_.write("out/Plays.txt", "one\r\n");
+  temp_.write("out/second.dat", std::string(5000, 'x'));
+  start();
+  {
+    Upload u(quickComponent("-"));
+    u.setServer(server_->address());
+    u.setLogin("player");
+    u.setPassword("s3cret word");
+    u.setSourceFolder((temp_.path() / "out").string());
+    u.setTargetFolder("/D:/QVL/New");
+    EXPECT_TRUE(u.DirectoryExists("/D:/QVL/"));
+    EXPECT_FALSE(u.DirectoryExists("/D:/QVL/New"));
+    EXPECT_FALSE(u.DirectoryExists("/D:/qvl"));  // exact case only
+    u.CreateDirectory(" /D:/QVL/New/ ");
+    EXPECT_TRUE(u.DirectoryExists("/D:/QVL/New"));
+    EXPECT_THROW(u.CreateDirectory("/D:/QVL/New"), FtpError);  // exists already
+    u.Start();
+    EXPECT_EQ(server_->loginCount(), 2);  // a new connection after the failure
+    Clock::setNowForTesting(std::chrono::system_clock::time_point(std::chrono::hours(1000) +
+                                                                  std::chrono::minutes(2)));
+    u.Start();
+    EXPECT_EQ(server_->loginCount(), 3);  // expired: connected anew
+  }
+  EXPECT_EQ(testing::readFile(temp_.path() / "root/D:/QVL/New/Plays.txt"), "one\r\n");
+  EXPECT_EQ(testing::readFile(temp_.path() / "root/D:/QVL/New/second.dat"), std::string(5000, 'x'));
+  std::size_t entries = 0;
+  for (const auto& e : fs::directory_iterator(temp_.path() / "root/D:/QVL/New")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2u);  // no temporary name left on the server
+  Clock::resetForTesting();
+}
+
+}  // namespace
+}  // namespace marnolt::update
