@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -38,6 +39,11 @@ void usage(std::ostream& out) {
          "  --previous-plays N    previous plays, newest draw first (default 40)\n"
          "  --next-plays N        plays for the coming draws (default 6)\n"
          "  --seed N              seed of the random numbers (default 1)\n"
+         "  --server-folder DIR   also write a draw-data server folder for the update:\n"
+         "                        the installation is then one draw behind, DIR/D:/QVL/\n"
+         "                        Z2-Meg/Qvl6 holds the draw files with that draw, the\n"
+         "                        next plays start on its day, and PWF.TXT and\n"
+         "                        PWF2.TXT hold the demo password and login\n"
          "  --no-pictures         write no ball pictures\n"
          "  --help                show this text\n"
          "\n"
@@ -104,6 +110,8 @@ int main(int argc, char** argv) {
       ok = count(options.previousPlays);
     } else if (arg == "--next-plays") {
       ok = count(options.nextPlays);
+    } else if (arg == "--server-folder") {
+      options.serverFolder = std::filesystem::path(value);
     } else if (arg == "--seed") {
       auto n = parseNumber<std::uint64_t>(value);
       ok = n.has_value();
@@ -136,6 +144,11 @@ int main(int argc, char** argv) {
               << "  " << options.previousPlays << " previous plays, " << options.nextPlays
               << " next plays, " << written.files.size() << " data files, " << pictureCount
               << " ball pictures\n";
+    if (options.serverFolder) {
+      std::cout << "  server folder " << options.serverFolder->string() << " holds the draw of "
+                << written.serverNewestDraw << " (login " << marnolt::sample::kDemoLogin
+                << ", password " << marnolt::sample::kDemoPassword << ")\n";
+    }
   } catch (const std::invalid_argument& e) {
     return fail(e.what());
   } catch (const std::exception& e) {

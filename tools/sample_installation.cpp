@@ -201,8 +201,8 @@ std::vector<PlayRecord> makePreviousPlays(const std::vector<DrawRecord>& draws, 
 
 // Next plays: a few selections committed for a run of coming draws, as the
 // play-selection window writes them: one block per draw date, each block the
-// same selections. Dates are the calendar's draw days from today on.
-std::vector<PlayRecord> makeNextPlays(const std::vector<Items>& calendar, const std::string& today,
+// same selections. Dates are the calendar's draw days from `firstDay` on.
+std::vector<PlayRecord> makeNextPlays(const std::vector<Items>& calendar, const std::string& firstDay,
                                       std::size_t count, std::uint64_t seed) {
   std::vector<PlayRecord> plays;
   if (count == 0) return plays;
@@ -214,12 +214,12 @@ std::vector<PlayRecord> makeNextPlays(const std::vector<Items>& calendar, const 
   bool fromToday = false;
   for (const Items& day : calendar) {
     std::string date = dateText(day[1], day[2], day[3]);
-    if (date == today) fromToday = true;
+    if (date == firstDay) fromToday = true;
     if (fromToday && (day[5] == "2" || day[5] == "5")) dates.push_back(date);
     if (dates.size() == dateCount) break;
   }
   if (dates.size() < dateCount) {
-    throw std::invalid_argument("the calendar holds too few draw days after " + today +
+    throw std::invalid_argument("the calendar holds too few draw days after " + firstDay +
                                 " for the next plays");
   }
 
@@ -360,17 +360,27 @@ Written writeInstallation(const fs::path& folder, const Options& options) {
   };
 
   // Draws first: they are the one part that can be refused (too long a history).
+  // With a server folder the generated history is one draw longer than the
+  // installation's: the server's files start one draw later.
+  const bool withServer = options.serverFolder.has_value();
+  const std::size_t ahead = withServer ? 1 : 0;
   Date newest = lastDrawDayBefore(*today);
   std::size_t historyRecords = options.draws + 1;  // the loaders never list the last record
   std::size_t recentRecords = options.recent + 1;
   std::size_t fit = maxDrawsBefore(newest);
-  if (std::max(historyRecords, recentRecords) > fit) {
+  if (std::max(historyRecords, recentRecords) + ahead > fit) {
     throw std::invalid_argument("the draws would reach back before the year " +
                                 std::to_string(kOldestYear) + "; at most " +
-                                std::to_string(fit - 1) + " draws fit before " + formatDate(newest));
+                                std::to_string(fit - 1 - ahead) + " draws fit before " +
+                                formatDate(newest));
   }
-  std::vector<DrawRecord> draws =
-      makeDraws(newest, std::max(historyRecords, recentRecords), options.seed);
+  std::vector<DrawRecord> serverDraws =
+      makeDraws(newest, std::max(historyRecords, recentRecords) + ahead, options.seed);
+  std::vector<AmountRecord> serverAmounts = makeAmounts(serverDraws, options.seed);
+  std::vector<DrawRecord> draws(serverDraws.begin() + static_cast<std::ptrdiff_t>(ahead),
+                                serverDraws.end());
+  std::vector<AmountRecord> amounts(serverAmounts.begin() + static_cast<std::ptrdiff_t>(ahead),
+                                    serverAmounts.end());
 
   fs::create_directories(resolvePath(folder, files::kDataFolder));
 
@@ -394,21 +404,43 @@ Written writeInstallation(const fs::path& folder, const Options& options) {
   RecordFile::writeFile(place(files::kCalendarNextYear), nextYear);
   RecordFile::writeFile(place(files::kCalendarNextYearSecond), nextYear);
 
-  RecordFile::writeFile(place(files::kDrawHistory), toItems(draws, historyRecords));
-  RecordFile::writeFile(place(files::kRecentDraws), toItems(draws, recentRecords));
-
-  std::vector<Items> amountItems;
-  for (const AmountRecord& a : makeAmounts(draws, options.seed)) amountItems.push_back(a.toItems());
-  RecordFile::writeFile(place(files::kAmounts), amountItems);
+  auto writeDrawData = [&](auto&& at, const std::vector<DrawRecord>& from,
+                           const std::vector<AmountRecord>& amountsFrom) {
+    RecordFile::writeFile(at("QVLNUM62.Dat", files::kDrawHistory), toItems(from, historyRecords));
+    RecordFile::writeFile(at("QVLNUM6.Dat", files::kRecentDraws), toItems(from, recentRecords));
+    std::vector<Items> amountItems;
+    for (const AmountRecord& a : amountsFrom) amountItems.push_back(a.toItems());
+    RecordFile::writeFile(at("QvlMeg.Win", files::kAmounts), amountItems);
+  };
+  writeDrawData([&](std::string_view, std::string_view relative) { return place(relative); },
+                draws, amounts);
 
   std::vector<Items> selections;
   for (const char* line : kSelectionLines) selections.push_back({line});
   RecordFile::writeFile(place(files::kSelectionLines), selections);
 
+  // The next plays start today, or with a server folder on the draw day the
+  // installation has not seen yet, so that the update rolls that day's over.
+  const std::string firstPlayDay = withServer ? serverDraws.front().date() : options.today;
   writePlayRecords(place(files::kNextPlays),
-                   makeNextPlays(thisYear, options.today, options.nextPlays, options.seed));
+                   makeNextPlays(bothYears, firstPlayDay, options.nextPlays, options.seed));
   writePlayRecords(place(files::kPreviousPlays),
                    makePreviousPlays(draws, options.previousPlays, options.seed));
+
+  if (withServer) {
+    RecordFile::writeFile(place("PWF.TXT"), {{std::string(kDemoPassword)}});
+    RecordFile::writeFile(place("PWF2.TXT"), {{std::string(kDemoLogin)}});
+    const fs::path serverData = resolvePath(*options.serverFolder, kServerDataFolder);
+    fs::create_directories(serverData);
+    writeDrawData(
+        [&](std::string_view name, std::string_view) {
+          fs::path path = resolvePath(serverData, name);
+          written.files.push_back(path);
+          return path;
+        },
+        serverDraws, serverAmounts);
+    written.serverNewestDraw = serverDraws.front().date();
+  }
 
   written.newestDraw = draws.front().date();
   written.oldestDraw = draws[std::min(historyRecords, draws.size()) - 1].date();

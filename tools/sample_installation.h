@@ -41,7 +41,22 @@ struct Options {
   std::size_t previousPlays = 40;  // records of QVL6MEG2.PLY
   std::size_t nextPlays = 6;       // records of QVL6MEG1.PLY
   std::uint64_t seed = 1;
+  // When set, the installation is written one draw behind: its newest draw is
+  // the one before the last draw day before today, the next plays start on
+  // that last draw day, and this folder receives the draw-data server's
+  // files (under kServerDataFolder) holding that one draw more, so that an
+  // update brings it in and rolls the plays of that day over. The
+  // installation also gets the FTP login and password files.
+  std::optional<std::filesystem::path> serverFolder;
 };
+
+// Where the draw-data server's files lie under Options::serverFolder: the
+// server folder the update fetches, without its leading "/".
+inline constexpr std::string_view kServerDataFolder = "D:/QVL/Z2-Meg/Qvl6";
+// The FTP login and password that a sample installation with a server folder
+// holds in PWF2.TXT and PWF.TXT.
+inline constexpr std::string_view kDemoLogin = "player";
+inline constexpr std::string_view kDemoPassword = "quorvel-demo";
 
 // "mm-dd-yyyy" with two-digit month and day and a four-digit year that is a
 // real calendar day; nothing otherwise.
@@ -73,6 +88,7 @@ struct Written {
   std::string oldestDraw;       // date of the history's last record
   std::size_t historyRecords = 0;
   std::size_t recentRecords = 0;
+  std::string serverNewestDraw;  // with a server folder: the draw it holds more
 };
 
 // Writes every data file of the installation under `folder` (created when

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "mainwindow/Form1_lines.h"
 #include "mainwindow/main_display.h"
@@ -26,6 +27,10 @@ class QRadioButton;
 class QTabWidget;
 
 namespace marnolt {
+
+namespace update {
+class Download;
+}
 
 class BarChart;
 
@@ -316,6 +321,14 @@ class Form1 : public QMainWindow {
   void connectHandlers();
   // Runs one step of the load; a file it cannot read is noted, not fatal.
   void runLoadStep(const std::function<void()>& step, FileFailures& failures);
+  // The update offer: Command2 shown and mnuMegaMillions2 enabled, or neither.
+  void setUpdateOffer(bool on);
+  // The update's transfer: reads the FTP login and password, runs one
+  // download of the server folder into the data folder (`beforeTransfer` runs
+  // once the server and the credentials are set). On failure shows one
+  // message, offers the update again and returns null; else the download,
+  // whose connection stays open while it lives.
+  std::unique_ptr<update::Download> fetchDrawData(const std::function<void()>& beforeTransfer);
 
   std::filesystem::path installFolder_;
   QString helpFile_;

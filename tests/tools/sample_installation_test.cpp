@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 namespace marnolt::sample {
 namespace {
 
+using testing::recordsText;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -169,6 +171,42 @@ TEST_F(SampleInstallation, PlaysAreDatedOnDrawDaysAndSomePreviousPlaysWin) {
   }
   EXPECT_GE(winners, 3u);
   EXPECT_GE(losers, 3u);
+}
+
+// With a server folder the installation is one draw behind the server, and
+// the plays of the draw it lacks are next plays, so an update rolls them over.
+TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
+  // 01-02-2027: the last draw day is 12-29-2026, across the year end.
+  for (const char* today : {"12-12-2026", "01-02-2027"}) {
+    TempFolder install;
+    TempFolder server;
+    Options options;
+    options.today = today;
+    options.draws = 30;
+    options.recent = 10;
+    options.serverFolder = server.path();
+    Written written = writeInstallation(install.path(), options);
+
+    const fs::path serverData = resolvePath(server.path(), kServerDataFolder);
+    std::vector<DrawRecord> mine = readDrawRecords(at(install, files::kRecentDraws));
+    std::vector<DrawRecord> theirs = readDrawRecords(serverData / "QVLNUM6.Dat");
+    ASSERT_EQ(mine.size(), theirs.size());
+    EXPECT_EQ(theirs.front().date(), formatDate(lastDrawDayBefore(date(today))));
+    EXPECT_EQ(written.serverNewestDraw, theirs.front().date());
+    // The same history, the server's one draw further on.
+    EXPECT_TRUE(std::equal(mine.begin(), mine.end() - 1, theirs.begin() + 1)) << today;
+    EXPECT_EQ(readDrawRecords(serverData / "QVLNUM62.Dat").size(),
+              readDrawRecords(at(install, files::kDrawHistory)).size());
+    std::vector<AmountRecord> amounts = readAmountRecords(serverData / "QvlMeg.Win");
+    EXPECT_EQ(amounts.front().key(), theirs.front().key());
+
+    std::vector<PlayRecord> next = readPlayRecords(at(install, files::kNextPlays));
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next.front().date, theirs.front().date());
+
+    EXPECT_EQ(install.read("PWF.TXT"), recordsText({{std::string(kDemoPassword)}}));
+    EXPECT_EQ(install.read("PWF2.TXT"), recordsText({{std::string(kDemoLogin)}}));
+  }
 }
 
 TEST(SampleCalendars, CoverTodayAndTenDrawDaysPastEachYearEnd) {

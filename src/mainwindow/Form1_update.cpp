@@ -1,0 +1,182 @@
+// The two update commands: the toolbar's update button and Option > Update >
+// Mega Millions. Each fetches the server folder's draw files into the data
+// folder, rolls the drawn plays over and shows the new draw.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QAction>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_controls.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "update/download.h"
+#include "update/update_commands.h"
+
+namespace marnolt {
+
+namespace {
+
+MessageBox::Icon iconOf(update::MessageIcon icon) {
+  switch (icon) {
+    case update::MessageIcon::Information:
+      return MessageBox::Icon::Information;
+    case update::MessageIcon::Exclamation:
+      return MessageBox::Icon::Exclamation;
+    case update::MessageIcon::None:
+      break;
+  }
+  return MessageBox::Icon::None;
+}
+
+void showUpdateMessage(QWidget* parent, const update::UpdateMessage& message) {
+  MessageBox::show(parent, QString::fromLatin1(message.text.data(), qsizetype(message.text.size())),
+                   MessageBox::programTitle(), iconOf(message.icon));
+}
+
+void showUpdateFailure(QWidget* parent, const std::string& text) {
+  MessageBox::show(parent, fromWindows1252(text), MessageBox::programTitle(),
+                   MessageBox::Icon::Exclamation);
+}
+
+// Holds back the player's input to every window while the transfer runs, so
+// that nothing else can start; painting goes on.
+class InputHold : public QObject {
+ public:
+  InputHold() {
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~InputHold() override {
+    QApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(this);
+  }
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return true;
+      case QEvent::Close:
+        event->ignore();
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+// Runs Start on a worker thread while this thread keeps the windows painted.
+// The failure's text, or nothing when every file arrived.
+std::optional<std::string> startTransfer(update::Download& download) {
+  std::optional<std::string> failure;
+  QEventLoop loop;
+  InputHold hold;
+  std::thread worker([&download, &failure, &loop] {
+    try {
+      download.Start();
+    } catch (const update::FtpError& error) {
+      // The class's own errors (a property left empty) read as they stand;
+      // the component's name the server's answer or the connection.
+      failure = error.source() == update::Download::kSource
+                    ? error.description()
+                    : "The draw data could not be downloaded:\r\n" + error.description();
+    } catch (const std::exception& error) {
+      failure = std::string("The draw data could not be downloaded:\r\n") + error.what();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  return failure;
+}
+
+}  // namespace
+
+void Form1::setUpdateOffer(bool on) {
+  Command2->setVisible(on);
+  mnuMegaMillions2->setEnabled(on);
+}
+
+std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void()>& beforeTransfer) {
+  update::CredentialsRead read = update::readCredentials(installFolder_);
+  if (!read.credentials) {
+    showUpdateFailure(this, read.failure);
+    setUpdateOffer(true);
+    return nullptr;
+  }
+  auto download = std::make_unique<update::Download>();
+  download->setServer(update::serverAddress());
+  download->setLogin(read.credentials->login);
+  download->setPassword(read.credentials->password);
+  if (beforeTransfer) beforeTransfer();
+  download->setSourceFolder(std::string(update::kServerFolder));
+  download->setTargetFolder(update::targetFolder(installFolder_).string());
+  download->setPassive(false);
+  if (std::optional<std::string> failure = startTransfer(*download)) {
+    showUpdateFailure(this, *failure);
+    setUpdateOffer(true);
+    return nullptr;
+  }
+  return download;
+}
+
+void Form1::Command2_Click() {
+  if (!update::updateGateOpen(Clock::timeOfDay())) {
+    showUpdateMessage(this, update::kGateMessage);
+    return;
+  }
+  setUpdateOffer(false);
+  showUpdateMessage(this, update::kButtonStartMessage);
+  // The connection stays open until the command ends.
+  std::unique_ptr<update::Download> download = fetchDrawData({});
+  if (!download) return;
+  const bool rolledOver = Command51_Click();
+  if (rolledOver) showUpdateMessage(this, update::kButtonDoneMessage);
+  Command3_Click();
+  Command4_Click();
+}
+
+void Form1::mnuMegaMillions2_Click() {
+  showUpdateMessage(this, update::kMenuStartMessage);
+  const auto progress = [this](int from, int to) {
+    for (int value = from; value <= to; value += 2) {
+      ProgressBar1->setValue(value);
+      ProgressBar1->repaint();
+    }
+  };
+  ProgressBar1->show();
+  progress(1, 1);
+  setUpdateOffer(false);
+  std::unique_ptr<update::Download> download = fetchDrawData([&] { progress(1, 25); });
+  if (!download) {
+    ProgressBar1->hide();
+    return;
+  }
+  progress(26, 100);
+  const bool rolledOver = Command51_Click();
+  Command3_Click();
+  Command4_Click();
+  if (rolledOver) showUpdateMessage(this, update::kMenuDoneMessage);
+  ProgressBar1->hide();
+}
+
+}  // namespace marnolt

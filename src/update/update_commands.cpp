@@ -1,0 +1,60 @@
+#include "update/update_commands.h"
+
+#include <cstdlib>
+#include <tuple>
+
+#include "records/paths.h"
+#include "records/record_error.h"
+#include "records/record_file.h"
+
+namespace marnolt::update {
+
+namespace {
+
+constexpr const char* kDefaultServer = "ftp.lottoquorvel.example";
+
+// The first item of the credential file `name`; throws RecordError.
+std::string firstItem(const std::filesystem::path& installFolder, std::string_view name) {
+  RecordReader reader = RecordFile::openForReading(resolvePath(installFolder, name));
+  std::string item;
+  reader.readItem(item);
+  return item;
+}
+
+}  // namespace
+
+bool updateGateOpen(std::string_view timeOfDay) { return timeOfDay > "07:00:00"; }
+
+std::string serverAddress() {
+  const char* value = std::getenv("MARNOLT_FTP_SERVER");
+  if (value == nullptr || *value == '\0') return kDefaultServer;
+  return value;
+}
+
+std::filesystem::path targetFolder(const std::filesystem::path& installFolder) {
+  return resolvePath(std::filesystem::absolute(installFolder), files::kDataFolder);
+}
+
+CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
+  CredentialsRead read;
+  Credentials credentials;
+  for (auto [name, field, what] :
+       {std::tuple{kPasswordFile, &credentials.password, "password"},
+        std::tuple{kLoginFile, &credentials.login, "login"}}) {
+    try {
+      *field = firstItem(installFolder, name);
+    } catch (const RecordError& error) {
+      const std::string file(name);
+      read.failure = error.kind() == RecordError::Kind::ReadPastEnd
+                         ? "The FTP " + std::string(what) + " file " + file +
+                               " is empty; the update cannot log in."
+                         : "The FTP " + std::string(what) + " file " + file +
+                               " could not be read; the update cannot log in.";
+      return read;
+    }
+  }
+  read.credentials = std::move(credentials);
+  return read;
+}
+
+}  // namespace marnolt::update

@@ -1,0 +1,80 @@
+#pragma once
+// What the two update commands of the main window need besides the transfer
+// and the roll-over: the time gate, their messages, the server's address, the
+// FTP login and password from the installation's credential files, and the
+// fixed settings of the download.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace marnolt::update {
+
+// ---- Messages -----------------------------------------------------------------
+
+enum class MessageIcon { None, Information, Exclamation };
+
+struct UpdateMessage {
+  std::string_view text;
+  MessageIcon icon;
+};
+
+// The update button.
+inline constexpr UpdateMessage kGateMessage{
+    "The Lotto Quorvel Software servers are unavailable,\r\n"
+    "Please retry your request after 07:00 AM EST",
+    MessageIcon::Exclamation};
+inline constexpr UpdateMessage kButtonStartMessage{
+    "The Lotto Quorvel Software is updating,\r\nPlease allow the updates to complete...",
+    MessageIcon::None};
+inline constexpr UpdateMessage kButtonDoneMessage{
+    "The updates for The Lotto Quorvel Software are completed", MessageIcon::Exclamation};
+// The menu command.
+inline constexpr UpdateMessage kMenuStartMessage{
+    "Updating The Lotto Quorvel Software Mega Millions game", MessageIcon::None};
+inline constexpr UpdateMessage kMenuDoneMessage{
+    "The updates for The Lotto Quorvel Software is completed", MessageIcon::Information};
+
+// ---- The gate -----------------------------------------------------------------
+
+// The button updates only when the local time of day ("hh:mm:ss") is later
+// than "07:00:00", compared as text: "07:00:00" itself is not.
+bool updateGateOpen(std::string_view timeOfDay);
+
+// ---- Settings -----------------------------------------------------------------
+
+// The draw-data server: MARNOLT_FTP_SERVER ("host" or "host:port") when set
+// and not empty, else the built-in placeholder address.
+std::string serverAddress();
+
+// The server folder every file of which the update fetches.
+inline constexpr std::string_view kServerFolder = "/D:/QVL/Z2-Meg/Qvl6";
+
+// The folder the files are fetched into: the data folder under the
+// installation folder, as an absolute path.
+std::filesystem::path targetFolder(const std::filesystem::path& installFolder);
+
+// ---- Credentials --------------------------------------------------------------
+
+inline constexpr std::string_view kPasswordFile = "PWF.TXT";
+inline constexpr std::string_view kLoginFile = "PWF2.TXT";
+
+struct Credentials {
+  std::string password;  // first item of PWF.TXT
+  std::string login;     // first item of PWF2.TXT
+};
+
+struct CredentialsRead {
+  std::optional<Credentials> credentials;
+  std::string failure;  // when there are none: what to tell the player
+};
+
+// Reads the password, then the login: the first item of each file, quoted or
+// not; the rest of the file is not looked at. Each file is read whole and
+// closed before the next is opened. An empty first item is returned as it is
+// (the download refuses it). A missing file, or one without any item, gives
+// a failure naming the file (never the file's content).
+CredentialsRead readCredentials(const std::filesystem::path& installFolder);
+
+}  // namespace marnolt::update
