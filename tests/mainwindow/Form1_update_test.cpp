@@ -1,0 +1,234 @@
+// The update button and Option > Update > Mega Millions against a real FTP
+// server on 127.0.0.1, on a sample installation one draw behind the server.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "Form1_fixture.h"
+#include "records/paths.h"
+#include "records/records.h"
+#include "support/ftp_test_server.h"
+#include "tools/ball_pictures.h"
+#include "tools/sample_installation.h"
+#include "platform/launcher.h"
+
+namespace marnolt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a folder tree, by relative path, with its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+    }
+  }
+  return files;
+}
+
+class Form1UpdateTest : public Form1Fixture {
+ protected:
+  void SetUp() override {
+    Form1Fixture::SetUp();
+    boxes.shown.clear();
+    sample::Options options;
+    options.today = kToday;
+    options.draws = 40;
+    options.recent = 15;
+    options.previousPlays = 6;
+    options.nextPlays = 6;
+    options.serverFolder = serverRoot.path();
+    written = sample::writeInstallation(folder.path(), options);
+    sample::writeBallPictures(resolvePath(folder.path(), files::kPicturesFolder));
+  }
+  void TearDown() override {
+    form.reset();
+    server.reset();
+    ::unsetenv("MARNOLT_FTP_SERVER");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1Fixture::TearDown();
+  }
+
+  void startServer(std::string password = std::string(sample::kDemoPassword)) {
+    FtpTestServer::Options options;
+    options.root = serverRoot.path();
+    options.user = std::string(sample::kDemoLogin);
+    options.password = std::move(password);
+    server = std::make_unique<FtpTestServer>(options);
+    ::setenv("MARNOLT_FTP_SERVER", server->address().c_str(), 1);
+  }
+  void openForm() {
+    form = std::make_unique<Form1>(folder.path());
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+  }
+  fs::path data() const { return resolvePath(folder.path(), files::kDataFolder); }
+  bool offered() const { return form->Command2->isVisibleTo(form.get()) && form->mnuMegaMillions2->isEnabled(); }
+  QStringList texts() const {
+    QStringList list;
+    for (const MessageBox::Shown& box : boxes.shown) list << box.text;
+    return list;
+  }
+  std::string newestDrawShown() const { return items(form->List1).value(0).toStdString(); }
+
+  TempFolder serverRoot;
+  sample::Written written;
+  MessageBox::Recorder boxes;
+  Launcher::Recorder launches;
+  std::unique_ptr<FtpTestServer> server;
+  std::unique_ptr<Form1> form;
+};
+
+const QString kGate = QStringLiteral(
+    "The Lotto Quorvel Software servers are unavailable,\r\nPlease retry your request after 07:00 AM EST");
+const QString kButtonStart = QStringLiteral(
+    "The Lotto Quorvel Software is updating,\r\nPlease allow the updates to complete...");
+const QString kButtonDone =
+    QStringLiteral("The updates for The Lotto Quorvel Software are completed");
+const QString kMenuStart = QStringLiteral("Updating The Lotto Quorvel Software Mega Millions game");
+const QString kMenuDone = QStringLiteral("The updates for The Lotto Quorvel Software is completed");
+
+TEST_F(Form1UpdateTest, ButtonWaitsUntilAfterSeven) {
+  startServer();
+  openForm();
+  ASSERT_TRUE(offered());
+  const auto before = snapshot(folder.path());
+  for (const char* time : {"00:00:00", "06:59:59", "07:00:00"}) {
+    Clock::setForTesting(std::string(kToday), std::string(time));
+    boxes.shown.clear();
+    click(form->Command2);
+    ASSERT_EQ(boxes.shown.size(), 1u) << time;
+    EXPECT_EQ(boxes.shown[0].text, kGate);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Lotto Quorvel Software"));
+    EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::Exclamation);
+    EXPECT_TRUE(offered()) << time;
+  }
+  EXPECT_EQ(snapshot(folder.path()), before);
+  EXPECT_EQ(server->loginCount(), 0);
+}
+
+TEST_F(Form1UpdateTest, ButtonAfterSevenBringsTheNewDrawAndRollsItsPlaysOver) {
+  for (const char* time : {"07:00:01", "23:59:59"}) {
+    SCOPED_TRACE(time);
+    TearDown();
+    SetUp();
+    Clock::setForTesting(std::string(kToday), std::string(time));
+    startServer();
+    openForm();
+    const std::vector<PlayRecord> nextBefore = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
+    const std::string drawn = written.serverNewestDraw;
+    ASSERT_NE(newestDrawShown().find(drawn), 0u);
+    ASSERT_TRUE(form->mnuMegaMillions3->isEnabled());
+
+    click(form->Command2);
+
+    ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+    EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::None);
+    EXPECT_EQ(boxes.shown[1].icon, MessageBox::Icon::Exclamation);
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(form->mnuMegaMillions3->isEnabled());
+    // The server's files replaced the installation's.
+    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
+      EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(serverData / name)) << name;
+    }
+    EXPECT_EQ(newestDrawShown().find(" " + drawn), 0u) << newestDrawShown();
+    // The plays of the new draw moved to the front of the previous plays.
+    std::vector<PlayRecord> next = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
+    std::vector<PlayRecord> previous =
+        readPlayRecords(resolvePath(folder.path(), files::kPreviousPlays));
+    std::size_t moved = 0;
+    for (const PlayRecord& play : nextBefore) moved += play.date == drawn;
+    ASSERT_GT(moved, 0u);
+    EXPECT_EQ(next.size(), nextBefore.size() - moved);
+    ASSERT_GE(previous.size(), moved);
+    for (std::size_t i = 0; i < moved; ++i) EXPECT_EQ(previous[i], nextBefore[i]);
+  }
+}
+
+TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
+  Clock::setForTesting(std::string(kToday), std::string("03:00:00"));
+  startServer();
+  openForm();
+  std::vector<int> values;
+  QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged,
+                   [&values](int value) { values.push_back(value); });
+  std::vector<bool> barShownAtBox;
+  boxes.onShow = [&](const MessageBox::Shown&) {
+    barShownAtBox.push_back(form->ProgressBar1->isVisibleTo(form.get()));
+  };
+
+  form->mnuMegaMillions2->trigger();
+
+  ASSERT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
+  EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::None);
+  EXPECT_EQ(boxes.shown[1].icon, MessageBox::Icon::Information);
+  EXPECT_EQ(barShownAtBox, (std::vector<bool>{false, true}));
+  std::vector<int> expected;
+  for (int v = 1; v <= 25; v += 2) expected.push_back(v);
+  for (int v = 26; v <= 100; v += 2) expected.push_back(v);
+  EXPECT_EQ(values, expected);
+  EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u);
+}
+
+// Each failure: one message naming what failed, the data folder as it was,
+// the program still up and the update offered again.
+TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
+  struct Case {
+    const char* name;
+    const char* expectInMessage;
+  } cases[] = {
+      {"wrong password", "530"},
+      {"no server", "could not connect"},
+      {"missing PWF.TXT", "PWF.TXT"},
+      {"empty login", "A Download Login property has not beeen specified."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string which = c.name;
+    if (which == "wrong password") {
+      startServer("another password");
+    } else if (which == "no server") {
+      ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
+    } else {
+      startServer();
+    }
+    if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
+    if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
+    openForm();
+    const auto before = snapshot(folder.path());
+
+    for (bool menu : {false, true}) {
+      boxes.shown.clear();
+      if (menu) {
+        form->mnuMegaMillions2->trigger();
+      } else {
+        click(form->Command2);
+      }
+      ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
+      const MessageBox::Shown& failure = boxes.shown[1];
+      EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
+          << failure.text.toStdString();
+      EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
+      EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
+      EXPECT_EQ(snapshot(folder.path()), before);
+      EXPECT_TRUE(offered());
+      EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
+      EXPECT_TRUE(launches.calls.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marnolt::testing
