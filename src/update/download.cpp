@@ -6,7 +6,8 @@
 namespace marnolt::update {
 
 Download::Download(std::unique_ptr<FtpComponent> component)
-    : mFTP(component ? std::move(component) : std::make_unique<CurlFtpComponent>()) {}
+    : TransferSettings(false),
+      mFTP(component ? std::move(component) : std::make_unique<CurlFtpComponent>()) {}
 
 Download::~Download() {
   if (!mFTP) return;
@@ -22,9 +23,7 @@ std::string Download::ErrorMessage(int classNumber) {
 }
 
 void Download::Start() {
-  const TransferProperties properties{server_,       login_,  password_,
-                                      sourceFolder_, targetFolder_, passive_,
-                                      showTransferWindow_};
+  const TransferProperties properties = this->properties();
   checkProperties(properties, kClassBase, kSource, &ErrorMessage);
   setUpAndOpen(*mFTP, properties);
   DownloadFiles();

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "update/ftp_component.h"
+#include "update/transfer_common.h"
 
 namespace marnolt::update {
 
-class Download {
+class Download : public TransferSettings {
  public:
   // Errors of the class itself (source kSource).
   static constexpr const char* kSource = "ftp.Download";
@@ -24,20 +25,6 @@ class Download {
   Download(const Download&) = delete;
   Download& operator=(const Download&) = delete;
 
-  void setServer(std::string val) { server_ = std::move(val); }
-  std::string Server() const { return server_; }
-  void setLogin(std::string val) { login_ = std::move(val); }
-  std::string Login() const { return login_; }
-  void setPassword(std::string val) { password_ = std::move(val); }
-  std::string Password() const { return password_; }
-  void setSourceFolder(std::string val) { sourceFolder_ = std::move(val); }
-  std::string SourceFolder() const { return sourceFolder_; }
-  void setTargetFolder(std::string val) { targetFolder_ = std::move(val); }
-  std::string TargetFolder() const { return targetFolder_; }
-  void setPassive(bool val) { passive_ = val; }
-  bool Passive() const { return passive_; }
-  void setShowTransferWindow(bool val) { showTransferWindow_ = val; }
-  bool ShowTransferWindow() const { return showTransferWindow_; }
 
   // Checks the properties, connects and fetches every file of SourceFolder
   // into TargetFolder. The connection stays open until destruction.
@@ -47,13 +34,6 @@ class Download {
   void DownloadFiles();
   static std::string ErrorMessage(int classNumber);
 
-  std::string server_;
-  std::string login_;
-  std::string password_;
-  std::string sourceFolder_;
-  std::string targetFolder_;
-  bool passive_ = true;
-  bool showTransferWindow_ = false;
   std::unique_ptr<FtpComponent> mFTP;
 };
 

@@ -1,10 +1,11 @@
 #include "update/ftp_names.h"
 
+#include "records/file_replace.h"
+
 #include <fnmatch.h>
 
 #include <cctype>
 #include <cstdio>
-#include <random>
 
 namespace marnolt::update {
 
@@ -137,12 +138,7 @@ std::vector<ListedEntry> parseUnixList(std::string_view listing) {
 }
 
 std::string temporaryName(std::string_view name) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static thread_local std::mt19937 engine{std::random_device{}()};
-  std::string result = ".marnolt-" + std::string(name) + ".";
-  for (int i = 0; i < 6; ++i) result += kLetters[engine() % (sizeof kLetters - 1)];
-  return result + ".tmp";
+  return temporaryNameFor(std::string(name)).filename().string();
 }
 
 }  // namespace marnolt::update

@@ -45,7 +45,9 @@ std::vector<ListedEntry> parseMlsd(std::string_view listing);
 // Reads a LIST listing in the usual Unix form ("drwxr-xr-x ... name").
 std::vector<ListedEntry> parseUnixList(std::string_view listing);
 
-// ".marnolt-" + name + "." + six random letters or digits + ".tmp".
+// A fresh name for a temporary file standing in for `name` while it
+// arrives: the same form as a whole-file replacement's (file_replace.h), so
+// the start-up's clean-up finds it.
 std::string temporaryName(std::string_view name);
 
 }  // namespace marnolt::update

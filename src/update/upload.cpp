@@ -21,7 +21,8 @@ std::string trimmedServerPath(const std::string& path) {
 }  // namespace
 
 Upload::Upload(std::unique_ptr<FtpComponent> component)
-    : mFTP(component ? std::move(component) : std::make_unique<CurlFtpComponent>()) {
+    : TransferSettings(true),
+      mFTP(component ? std::move(component) : std::make_unique<CurlFtpComponent>()) {
   mFTP->onStatus([this](const StatusEvent& e) { mFTP_Status(e); });
   mFTP->onTransferInfo([this](const TransferInfoEvent& e) { mFTP_TransferInfo(e); });
 }
@@ -61,9 +62,7 @@ void Upload::Connect() {
     return;
   }
   mConnected = false;
-  const TransferProperties properties{server_,       login_,  password_,
-                                      sourceFolder_, targetFolder_, passive_,
-                                      showTransferWindow_};
+  const TransferProperties properties = this->properties();
   checkProperties(properties, kClassBase, kSource, &ErrorMessage);
   setUpAndOpen(*mFTP, properties);
   mConnected = true;

@@ -11,10 +11,11 @@
 #include <string>
 
 #include "update/ftp_component.h"
+#include "update/transfer_common.h"
 
 namespace marnolt::update {
 
-class Upload {
+class Upload : public TransferSettings {
  public:
   static constexpr const char* kSource = "UP_FTP.Upload";
   static constexpr int kClassBase = 29000;  // Server; +1 Login ... +4 TargetFolder
@@ -25,20 +26,6 @@ class Upload {
   Upload(const Upload&) = delete;
   Upload& operator=(const Upload&) = delete;
 
-  void setServer(std::string val) { server_ = std::move(val); }
-  std::string Server() const { return server_; }
-  void setLogin(std::string val) { login_ = std::move(val); }
-  std::string Login() const { return login_; }
-  void setPassword(std::string val) { password_ = std::move(val); }
-  std::string Password() const { return password_; }
-  void setSourceFolder(std::string val) { sourceFolder_ = std::move(val); }
-  std::string SourceFolder() const { return sourceFolder_; }
-  void setTargetFolder(std::string val) { targetFolder_ = std::move(val); }
-  std::string TargetFolder() const { return targetFolder_; }
-  void setPassive(bool val) { passive_ = val; }
-  bool Passive() const { return passive_; }
-  void setShowTransferWindow(bool val) { showTransferWindow_ = val; }
-  bool ShowTransferWindow() const { return showTransferWindow_; }
   void setInactivityLifetime(std::int16_t val) { inactivityLifetime_ = val; }
   std::int16_t InactivityLifetime() const { return inactivityLifetime_; }
 
@@ -58,14 +45,7 @@ class Upload {
   void mFTP_Status(const StatusEvent&) { RefreshExpiry(); }
   void mFTP_TransferInfo(const TransferInfoEvent&) { RefreshExpiry(); }
 
-  std::string server_;
-  std::string login_;
-  std::string password_;
-  std::string sourceFolder_;
-  std::string targetFolder_;
   std::int16_t inactivityLifetime_ = 1;
-  bool passive_ = true;
-  bool showTransferWindow_ = true;
   bool mConnected = false;
   std::chrono::system_clock::time_point mExpiry{};
   std::unique_ptr<FtpComponent> mFTP;
