@@ -207,11 +207,6 @@ void lockCombo(QComboBox* combo) {
   QObject::connect(combo, qOverload<int>(&QComboBox::activated), lock, [lock] { lock->restore(); });
 }
 
-void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx) {
-  widget->setGeometry(twipsToPixels(left), twipsToPixels(top) - offsetTopPx, twipsToPixels(width),
-                      twipsToPixels(height));
-}
-
 void fitColumns(QWidget* widget, int columns) {
   const QFontMetrics metrics(widget->font());
   int needed = metrics.horizontalAdvance(QString(columns, u'0'));

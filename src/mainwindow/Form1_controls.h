@@ -76,12 +76,7 @@ void clearCombo(QComboBox* combo);
 void lockCombo(QComboBox* combo);
 
 // ---- Geometry -------------------------------------------------------------------
-// (kTwipsPerPixel, 15, comes with the display steps.)
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-// Places a widget at a position and size given in twips, relative to its
-// parent, less `offsetTopPx` pixels at the top (a tab page starts below the
-// tab strip that the twips count in).
-void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx = 0);
+// (Places in twips come from platform/window_geometry.h.)
 // Widens a list or drop-down so that `columns` characters of its fixed font
 // fit beside its scroll bar or arrow; never narrows it.
 void fitColumns(QWidget* widget, int columns);

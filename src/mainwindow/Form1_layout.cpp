@@ -24,10 +24,13 @@
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/Form1_icons.h"
 #include "platform/bar_chart.h"
+#include "platform/window_geometry.h"
 
 namespace marnolt {
 
 namespace {
+
+using geometry::placeTwips;
 
 // The tab strip above a tab page, in pixels: places on a tab page count in
 // twips from the tab control's top edge.

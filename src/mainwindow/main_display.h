@@ -52,22 +52,6 @@ Colour repeatColour(std::size_t button, int drawNumber);
 // button face, any other colour stays.
 Colour numberToggleClicked(Colour current);
 
-// ---- Window geometry --------------------------------------------------------
-
-inline constexpr int kTwipsPerPixel = 15;
-
-struct FormPosition {
-  long long Left = 0;  // twips
-  long long Top = 0;   // twips
-};
-
-// Centres a window on the screen (all values in twips): each edge is the
-// screen's size less the window's, rounded to a whole number (halves to the
-// even number), divided by 2 with the remainder dropped toward zero. A window
-// larger than the screen gets a negative position.
-FormPosition centerForm(double screenWidth, double screenHeight, double formWidth,
-                        double formHeight);
-
 // ---- Captions ---------------------------------------------------------------
 
 // What a caption shows: "&&" becomes "&", a single "&" (an access-key mark)

@@ -4,9 +4,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <cmath>
 
 #include "selection/Form5.h"
+#include "platform/window_geometry.h"
 #include "selection/Form5_controls.h"
 
 namespace marnolt {
@@ -15,13 +15,9 @@ namespace {
 
 using form5::ColorButton;
 
-constexpr int kTwipsPerPixel = 15;
+using geometry::twipsRect;
 
-int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
-
-QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
-}
+int px(int twips) { return geometry::twipsToPixels(twips); }
 
 // The face the window's texts ask for; where it is missing a sans-serif face
 // of the same size stands in.

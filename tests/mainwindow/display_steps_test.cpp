@@ -46,16 +46,6 @@ TEST(ListCaptions, AsShown) {
   EXPECT_EQ(captionShown("a && b &c&"), "a & b c");
 }
 
-TEST(CenterForm, HalfTheDifferenceTowardZero) {
-  FormPosition p = centerForm(15360, 11520, 8000, 9000);
-  EXPECT_EQ(p.Left, 3680);
-  EXPECT_EQ(p.Top, 1260);
-  EXPECT_EQ(centerForm(7361, 0, 0, 0).Left, 3680);
-  EXPECT_EQ(centerForm(1000, 0, 1641, 0).Left, -320);
-  EXPECT_EQ(centerForm(1000.5, 0, 0, 0).Left, 500);  // 1000.5 rounds to 1000
-  EXPECT_EQ(centerForm(1001.5, 0, 0, 0).Left, 501);  // 1001.5 rounds to 1002
-}
-
 TEST(NumberToggle, SwitchesBetweenFaceAndCyanOnly) {
   EXPECT_EQ(numberToggleClicked(kButtonFace), kToggleChosen);
   EXPECT_EQ(numberToggleClicked(0x00FFFF00u), kButtonFace);
