@@ -59,8 +59,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
 }
 
 QPushButton* button(QWidget* parent, const char* name) {
-  auto* result = named<QPushButton>(parent, name);
-  setBackColor(result, kButtonFace);
+  auto* result = new ColorButton(ColorButton::Face::Flat, parent);
+  result->setObjectName(QString::fromLatin1(name));
   return result;
 }
 

@@ -82,7 +82,7 @@ void Form1::Command30_Click() {
 // Combo4's text on the toggles. List8 keeps its lines.
 void Form1::Command37_Click() {
   const ToggleButtons toggles = {Command31, Command32, Command33, Command34, Command35, Command36};
-  for (QPushButton* toggle : toggles) setBackColor(toggle, search::kButtonFace);
+  for (QPushButton* toggle : toggles) setBackColor(toggle, kButtonFace);
   clearCombo(Combo7);
   setCaption(Label25, QString());
   const std::array<std::string, 6> captions =

@@ -25,16 +25,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colours.h"
 #include "records/records.h"
 
 namespace marnolt {
 
 // ---- Colours --------------------------------------------------------------
 
-using Colour = std::uint32_t;
-
-inline constexpr Colour kButtonFace = 0x8000000F;    // system colour 15
-inline constexpr Colour kToggleChosen = 0x00FFFF00;  // cyan: a chosen NumberToggle
+// (Colour, kButtonFace and kToggleChosen come from platform/colours.h.)
 
 // Repeat colours of the newest draw's white-ball buttons.
 inline constexpr Colour kRepeatRed = 0x000000FF;

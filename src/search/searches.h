@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colours.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
 
@@ -22,13 +23,11 @@ namespace marnolt::search {
 
 // A toggle's colour is its whole state: the button face means plain, cyan
 // means highlighted. Colours are 0x00BBGGRR values or system colours.
-inline constexpr std::uint32_t kButtonFace = 0x8000000Fu;
-inline constexpr std::uint32_t kHighlighted = 0x00FFFF00u;
 
 struct Toggle {
   std::string caption;
   std::uint32_t backColor = kButtonFace;
-  bool highlighted() const { return backColor == kHighlighted; }
+  bool highlighted() const { return backColor == kToggleChosen; }
 };
 // One row of six toggles: five white balls, then the Mega Ball.
 using ToggleRow = std::array<Toggle, 6>;

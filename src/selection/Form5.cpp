@@ -10,6 +10,7 @@
 #include "platform/window_geometry.h"
 #include "records/records.h"
 #include "selection/replay_clear.h"
+#include "platform/widgets/color_button.h"
 #include "selection/Form5_controls.h"
 #include "selection/selection.h"
 
@@ -17,7 +18,7 @@ namespace marnolt {
 
 namespace {
 
-using form5::ColorButton;
+
 using selection::Board;
 
 // Texts of the data side are the files' Windows-1252 bytes.

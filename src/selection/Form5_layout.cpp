@@ -5,15 +5,16 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "selection/Form5.h"
+#include "platform/widgets/color_button.h"
 #include "platform/window_geometry.h"
+#include "selection/Form5.h"
 #include "selection/Form5_controls.h"
 
 namespace marnolt {
 
 namespace {
 
-using form5::ColorButton;
+
 
 using geometry::twipsRect;
 
@@ -71,7 +72,7 @@ void Form5::buildControls() {
   setFont(windowFont(8.25, false));
   setAutoFillBackground(true);
   QPalette face = palette();
-  face.setColor(QPalette::Window, form5::drawnColor(form5::kButtonFace));
+  face.setColor(QPalette::Window, colorFromValue(kButtonFace, SystemColours::Classic));
   setPalette(face);
 
   // Behind everything else, without border or caption.
@@ -84,7 +85,7 @@ void Form5::buildControls() {
   // the column of its units; 01..09 fill row 0 and Label1 takes its last cell.
   const QFont numberFont = windowFont(8.25, true);
   for (int number = 1; number <= 79; ++number) {
-    auto* button = new ColorButton(this);
+    auto* button = new ColorButton(ColorButton::Face::Raised, this);
     const int control = kNumberControls[static_cast<std::size_t>(number - 1)];
     button->setObjectName(QStringLiteral("Command%1").arg(control));
     button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
@@ -122,7 +123,7 @@ void Form5::buildControls() {
 
   // The picture buttons: no caption, the tooltip names them.
   for (const PictureButton& entry : kPictureButtons) {
-    auto* button = new ColorButton(this);
+    auto* button = new ColorButton(ColorButton::Face::Raised, this);
     button->setObjectName(QStringLiteral("Command%1").arg(entry.control));
     button->setToolTip(QString::fromLatin1(entry.tooltip));
     button->setIcon(form5::buttonIcon(button->toolTip()));
@@ -191,13 +192,13 @@ void Form5::buildControls() {
 void Form5::applyFirstState() {
   for (int number = 1; number <= 79; ++number) {
     ColorButton* button = numberButton(number);
-    button->setBackColor(form5::k3DLight);
+    button->setBackColor(k3DLight);
     button->setEnabled(true);
     button->setHidden(number > 70);
   }
   for (const PictureButton& entry : kPictureButtons) {
     ColorButton* button = this->*entry.member;
-    button->setBackColor(form5::kButtonFace);
+    button->setBackColor(kButtonFace);
     button->setDown(false);
   }
   for (ColorButton* button : {Command60, Command5, Command4, Command1, Command7, Command9})

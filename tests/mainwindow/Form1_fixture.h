@@ -29,7 +29,6 @@ namespace marnolt::testing {
 class Form1Fixture : public ::testing::Test {
  protected:
   static constexpr const char* kToday = "01-15-2020";
-  static constexpr Colour kCyan = 0x00FFFF00;
 
   void SetUp() override { Clock::setForTesting(std::string(kToday), std::string("12:00:00")); }
   void TearDown() override { Clock::resetForTesting(); }

@@ -44,7 +44,7 @@ ToggleRow row(std::initializer_list<std::string> captions, std::initializer_list
   ToggleRow r;
   std::size_t i = 0;
   for (const std::string& c : captions) r[i++].caption = c;
-  for (int k : lit) r[static_cast<std::size_t>(k)].backColor = kHighlighted;
+  for (int k : lit) r[static_cast<std::size_t>(k)].backColor = kToggleChosen;
   return r;
 }
 
