@@ -85,9 +85,8 @@ void Form1::Command37_Click() {
   for (QPushButton* toggle : toggles) setBackColor(toggle, kButtonFace);
   clearCombo(Combo7);
   setCaption(Label25, QString());
-  const std::array<std::string, 6> captions =
-      search::displayCaptions(toWindows1252(Combo4->currentText()));
-  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(captions[i]));
+  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(Combo4->currentText()));
+  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(shown[i].Caption));
 }
 
 // Search for two or three numbers together: the highlighted toggles.

@@ -294,10 +294,10 @@ PreviousPlayToggles previousPlayToggles(DisplayFiles& files, DisplayRun run);
 // The Display buttons of the search tabs (Command22 with Combo2's text onto
 // Command15-20, Command50 with Combo4's text onto Command31-36): the two
 // characters at columns 16, 19, 22, 25, 28 and 33 of the text, each toggle
-// back to the button face.
+// back to the button face; shorter or empty where the text ends.
 std::array<ButtonState, 6> displayedToggles(std::string_view drawLineText);
-// Command29 with Combo3's text: the caption of Command23, the 8 characters
-// from column 40.
+// Command29 with Combo3's text: the caption of Command23, up to 8 characters
+// from column 40; empty for a text shorter than 40.
 std::string displayedGroupPlayKey(std::string_view drawLineText);
 
 // ---- Search-tab sources -----------------------------------------------------------------

@@ -32,14 +32,6 @@ struct Toggle {
 // One row of six toggles: five white balls, then the Mega Ball.
 using ToggleRow = std::array<Toggle, 6>;
 
-// What Display puts on a row: the two characters of `sourceText` at columns
-// 16, 19, 22, 25, 28 and 33; shorter or empty where the text ends.
-std::array<std::string, 6> displayCaptions(std::string_view sourceText);
-
-// What Display puts on the group-play button: up to eight characters of
-// `sourceText` from column 40; empty for a text shorter than 40.
-std::string displayGroupPlayKey(std::string_view sourceText);
-
 // ---- Results --------------------------------------------------------------
 
 struct SearchResult {

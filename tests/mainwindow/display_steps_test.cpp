@@ -65,6 +65,39 @@ TEST(DisplayButtons, CutTheDrawLineByColumn) {
   EXPECT_EQ(displayedToggles("")[5].Caption, "");
 }
 
+const std::string kLine1 = " 03-15-2024    05 12 23 34 45   07     21111000";
+
+TEST(DisplayButtons, CaptionsAreCutByColumnAndNeverReadPastTheText) {
+  const auto captionsOf = [](const std::array<ButtonState, 6>& row) {
+    std::array<std::string, 6> captions;
+    for (std::size_t i = 0; i < row.size(); ++i) captions[i] = row[i].Caption;
+    return captions;
+  };
+  using Six = std::array<std::string, 6>;
+  struct Case {
+    std::string text;
+    Six captions;
+  };
+  const Case cases[] = {
+      {kLine1, {"05", "12", "23", "34", "45", "07"}},
+      {kLine1.substr(0, 33), {"05", "12", "23", "34", "45", "0"}},
+      {kLine1.substr(0, 30), {"05", "12", "23", "34", "45", ""}},
+      {kLine1.substr(0, 16), {"0", "", "", "", "", ""}},
+      {kLine1.substr(0, 15), {"", "", "", "", "", ""}},
+      {"", {"", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(captionsOf(displayedToggles(c.text)), c.captions) << c.text;
+}
+
+TEST(DisplayButtons, GroupPlayKeyIsUpToEightCharactersFromColumn40) {
+  EXPECT_EQ(displayedGroupPlayKey(kLine1), "21111000");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1 + "99"), "21111000");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 43)), "2111");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 40)), "2");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 39)), "");
+  EXPECT_EQ(displayedGroupPlayKey(""), "");
+}
+
 // ---- Recent draws and amounts --------------------------------------------------------
 
 TEST(RecentDraws, LineLayoutAndMarker) {
