@@ -52,19 +52,7 @@ void clickNumberToggle(QWidget* button) {
 }
 
 QString shownCaption(const QString& caption) {
-  QString shown;
-  shown.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&') {
-      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-        shown += u'&';
-        ++i;
-      }
-      continue;  // a single "&" marks the access key
-    }
-    shown += caption[i];
-  }
-  return shown;
+  return fromWindows1252(captionShown(toWindows1252(caption)));
 }
 
 void setCaption(QLabel* label, const QString& text) { label->setText(shownCaption(text)); }

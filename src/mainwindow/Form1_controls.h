@@ -47,8 +47,7 @@ class PictureCaptionButton : public ColorButton {
 };
 
 // ---- Captions -----------------------------------------------------------------
-// The text a label shows for a caption: "&&" shows one "&", a single "&"
-// only marks the access key and is not shown.
+// The text a label shows for a caption: captionShown() of the display steps.
 QString shownCaption(const QString& caption);
 // Sets a label's caption: the label shows shownCaption(caption).
 void setCaption(QLabel* label, const QString& caption);
