@@ -14,7 +14,8 @@ int twipsToPixels(long long twips) {
 }
 
 QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+               twipsToPixels(height));
 }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx) {
