@@ -44,7 +44,7 @@ search::ToggleRow newestRow(std::initializer_list<std::size_t> lit) {
   search::ToggleRow row;
   for (std::size_t i = 0; i < 5; ++i) row[i].caption = history().newest().balls[i];
   row[5].caption = history().newest().megaBall;
-  for (std::size_t i : lit) row[i].backColor = search::kHighlighted;
+  for (std::size_t i : lit) row[i].backColor = kToggleChosen;
   return row;
 }
 

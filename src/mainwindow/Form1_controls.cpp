@@ -5,100 +5,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <array>
 
 #include "mainwindow/Form1_lines.h"
 
 namespace marnolt {
-
-namespace {
-
-constexpr const char* kBackColorProperty = "backColor";
-
-QColor systemColor(std::uint32_t index) {
-  const QPalette palette = QApplication::palette();
-  switch (index) {
-    case 5:  // window background
-      return palette.color(QPalette::Base);
-    case 8:  // window text
-      return palette.color(QPalette::Text);
-    case 18:  // button text
-      return palette.color(QPalette::ButtonText);
-    default:  // 15, the button face, and everything else
-      return palette.color(QPalette::Button);
-  }
-}
-
-// Keeps a locked drop-down's text: the player may open the list and read it,
-// but keys, the wheel and a choice from the list change nothing.
-class ComboLock : public QObject {
- public:
-  explicit ComboLock(QComboBox* combo) : QObject(combo), combo_(combo) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Show:
-        if (watched != combo_) remember();  // the list opens
-        break;
-      case QEvent::Wheel:
-        return watched == combo_ || watched == combo_->lineEdit();
-      case QEvent::KeyPress: {
-        if (watched != combo_ && watched != combo_->lineEdit()) break;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool alt = key->modifiers() & Qt::AltModifier;
-        switch (key->key()) {
-          case Qt::Key_Up:
-          case Qt::Key_Down:
-          case Qt::Key_PageUp:
-          case Qt::Key_PageDown:
-            return !alt;
-          default:
-            break;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    return false;
-  }
-
-  void remember() {
-    text_ = combo_->currentText();
-    index_ = combo_->currentIndex();
-  }
-
-  void restore() {
-    const QSignalBlocker block(combo_);
-    combo_->setCurrentIndex(index_);
-    combo_->setEditText(text_);
-  }
-
- private:
-  QComboBox* combo_;
-  QString text_;
-  int index_ = -1;
-};
-
-}  // namespace
-
-QColor colorFromValue(std::uint32_t value) {
-  if (value & 0x80000000u) return systemColor(value & 0xFFFFFFu);
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
-}
 
 void PictureCaptionButton::paintEvent(QPaintEvent* event) {
   if (text().isEmpty() || icon().isNull()) {
@@ -126,43 +45,14 @@ void PictureCaptionButton::paintEvent(QPaintEvent* event) {
                    Qt::AlignCenter, text());
 }
 
-void setBackColor(QAbstractButton* button, std::uint32_t value) {
-  button->setProperty(kBackColorProperty, QVariant::fromValue<uint>(value));
-  const QColor color = colorFromValue(value);
-  const QColor border = color.darker(150);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
-                     " border-radius: 2px; padding: 1px; }"
-                     " QPushButton:pressed { background-color: %3; }"
-                     " QPushButton:focus { border: 1px solid palette(highlight); }")
-          .arg(color.name(), border.name(), color.darker(115).name()));
-}
-
-std::uint32_t backColor(const QWidget* button) {
-  const QVariant value = button->property(kBackColorProperty);
-  return value.isValid() ? value.toUInt() : kButtonFace;
-}
-
-void clickNumberToggle(QAbstractButton* button) {
+void clickNumberToggle(QWidget* button) {
   const Colour now = backColor(button);
   const Colour next = numberToggleClicked(now);
   if (next != now) setBackColor(button, next);
 }
 
 QString shownCaption(const QString& caption) {
-  QString shown;
-  shown.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&') {
-      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-        shown += u'&';
-        ++i;
-      }
-      continue;  // a single "&" marks the access key
-    }
-    shown += caption[i];
-  }
-  return shown;
+  return fromWindows1252(captionShown(toWindows1252(caption)));
 }
 
 void setCaption(QLabel* label, const QString& text) { label->setText(shownCaption(text)); }
@@ -194,22 +84,6 @@ void setComboText(QComboBox* combo, const QString& text) {
 void clearCombo(QComboBox* combo) {
   combo->clear();
   if (combo->isEditable()) combo->clearEditText();
-}
-
-void lockCombo(QComboBox* combo) {
-  combo->setEditable(true);
-  combo->lineEdit()->setReadOnly(true);
-  auto* lock = new ComboLock(combo);
-  combo->installEventFilter(lock);
-  combo->lineEdit()->installEventFilter(lock);
-  // The list's popup frame shows itself when the list opens.
-  if (QWidget* popup = combo->view()->parentWidget()) popup->installEventFilter(lock);
-  QObject::connect(combo, qOverload<int>(&QComboBox::activated), lock, [lock] { lock->restore(); });
-}
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx) {
-  widget->setGeometry(twipsToPixels(left), twipsToPixels(top) - offsetTopPx, twipsToPixels(width),
-                      twipsToPixels(height));
 }
 
 void fitColumns(QWidget* widget, int columns) {

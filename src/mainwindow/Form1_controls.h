@@ -1,8 +1,7 @@
 #pragma once
-// Helpers for the main window's controls: button colours kept as the
-// program's 32-bit colour values, label captions with "&&", Windows-1252
-// texts, fixed-column fonts, drop-down texts and locked drop-downs, and
-// positions in twips.
+// Helpers for the main window's controls: the picture button with a caption,
+// number toggles, label captions with "&&", fixed-column fonts, drop-down
+// texts and the fit of lists to their lines.
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +14,8 @@
 #include <vector>
 
 #include "mainwindow/main_display.h"
+#include "platform/widgets/color_button.h"
+#include "platform/widgets/locked_combo.h"
 #include "platform/windows1252.h"
 
 class QAbstractButton;
@@ -26,36 +27,27 @@ class QWidget;
 
 namespace marnolt {
 
-// ---- Colours ----------------------------------------------------------------
-// Colour values are 0x00BBGGRR; a value with the high bit set names a system
-// colour by its index (kButtonFace, 0x8000000F, is the button face).
-
-// The colour a value stands for (system colours from the application palette).
-QColor colorFromValue(std::uint32_t value);
-
-// Sets the button's "backColor" property and paints the button with it.
-void setBackColor(QAbstractButton* button, std::uint32_t value);
-// The button's "backColor" property (the button face when never set).
-std::uint32_t backColor(const QWidget* button);
+// ---- Buttons ----------------------------------------------------------------
+// (Coloured buttons and their colour values come from
+// platform/widgets/color_button.h.)
 
 // A number toggle's click: the button face becomes cyan, cyan becomes the
 // button face, any other colour stays.
-void clickNumberToggle(QAbstractButton* button);
+void clickNumberToggle(QWidget* button);
 
 // A picture button that, once it also has a caption, shows the caption under
 // its picture, both inside the button's small square.
-class PictureCaptionButton : public QPushButton {
+class PictureCaptionButton : public ColorButton {
   Q_OBJECT
  public:
-  using QPushButton::QPushButton;
+  explicit PictureCaptionButton(QWidget* parent = nullptr) : ColorButton(Face::Flat, parent) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
 // ---- Captions -----------------------------------------------------------------
-// The text a label shows for a caption: "&&" shows one "&", a single "&"
-// only marks the access key and is not shown.
+// The text a label shows for a caption: captionShown() of the display steps.
 QString shownCaption(const QString& caption);
 // Sets a label's caption: the label shows shownCaption(caption).
 void setCaption(QLabel* label, const QString& caption);
@@ -71,17 +63,9 @@ QFont boldCaptionFont();
 void setComboText(QComboBox* combo, const QString& text);
 // Empties a drop-down: no items and an empty text.
 void clearCombo(QComboBox* combo);
-// Locks an editable drop-down against the player: its text cannot be typed
-// over and no item can be chosen; the list can still be opened and read.
-void lockCombo(QComboBox* combo);
 
 // ---- Geometry -------------------------------------------------------------------
-// (kTwipsPerPixel, 15, comes with the display steps.)
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-// Places a widget at a position and size given in twips, relative to its
-// parent, less `offsetTopPx` pixels at the top (a tab page starts below the
-// tab strip that the twips count in).
-void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx = 0);
+// (Places in twips come from platform/window_geometry.h.)
 // Widens a list or drop-down so that `columns` characters of its fixed font
 // fit beside its scroll bar or arrow; never narrows it.
 void fitColumns(QWidget* widget, int columns);

@@ -1,10 +1,11 @@
 #include "mainwindow/Form1_icons.h"
 
+#include "platform/widgets/painted_icons.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRadialGradient>
 #include <cmath>
 #include <functional>
 
@@ -12,29 +13,12 @@ namespace marnolt::icons {
 
 namespace {
 
-// Paints a 32 x 32 picture with a 2x pixmap for sharp scaling.
-QIcon painted(const std::function<void(QPainter&)>& paint) {
-  QIcon icon;
-  for (const int size : {32, 64}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-    paint(painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
+// A 32 x 32 picture with a 2x pixmap for sharp scaling.
+QIcon painted(const std::function<void(QPainter&)>& paint) { return paintedIcon(paint, {32, 64}); }
 
+// A ball lit white from the upper left.
 void drawBall(QPainter& p, QPointF centre, double radius, QColor colour) {
-  QRadialGradient shade(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
-  shade.setColorAt(0, Qt::white);
-  shade.setColorAt(1, colour);
-  p.setPen(QPen(colour.darker(160), 1));
-  p.setBrush(shade);
-  p.drawEllipse(centre, radius, radius);
+  marnolt::drawBall(p, centre, radius, Qt::white, colour, QPen(colour.darker(160), 1));
 }
 
 }  // namespace

@@ -19,15 +19,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/Form1_icons.h"
 #include "platform/bar_chart.h"
+#include "platform/window_geometry.h"
 
 namespace marnolt {
 
 namespace {
+
+using geometry::placeTwips;
 
 // The tab strip above a tab page, in pixels: places on a tab page count in
 // twips from the tab control's top edge.
@@ -56,8 +60,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
 }
 
 QPushButton* button(QWidget* parent, const char* name) {
-  auto* result = named<QPushButton>(parent, name);
-  setBackColor(result, kButtonFace);
+  auto* result = new ColorButton(ColorButton::Face::Flat, parent);
+  result->setObjectName(QString::fromLatin1(name));
   return result;
 }
 
@@ -113,6 +117,18 @@ void placeToggleRow(const std::array<QPushButton*, 6>& row, int offsetTopPx) {
     placeTwips(row[i], kLefts[i], 600, 375, 375, offsetTopPx);
     row[i]->resize(row[i]->width() - 2, row[i]->height() - 2);
   }
+}
+
+// Makes the six toggles Command<first> .. Command<first + 5> of one row on
+// `page`, into the members `row` points at; five white balls, then the Mega Ball.
+std::array<QPushButton*, 6> toggleRow(QWidget* page, int first,
+                                      const std::array<QPushButton**, 6>& row) {
+  std::array<QPushButton*, 6> made{};
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const std::string name = "Command" + std::to_string(first + static_cast<int>(i));
+    made[i] = *row[i] = numberButton(page, name.c_str());
+  }
+  return made;
 }
 
 // The summary label of a search tab, in bold, widened to `widthPx` so that
@@ -381,14 +397,8 @@ QWidget* Form1::buildPlayFrequencyTab() {
   Label21->setGeometry(8, 134, 300, 16);
   Label22 = label(page, "Label22");
   Label22->setGeometry(8, 150, 300, 16);
-  Command9 = numberButton(page, "Command9");
-  Command10 = numberButton(page, "Command10");
-  Command11 = numberButton(page, "Command11");
-  Command12 = numberButton(page, "Command12");
-  Command13 = numberButton(page, "Command13");
-  Command14 = numberButton(page, "Command14");
-  const std::array<QPushButton*, 6> repeats = {Command9, Command10, Command11,
-                                               Command12, Command13, Command14};
+  const std::array<QPushButton*, 6> repeats =
+      toggleRow(page, 9, {&Command9, &Command10, &Command11, &Command12, &Command13, &Command14});
   constexpr std::array<int, 6> kLefts = {16, 48, 80, 112, 144, 196};
   for (std::size_t i = 0; i < repeats.size(); ++i) {
     repeats[i]->setGeometry(kLefts[i], 174, 30, 30);
@@ -405,13 +415,9 @@ QWidget* Form1::buildPlayFrequencyTab() {
 QWidget* Form1::buildSearchByNumberTab() {
   auto* page = new QWidget;
   page->setObjectName("SSTab2SearchByNumber");
-  Command15 = numberButton(page, "Command15");
-  Command16 = numberButton(page, "Command16");
-  Command17 = numberButton(page, "Command17");
-  Command18 = numberButton(page, "Command18");
-  Command19 = numberButton(page, "Command19");
-  Command20 = numberButton(page, "Command20");
-  placeToggleRow({Command15, Command16, Command17, Command18, Command19, Command20}, kTabStrip);
+  placeToggleRow(toggleRow(page, 15, {&Command15, &Command16, &Command17, &Command18, &Command19,
+                                     &Command20}),
+                 kTabStrip);
   Label23 = searchSummary(page, "Label23", 240, 2325, 184);
   Command21 = pictureButton(page, "Command21", icons::search(), QStringLiteral("Search"));
   placeTwips(Command21, 720, 1680, 495, 495, kTabStrip);
@@ -446,13 +452,9 @@ QWidget* Form1::buildSearchByGroupPlayTab() {
 QWidget* Form1::buildSearchTwoOrMoreTab() {
   auto* page = new QWidget;
   page->setObjectName("SSTab2SearchTwoOrMore");
-  Command31 = numberButton(page, "Command31");
-  Command32 = numberButton(page, "Command32");
-  Command33 = numberButton(page, "Command33");
-  Command34 = numberButton(page, "Command34");
-  Command35 = numberButton(page, "Command35");
-  Command36 = numberButton(page, "Command36");
-  placeToggleRow({Command31, Command32, Command33, Command34, Command35, Command36}, kTabStrip);
+  placeToggleRow(toggleRow(page, 31, {&Command31, &Command32, &Command33, &Command34, &Command35,
+                                     &Command36}),
+                 kTabStrip);
   // The reset button lies under Search: the mouse reaches Search only, the
   // keyboard reaches the reset between the toggles and Search.
   Command37 = pictureButton(page, "Command37", icons::search());
@@ -485,13 +487,9 @@ QWidget* Form1::buildSearchTwoOrMoreTab() {
 QWidget* Form1::buildPreviousPlaysTab() {
   auto* page = new QWidget;
   page->setObjectName("SSTab3PreviousLottoPlays");
-  Command39 = numberButton(page, "Command39");
-  Command40 = numberButton(page, "Command40");
-  Command41 = numberButton(page, "Command41");
-  Command42 = numberButton(page, "Command42");
-  Command43 = numberButton(page, "Command43");
-  Command44 = numberButton(page, "Command44");
-  placeToggleRow({Command39, Command40, Command41, Command42, Command43, Command44}, kTabStrip);
+  placeToggleRow(toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42, &Command43,
+                                     &Command44}),
+                 kTabStrip);
   Label26 = label(page, "Label26");
   Label26->setFont(boldCaptionFont());
   placeTwips(Label26, 240, 1200, 2325, 315, kTabStrip);

@@ -12,8 +12,8 @@
 #include <exception>
 
 #include "mainwindow/Form1.h"
-#include "mainwindow/Form1_center.h"
 #include "mainwindow/Form1_controls.h"
+#include "platform/window_geometry.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "records/file_replace.h"
@@ -48,7 +48,7 @@ void showComboLines(QComboBox* combo, SharedLines items, const std::string& text
 
 void Form1::Form_Load() {
   // Centring, the help file and today's date come first.
-  CenterForm(*this);
+  geometry::centreOnScreen(*this);
   helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
   const std::string today = Clock::today();
 

@@ -123,8 +123,7 @@ void Form1::drawFrequencyChart(FileFailures& failures) {
   const std::vector<ChartBar> bars = frequencyChartBars(installFolder_, numbers, colours, failures);
 
   Draw1->ClearBars();
-  Draw1->setTitle(QString::fromLatin1(kFrequencyChartTitle.data(),
-                                      static_cast<qsizetype>(kFrequencyChartTitle.size())));
+  Draw1->setTitle(fromWindows1252(kFrequencyChartTitle));
   for (const ChartBar& bar : bars) Draw1->AddBar(fromWindows1252(bar.label), bar.count, bar.colour);
   Draw1->DrawChart();
 }

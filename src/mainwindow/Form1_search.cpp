@@ -82,12 +82,11 @@ void Form1::Command30_Click() {
 // Combo4's text on the toggles. List8 keeps its lines.
 void Form1::Command37_Click() {
   const ToggleButtons toggles = {Command31, Command32, Command33, Command34, Command35, Command36};
-  for (QPushButton* toggle : toggles) setBackColor(toggle, search::kButtonFace);
+  for (QPushButton* toggle : toggles) setBackColor(toggle, kButtonFace);
   clearCombo(Combo7);
   setCaption(Label25, QString());
-  const std::array<std::string, 6> captions =
-      search::displayCaptions(toWindows1252(Combo4->currentText()));
-  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(captions[i]));
+  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(Combo4->currentText()));
+  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(shown[i].Caption));
 }
 
 // Search for two or three numbers together: the highlighted toggles.

@@ -98,20 +98,7 @@ Colour numberToggleClicked(Colour current) {
   return current;
 }
 
-// ---- Geometry and captions -----------------------------------------------------------
-
-FormPosition centerForm(double screenWidth, double screenHeight, double formWidth,
-                        double formHeight) {
-  // nearbyint rounds halves to the even number; integer division drops the
-  // remainder toward zero.
-  auto edge = [](double screen, double form) {
-    return static_cast<long long>(std::nearbyint(screen - form)) / 2;
-  };
-  FormPosition position;
-  position.Left = edge(screenWidth, formWidth);
-  position.Top = edge(screenHeight, formHeight);
-  return position;
-}
+// ---- Captions -----------------------------------------------------------
 
 std::string captionShown(std::string_view caption) {
   std::string shown;

@@ -25,16 +25,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colours.h"
 #include "records/records.h"
 
 namespace marnolt {
 
 // ---- Colours --------------------------------------------------------------
 
-using Colour = std::uint32_t;
-
-inline constexpr Colour kButtonFace = 0x8000000F;    // system colour 15
-inline constexpr Colour kToggleChosen = 0x00FFFF00;  // cyan: a chosen NumberToggle
+// (Colour, kButtonFace and kToggleChosen come from platform/colours.h.)
 
 // Repeat colours of the newest draw's white-ball buttons.
 inline constexpr Colour kRepeatRed = 0x000000FF;
@@ -51,22 +49,6 @@ Colour repeatColour(std::size_t button, int drawNumber);
 // A NumberToggle click: the button face becomes cyan, cyan becomes the
 // button face, any other colour stays.
 Colour numberToggleClicked(Colour current);
-
-// ---- Window geometry --------------------------------------------------------
-
-inline constexpr int kTwipsPerPixel = 15;
-
-struct FormPosition {
-  long long Left = 0;  // twips
-  long long Top = 0;   // twips
-};
-
-// Centres a window on the screen (all values in twips): each edge is the
-// screen's size less the window's, rounded to a whole number (halves to the
-// even number), divided by 2 with the remainder dropped toward zero. A window
-// larger than the screen gets a negative position.
-FormPosition centerForm(double screenWidth, double screenHeight, double formWidth,
-                        double formHeight);
 
 // ---- Captions ---------------------------------------------------------------
 
@@ -312,10 +294,10 @@ PreviousPlayToggles previousPlayToggles(DisplayFiles& files, DisplayRun run);
 // The Display buttons of the search tabs (Command22 with Combo2's text onto
 // Command15-20, Command50 with Combo4's text onto Command31-36): the two
 // characters at columns 16, 19, 22, 25, 28 and 33 of the text, each toggle
-// back to the button face.
+// back to the button face; shorter or empty where the text ends.
 std::array<ButtonState, 6> displayedToggles(std::string_view drawLineText);
-// Command29 with Combo3's text: the caption of Command23, the 8 characters
-// from column 40.
+// Command29 with Combo3's text: the caption of Command23, up to 8 characters
+// from column 40; empty for a text shorter than 40.
 std::string displayedGroupPlayKey(std::string_view drawLineText);
 
 // ---- Search-tab sources -----------------------------------------------------------------

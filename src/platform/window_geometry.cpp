@@ -13,8 +13,18 @@ int twipsToPixels(long long twips) {
   return static_cast<int>(std::llround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-long long centredEdge(long long screenTwips, long long windowTwips) {
-  return (screenTwips - windowTwips) / 2;  // integer division drops toward zero
+QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+               twipsToPixels(height));
+}
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx) {
+  widget->setGeometry(twipsRect(left, top, width, height).translated(0, -offsetTopPx));
+}
+
+long long centredEdge(double screenTwips, double windowTwips) {
+  // Integer division drops the remainder toward zero.
+  return static_cast<long long>(std::nearbyint(screenTwips - windowTwips)) / 2;
 }
 
 void centreOnScreen(QWidget& window) {
@@ -23,9 +33,11 @@ void centreOnScreen(QWidget& window) {
   if (!screen) return;
   const QSize screenSize = screen->geometry().size();
   const QSize outer = window.frameGeometry().size();
-  const long long left = centredEdge(pixelsToTwips(screenSize.width()), pixelsToTwips(outer.width()));
-  const long long top =
-      centredEdge(pixelsToTwips(screenSize.height()), pixelsToTwips(outer.height()));
+  // The whole window, its frame included, once the window system gave it one.
+  const long long left = centredEdge(static_cast<double>(pixelsToTwips(screenSize.width())),
+                                     static_cast<double>(pixelsToTwips(outer.width())));
+  const long long top = centredEdge(static_cast<double>(pixelsToTwips(screenSize.height())),
+                                    static_cast<double>(pixelsToTwips(outer.height())));
   const QPoint origin = screen->geometry().topLeft();
   window.move(origin.x() + twipsToPixels(left), origin.y() + twipsToPixels(top));
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Window positions on the screen in twips, 15 to a pixel, as the windows
-// place themselves.
+// Twips, 15 to a pixel: how both windows give the places and sizes of their
+// controls and how they centre themselves on the screen.
+
+#include <QRect>
 
 class QWidget;
 
@@ -12,10 +14,18 @@ long long pixelsToTwips(int pixels);
 // To the nearest pixel.
 int twipsToPixels(long long twips);
 
-// One edge of a centred window: the screen's extent less the window's, halved
-// with the remainder dropped (toward zero). Negative for a window larger
-// than the screen.
-long long centredEdge(long long screenTwips, long long windowTwips);
+// A rectangle given in twips, in pixels.
+QRect twipsRect(int left, int top, int width, int height);
+// Places a widget at a position and size given in twips, relative to its
+// parent, less `offsetTopPx` pixels at the top (a tab page starts below the
+// tab strip that the twips count in).
+void placeTwips(QWidget* widget, int left, int top, int width, int height, int offsetTopPx = 0);
+
+// One edge of a centred window: the screen's extent less the window's,
+// rounded to a whole twip (halves to the even number), halved with the
+// remainder dropped (toward zero). Negative for a window larger than the
+// screen.
+long long centredEdge(double screenTwips, double windowTwips);
 
 // Moves `window` (its outer frame) to the middle of its screen; its size does
 // not change.

@@ -56,16 +56,6 @@ RecordReader openHistory(const std::filesystem::path& installFolder) {
 
 }  // namespace
 
-std::array<std::string, 6> displayCaptions(std::string_view sourceText) {
-  std::array<std::string, 6> captions;
-  for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = drawLineNumber(sourceText, i);
-  return captions;
-}
-
-std::string displayGroupPlayKey(std::string_view sourceText) {
-  return drawLineGroupPlay(sourceText);
-}
-
 // ---- Search by number -------------------------------------------------------
 
 std::string searchNumber(const ToggleRow& row) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colours.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
 
@@ -22,24 +23,14 @@ namespace marnolt::search {
 
 // A toggle's colour is its whole state: the button face means plain, cyan
 // means highlighted. Colours are 0x00BBGGRR values or system colours.
-inline constexpr std::uint32_t kButtonFace = 0x8000000Fu;
-inline constexpr std::uint32_t kHighlighted = 0x00FFFF00u;
 
 struct Toggle {
   std::string caption;
   std::uint32_t backColor = kButtonFace;
-  bool highlighted() const { return backColor == kHighlighted; }
+  bool highlighted() const { return backColor == kToggleChosen; }
 };
 // One row of six toggles: five white balls, then the Mega Ball.
 using ToggleRow = std::array<Toggle, 6>;
-
-// What Display puts on a row: the two characters of `sourceText` at columns
-// 16, 19, 22, 25, 28 and 33; shorter or empty where the text ends.
-std::array<std::string, 6> displayCaptions(std::string_view sourceText);
-
-// What Display puts on the group-play button: up to eight characters of
-// `sourceText` from column 40; empty for a text shorter than 40.
-std::string displayGroupPlayKey(std::string_view sourceText);
 
 // ---- Results --------------------------------------------------------------
 

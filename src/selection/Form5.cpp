@@ -10,6 +10,7 @@
 #include "platform/window_geometry.h"
 #include "records/records.h"
 #include "selection/replay_clear.h"
+#include "platform/widgets/color_button.h"
 #include "selection/Form5_controls.h"
 #include "selection/selection.h"
 
@@ -17,7 +18,7 @@ namespace marnolt {
 
 namespace {
 
-using form5::ColorButton;
+
 using selection::Board;
 
 // Texts of the data side are the files' Windows-1252 bytes.
@@ -122,8 +123,7 @@ void Form5::Form_Load() {
     Command59->setEnabled(false);
   }
   Label1->setHidden(false);
-  Label1->setText(QString::fromLatin1(selection::kSingleDraw.data(),
-                                      static_cast<int>(selection::kSingleDraw.size())));
+  Label1->setText(fromWindows1252(selection::kSingleDraw));
   if (load.message) showMessage(this, *load.message);
 }
 
@@ -168,8 +168,7 @@ void Form5::Command5_Click() {
   }
   for (ColorButton* button : {Command1, Command4, Command5, Command7, Command59, Command60})
     button->setEnabled(false);
-  Label1->setText(QString::fromLatin1(selection::kSingleDraw.data(),
-                                      static_cast<int>(selection::kSingleDraw.size())));
+  Label1->setText(fromWindows1252(selection::kSingleDraw));
   Label1->setHidden(true);
   fill(Combo7, result.previousPlays);
   Command60->setHidden(result.previousPlays.empty());

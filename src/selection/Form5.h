@@ -22,8 +22,9 @@ namespace selection {
 class Board;
 }  // namespace selection
 
-namespace form5 {
 class ColorButton;
+
+namespace form5 {
 class PlayList;
 class StatusPanels;
 }  // namespace form5
@@ -40,7 +41,7 @@ class Form5 : public QWidget {
   void unload();
 
   // The number button captioned `number` ("01".."79" as 1..79).
-  form5::ColorButton* numberButton(int number) const;
+  ColorButton* numberButton(int number) const;
   QString panelText(int n) const;
 
   void setVisible(bool visible) override;
@@ -57,16 +58,16 @@ class Form5 : public QWidget {
 
   // ---- controls, named as the window names them ------------------------
   // Number buttons "01".."79".
-  form5::ColorButton *Command2 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
+  ColorButton *Command2 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
                      *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
                      *Command15 = nullptr, *Command16 = nullptr, *Command3 = nullptr;
-  form5::ColorButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr,
+  ColorButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr,
                      *Command20 = nullptr, *Command21 = nullptr, *Command22 = nullptr,
                      *Command23 = nullptr, *Command24 = nullptr, *Command25 = nullptr,
                      *Command26 = nullptr, *Command27 = nullptr, *Command28 = nullptr,
                      *Command29 = nullptr, *Command30 = nullptr, *Command31 = nullptr,
                      *Command32 = nullptr;
-  form5::ColorButton *Command33 = nullptr, *Command34 = nullptr, *Command35 = nullptr,
+  ColorButton *Command33 = nullptr, *Command34 = nullptr, *Command35 = nullptr,
                      *Command36 = nullptr, *Command37 = nullptr, *Command38 = nullptr,
                      *Command39 = nullptr, *Command40 = nullptr, *Command41 = nullptr,
                      *Command42 = nullptr, *Command43 = nullptr, *Command44 = nullptr,
@@ -75,27 +76,27 @@ class Form5 : public QWidget {
                      *Command51 = nullptr, *Command52 = nullptr, *Command53 = nullptr,
                      *Command54 = nullptr, *Command55 = nullptr, *Command56 = nullptr,
                      *Command57 = nullptr, *Command58 = nullptr;
-  form5::ColorButton *Command85 = nullptr, *Command6 = nullptr, *Command8 = nullptr,
+  ColorButton *Command85 = nullptr, *Command6 = nullptr, *Command8 = nullptr,
                      *Command61 = nullptr, *Command62 = nullptr, *Command63 = nullptr,
                      *Command64 = nullptr, *Command65 = nullptr;
-  form5::ColorButton *Command66 = nullptr, *Command67 = nullptr, *Command68 = nullptr,
+  ColorButton *Command66 = nullptr, *Command67 = nullptr, *Command68 = nullptr,
                      *Command69 = nullptr, *Command70 = nullptr, *Command71 = nullptr,
                      *Command72 = nullptr, *Command73 = nullptr, *Command74 = nullptr,
                      *Command75 = nullptr, *Command76 = nullptr;
-  form5::ColorButton *Command77 = nullptr, *Command78 = nullptr, *Command79 = nullptr,
+  ColorButton *Command77 = nullptr, *Command78 = nullptr, *Command79 = nullptr,
                      *Command80 = nullptr, *Command81 = nullptr, *Command82 = nullptr,
                      *Command83 = nullptr, *Command87 = nullptr, *Command88 = nullptr;
 
   // Picture buttons, left to right.
-  form5::ColorButton* Command60 = nullptr;  // "Replay"
-  form5::ColorButton* Command5 = nullptr;   // "Done"
-  form5::ColorButton* Command4 = nullptr;   // "## Draws"
-  form5::ColorButton* Command1 = nullptr;   // "##Draw"
-  form5::ColorButton* Command7 = nullptr;   // "Play"
-  form5::ColorButton* Command86 = nullptr;  // "Print"
-  form5::ColorButton* Command84 = nullptr;  // "Clear"
-  form5::ColorButton* Command9 = nullptr;   // "Quick Pick"
-  form5::ColorButton* Command59 = nullptr;  // "Sellect"
+  ColorButton* Command60 = nullptr;  // "Replay"
+  ColorButton* Command5 = nullptr;   // "Done"
+  ColorButton* Command4 = nullptr;   // "## Draws"
+  ColorButton* Command1 = nullptr;   // "##Draw"
+  ColorButton* Command7 = nullptr;   // "Play"
+  ColorButton* Command86 = nullptr;  // "Print"
+  ColorButton* Command84 = nullptr;  // "Clear"
+  ColorButton* Command9 = nullptr;   // "Quick Pick"
+  ColorButton* Command59 = nullptr;  // "Sellect"
 
   QLabel* Label28 = nullptr;
   QLabel* Label29 = nullptr;
@@ -123,7 +124,7 @@ class Form5 : public QWidget {
   void writeBoard(const selection::Board& board);
 
   std::filesystem::path installFolder_;
-  std::array<form5::ColorButton*, 79> board_{};
+  std::array<ColorButton*, 79> board_{};
   bool loaded_ = false;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
-// The controls the play-selection window is built from: a command button that
-// draws its own background colour, a drop-down list that can be locked against
+// The controls the play-selection window is built from, beside the coloured
+// buttons of platform/widgets: a drop-down list that can be locked against
 // the player's changes, and a status bar of numbered panels.
 
 #include <QComboBox>
 #include <QIcon>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QString>
 #include <array>
@@ -13,33 +12,6 @@
 class QLabel;
 
 namespace marnolt::form5 {
-
-// Colour values are 32-bit: 0x00BBGGRR for a fixed colour, the top bit set
-// for a system colour given by its index (0x80000016 is the 3-D light
-// colour, 0x8000000F the button face).
-inline constexpr unsigned kButtonFace = 0x8000000Fu;
-inline constexpr unsigned k3DLight = 0x80000016u;
-
-// The colour a colour value is drawn in.
-QColor drawnColor(unsigned value);
-
-// A command button in graphical style: its background is drawn from the
-// colour value it holds, and the value reads back exactly as it was set.
-class ColorButton : public QPushButton {
-  Q_OBJECT
-  Q_PROPERTY(uint backColor READ backColor WRITE setBackColor)
- public:
-  explicit ColorButton(QWidget* parent = nullptr);
-
-  uint backColor() const { return backColor_; }
-  void setBackColor(uint value);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  uint backColor_ = kButtonFace;
-};
 
 // A drop-down list with an edit field. Its text is set from code and read
 // back; a locked list still opens, but the player can change neither its text
@@ -55,12 +27,6 @@ class PlayList : public QComboBox {
   void removeAll();
 
  private:
-  void keepCodeState();
-  void restoreCodeState();
-
-  bool locked_;
-  QString codeText_;
-  int codeIndex_ = -1;
 };
 
 // A status bar of five panels, numbered from 1 on the left.

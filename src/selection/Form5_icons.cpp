@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "platform/widgets/painted_icons.h"
 #include "selection/Form5_controls.h"
 
 namespace marnolt::form5 {
@@ -24,12 +25,7 @@ QPen inkPen(qreal width, const QColor& color = kInk) {
 }
 
 void drawBall(QPainter& p, QPointF centre, qreal radius, const QColor& color) {
-  QRadialGradient shade(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
-  shade.setColorAt(0, color.lighter(160));
-  shade.setColorAt(1, color.darker(120));
-  p.setPen(inkPen(1.2));
-  p.setBrush(shade);
-  p.drawEllipse(centre, radius, radius);
+  marnolt::drawBall(p, centre, radius, color.lighter(160), color.darker(120), inkPen(1.2));
 }
 
 // A ticket: a rounded card with a "#" on it.
@@ -151,29 +147,14 @@ Painter painterFor(const QString& name) {
   return {};
 }
 
-QIcon iconFrom(const Painter& paint, std::initializer_list<int> sizes) {
-  QIcon icon;
-  for (int size : sizes) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    paint(p);
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
-}
-
 }  // namespace
 
 QIcon buttonIcon(const QString& name) {
   const Painter paint = painterFor(name);
   if (!paint) return QIcon();
-  return iconFrom(paint, {16, 24, 32, 48});
+  return paintedIcon(paint, {16, 24, 32, 48});
 }
 
-QIcon windowIcon() { return iconFrom(paintWindow, {16, 32}); }
+QIcon windowIcon() { return paintedIcon(paintWindow, {16, 32}); }
 
 }  // namespace marnolt::form5

@@ -4,8 +4,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <cmath>
 
+#include "platform/widgets/color_button.h"
+#include "platform/window_geometry.h"
 #include "selection/Form5.h"
 #include "selection/Form5_controls.h"
 
@@ -13,15 +14,11 @@ namespace marnolt {
 
 namespace {
 
-using form5::ColorButton;
 
-constexpr int kTwipsPerPixel = 15;
 
-int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
+using geometry::twipsRect;
 
-QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
-}
+int px(int twips) { return geometry::twipsToPixels(twips); }
 
 // The face the window's texts ask for; where it is missing a sans-serif face
 // of the same size stands in.
@@ -75,7 +72,7 @@ void Form5::buildControls() {
   setFont(windowFont(8.25, false));
   setAutoFillBackground(true);
   QPalette face = palette();
-  face.setColor(QPalette::Window, form5::drawnColor(form5::kButtonFace));
+  face.setColor(QPalette::Window, colorFromValue(kButtonFace, SystemColours::Classic));
   setPalette(face);
 
   // Behind everything else, without border or caption.
@@ -88,7 +85,7 @@ void Form5::buildControls() {
   // the column of its units; 01..09 fill row 0 and Label1 takes its last cell.
   const QFont numberFont = windowFont(8.25, true);
   for (int number = 1; number <= 79; ++number) {
-    auto* button = new ColorButton(this);
+    auto* button = new ColorButton(ColorButton::Face::Raised, this);
     const int control = kNumberControls[static_cast<std::size_t>(number - 1)];
     button->setObjectName(QStringLiteral("Command%1").arg(control));
     button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
@@ -126,7 +123,7 @@ void Form5::buildControls() {
 
   // The picture buttons: no caption, the tooltip names them.
   for (const PictureButton& entry : kPictureButtons) {
-    auto* button = new ColorButton(this);
+    auto* button = new ColorButton(ColorButton::Face::Raised, this);
     button->setObjectName(QStringLiteral("Command%1").arg(entry.control));
     button->setToolTip(QString::fromLatin1(entry.tooltip));
     button->setIcon(form5::buttonIcon(button->toolTip()));
@@ -195,13 +192,13 @@ void Form5::buildControls() {
 void Form5::applyFirstState() {
   for (int number = 1; number <= 79; ++number) {
     ColorButton* button = numberButton(number);
-    button->setBackColor(form5::k3DLight);
+    button->setBackColor(k3DLight);
     button->setEnabled(true);
     button->setHidden(number > 70);
   }
   for (const PictureButton& entry : kPictureButtons) {
     ColorButton* button = this->*entry.member;
-    button->setBackColor(form5::kButtonFace);
+    button->setBackColor(kButtonFace);
     button->setDown(false);
   }
   for (ColorButton* button : {Command60, Command5, Command4, Command1, Command7, Command9})

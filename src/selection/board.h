@@ -16,14 +16,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
+
 namespace marnolt::selection {
 
 // Colour values a number button can hold.
-inline constexpr std::uint32_t kColourNone = 0x80000016;       // 3-D light: not chosen
-inline constexpr std::uint32_t kColourWhiteBall = 0x00FFFF00;  // cyan
-inline constexpr std::uint32_t kColourMegaBall = 0x00FF00FF;   // magenta
+inline constexpr std::uint32_t kColourNone = k3DLight;  // not chosen
+inline constexpr std::uint32_t kColourWhiteBall = kCyan;
+inline constexpr std::uint32_t kColourMegaBall = kMagenta;
 // The ordinary button face: the "Sellect" button's colour until the first reset.
-inline constexpr std::uint32_t kColourButtonFace = 0x8000000F;
+inline constexpr std::uint32_t kColourButtonFace = kButtonFace;
 
 inline constexpr int kFirstNumber = 1;
 inline constexpr int kLastNumber = 79;      // buttons "01".."79" exist

@@ -25,11 +25,26 @@
 
 namespace marnolt::testing {
 
+// The four draws of January 2020 before today, newest first, that the search
+// and previous-plays tests start their draw files with.
+inline std::vector<Items> januaryDraws() {
+  return {drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
+          drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
+          drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
+          drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000")};
+}
+
+// Those draws followed by `older` ones.
+inline std::vector<Items> januaryDrawsAnd(std::initializer_list<Items> older) {
+  std::vector<Items> draws = januaryDraws();
+  draws.insert(draws.end(), older);
+  return draws;
+}
+
 // The clock and the folder; each test builds its own window.
 class Form1Fixture : public ::testing::Test {
  protected:
   static constexpr const char* kToday = "01-15-2020";
-  static constexpr Colour kCyan = 0x00FFFF00;
 
   void SetUp() override { Clock::setForTesting(std::string(kToday), std::string("12:00:00")); }
   void TearDown() override { Clock::resetForTesting(); }

@@ -20,6 +20,7 @@ namespace {
 
 using testing::amountItems;
 using testing::drawItems;
+using testing::januaryDrawsAnd;
 using testing::playItems;
 
 // The history, newest first. The last record holds 23 as its Mega Ball: the
@@ -35,12 +36,9 @@ class Form1SearchTest : public testing::Form1WindowFixture {
  protected:
   void SetUp() override {
     Form1WindowFixture::SetUp();
-    openForm({.draws = {drawItems("01-14-2020", "05 12 23 34 45", "07", "21111000"),
-                        drawItems("01-10-2020", "07 12 30 41 66", "05", "11011010"),
-                        drawItems("01-07-2020", "05 23 24 25 26", "12", "21400000"),
-                        drawItems("01-03-2020", "01 02 03 04 06", "09", "60000000"),
-                        drawItems("12-31-2019", "05 12 23 50 60", "25", "21111000"),
-                        drawItems("12-27-2019", "40 41 42 43 44", "23", "01005000")},
+    openForm({.draws = januaryDrawsAnd(
+                  {drawItems("12-31-2019", "05 12 23 50 60", "25", "21111000"),
+                   drawItems("12-27-2019", "40 41 42 43 44", "23", "01005000")}),
               .amounts = {amountItems("01-14-2020", "20", "0")},
               .previousPlays = {playItems("01-14-2020", "05 12 23 60 61", "07")},
               .nextPlays = {playItems("01-17-2020", "03 14 25 36 47", "09")},

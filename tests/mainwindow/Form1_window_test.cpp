@@ -24,7 +24,6 @@
 #include <cstdlib>
 
 #include "Form1_fixture.h"
-#include "mainwindow/Form1_center.h"
 #include "mainwindow/main_display.h"
 #include "records/paths.h"
 

@@ -46,16 +46,6 @@ TEST(ListCaptions, AsShown) {
   EXPECT_EQ(captionShown("a && b &c&"), "a & b c");
 }
 
-TEST(CenterForm, HalfTheDifferenceTowardZero) {
-  FormPosition p = centerForm(15360, 11520, 8000, 9000);
-  EXPECT_EQ(p.Left, 3680);
-  EXPECT_EQ(p.Top, 1260);
-  EXPECT_EQ(centerForm(7361, 0, 0, 0).Left, 3680);
-  EXPECT_EQ(centerForm(1000, 0, 1641, 0).Left, -320);
-  EXPECT_EQ(centerForm(1000.5, 0, 0, 0).Left, 500);  // 1000.5 rounds to 1000
-  EXPECT_EQ(centerForm(1001.5, 0, 0, 0).Left, 501);  // 1001.5 rounds to 1002
-}
-
 TEST(NumberToggle, SwitchesBetweenFaceAndCyanOnly) {
   EXPECT_EQ(numberToggleClicked(kButtonFace), kToggleChosen);
   EXPECT_EQ(numberToggleClicked(0x00FFFF00u), kButtonFace);
@@ -73,6 +63,39 @@ TEST(DisplayButtons, CutTheDrawLineByColumn) {
   EXPECT_EQ(displayedGroupPlayKey(line), "21111000");
   EXPECT_EQ(displayedToggles(" 01-15-2020    05 1")[1].Caption, "1");
   EXPECT_EQ(displayedToggles("")[5].Caption, "");
+}
+
+const std::string kLine1 = " 03-15-2024    05 12 23 34 45   07     21111000";
+
+TEST(DisplayButtons, CaptionsAreCutByColumnAndNeverReadPastTheText) {
+  const auto captionsOf = [](const std::array<ButtonState, 6>& row) {
+    std::array<std::string, 6> captions;
+    for (std::size_t i = 0; i < row.size(); ++i) captions[i] = row[i].Caption;
+    return captions;
+  };
+  using Six = std::array<std::string, 6>;
+  struct Case {
+    std::string text;
+    Six captions;
+  };
+  const Case cases[] = {
+      {kLine1, {"05", "12", "23", "34", "45", "07"}},
+      {kLine1.substr(0, 33), {"05", "12", "23", "34", "45", "0"}},
+      {kLine1.substr(0, 30), {"05", "12", "23", "34", "45", ""}},
+      {kLine1.substr(0, 16), {"0", "", "", "", "", ""}},
+      {kLine1.substr(0, 15), {"", "", "", "", "", ""}},
+      {"", {"", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(captionsOf(displayedToggles(c.text)), c.captions) << c.text;
+}
+
+TEST(DisplayButtons, GroupPlayKeyIsUpToEightCharactersFromColumn40) {
+  EXPECT_EQ(displayedGroupPlayKey(kLine1), "21111000");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1 + "99"), "21111000");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 43)), "2111");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 40)), "2");
+  EXPECT_EQ(displayedGroupPlayKey(kLine1.substr(0, 39)), "");
+  EXPECT_EQ(displayedGroupPlayKey(""), "");
 }
 
 // ---- Recent draws and amounts --------------------------------------------------------

@@ -44,39 +44,13 @@ ToggleRow row(std::initializer_list<std::string> captions, std::initializer_list
   ToggleRow r;
   std::size_t i = 0;
   for (const std::string& c : captions) r[i++].caption = c;
-  for (int k : lit) r[static_cast<std::size_t>(k)].backColor = kHighlighted;
+  for (int k : lit) r[static_cast<std::size_t>(k)].backColor = kToggleChosen;
   return r;
 }
 
 const std::initializer_list<std::string> kSix = {"05", "12", "23", "34", "45", "07"};
 
 // ---- Display ------------------------------------------------------
-
-TEST(Display, CaptionsAreCutByColumnAndNeverReadPastTheText) {
-  using Six = std::array<std::string, 6>;
-  struct Case {
-    std::string text;
-    Six captions;
-  };
-  const Case cases[] = {
-      {kLine1, {"05", "12", "23", "34", "45", "07"}},
-      {kLine1.substr(0, 33), {"05", "12", "23", "34", "45", "0"}},
-      {kLine1.substr(0, 30), {"05", "12", "23", "34", "45", ""}},
-      {kLine1.substr(0, 16), {"0", "", "", "", "", ""}},
-      {kLine1.substr(0, 15), {"", "", "", "", "", ""}},
-      {"", {"", "", "", "", "", ""}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(displayCaptions(c.text), c.captions) << c.text;
-}
-
-TEST(Display, GroupPlayKeyIsUpToEightCharactersFromColumn40) {
-  EXPECT_EQ(displayGroupPlayKey(kLine1), "21111000");
-  EXPECT_EQ(displayGroupPlayKey(kLine1 + "99"), "21111000");
-  EXPECT_EQ(displayGroupPlayKey(kLine1.substr(0, 43)), "2111");
-  EXPECT_EQ(displayGroupPlayKey(kLine1.substr(0, 40)), "2");
-  EXPECT_EQ(displayGroupPlayKey(kLine1.substr(0, 39)), "");
-  EXPECT_EQ(displayGroupPlayKey(""), "");
-}
 
 // ---- Search by number ---------------------------------------------------------
 

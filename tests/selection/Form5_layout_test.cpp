@@ -40,8 +40,8 @@ TEST_F(Form5Layout, ControlsStandWhereTheyBelongWithTheirFirstState) {
   for (const auto& [n, name] : names) EXPECT_EQ(number(n)->objectName(), name) << n;
   for (int n = 1; n <= 79; ++n) {
     SCOPED_TRACE(n);
-    form5::ColorButton* b = number(n);
-    ASSERT_EQ(w.findChild<form5::ColorButton*>(b->objectName()), b);
+    ColorButton* b = number(n);
+    ASSERT_EQ(w.findChild<ColorButton*>(b->objectName()), b);
     EXPECT_EQ(b->text(), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
     const int row = n / 10, column = n < 10 ? n - 1 : n % 10;
     EXPECT_EQ(b->geometry(), twips(120 + 360 * column, 240 + 360 * row, 375, 375));

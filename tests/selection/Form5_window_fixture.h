@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "selection/Form5.h"
+#include "platform/widgets/color_button.h"
 #include "selection/Form5_controls.h"
 #include "selection/board.h"
 #include "selection_fixture.h"
@@ -63,7 +64,7 @@ class Form5Window : public ::testing::Test {
     return *window;
   }
 
-  form5::ColorButton* number(int n) const { return window->numberButton(n); }
+  ColorButton* number(int n) const { return window->numberButton(n); }
   unsigned colour(int n) const { return number(n)->backColor(); }
   void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void clickNumbers(const std::vector<int>& numbers) {
