@@ -12,6 +12,22 @@ namespace marnolt {
 
 namespace {
 
+using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
+using PlayItems = std::array<std::string_view, PlayRecord::kItems>;
+
+// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items.
+std::string winnerLineOf(const PlayItems& play) {
+  std::string line;
+  line.reserve(34);
+  line.append(" ").append(play[0]).append("   ");
+  for (std::size_t i = 1; i <= 5; ++i) {
+    if (i > 1) line.append(" ");
+    line.append(play[i]);
+  }
+  line.append("   ").append(play[6]);
+  return line;
+}
+
 // The draws of the history by date text, read from the file only as far as
 // the look-ups need: a date not met yet reads on from where the last look-up
 // stopped and indexes every draw it passes. The file is read at most once
@@ -23,6 +39,15 @@ namespace {
 // touch one place in memory; other dates and numbers go to side stores.
 class DrawsByDate {
  public:
+  // One draw: its packed date and its six numbers.
+  struct Entry {
+    std::uint64_t key = 0;  // the packed date
+    bool used = false;
+    bool inPlace = false;            // the numbers are in `numbers`, else at cuts_[side]
+    std::uint32_t side = 0;
+    std::array<char, 12> numbers{};  // ball1..ball5, megaBall, two characters each
+  };
+
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
   explicit DrawsByDate(RecordReader& history) : history_(history), slots_(kFirstSlots) {
@@ -32,45 +57,33 @@ class DrawsByDate {
   const std::string& latestDate() const { return latestDate_; }
 
   // Asks for the memory that a look-up of `date` will read.
-  void prefetch(const std::string& date) const {
+  void prefetch(std::string_view date) const {
     if (const std::optional<std::uint64_t> key = packedDate(date)) {
       __builtin_prefetch(&slots_[slotOf(*key)]);
     }
   }
 
-  // The numbers of the first draw of the file dated `date` (the other items
-  // are left empty), or none; valid until the next call. Throws RecordError
-  // when the file ends inside a record before the draw is found.
-  const DrawRecord* find(const std::string& date) {
+  // The first draw of the file dated `date`, or none; valid until the next
+  // call. Throws RecordError when the file ends inside a record before the
+  // draw is found.
+  const Entry* find(std::string_view date) {
     const std::optional<std::uint64_t> key = packedDate(date);
     const Entry* entry = lookUp(date, key);
     while (entry == nullptr && !history_.atEnd()) {
       if (readNext() == date) entry = lookUp(date, key);
     }
-    if (entry == nullptr) return nullptr;
-    if (entry->inPlace) {
-      for (std::size_t i = 0; i < 5; ++i) found_.balls[i].assign(&entry->numbers[2 * i], 2);
-      found_.megaBall.assign(&entry->numbers[10], 2);
-    } else {
-      const std::array<std::uint32_t, 7>& cut = cuts_[entry->side];
-      for (std::size_t i = 0; i < 5; ++i) {
-        found_.balls[i].assign(sideNumbers_, cut[i], cut[i + 1] - cut[i]);
-      }
-      found_.megaBall.assign(sideNumbers_, cut[5], cut[6] - cut[5]);
-    }
-    return &found_;
+    return entry;
+  }
+
+  // Number i of a draw: ball1..ball5, then the Mega Ball (i = 5).
+  std::string_view number(const Entry& entry, std::size_t i) const {
+    if (entry.inPlace) return std::string_view(&entry.numbers[2 * i], 2);
+    const std::array<std::uint32_t, 7>& cut = cuts_[entry.side];
+    return std::string_view(sideNumbers_).substr(cut[i], cut[i + 1] - cut[i]);
   }
 
  private:
   static constexpr std::size_t kFirstSlots = 1024;
-
-  struct Entry {
-    std::uint64_t key = 0;
-    bool used = false;
-    bool inPlace = false;            // the numbers are in `numbers`, else at cuts_[side]
-    std::uint32_t side = 0;
-    std::array<char, 12> numbers{};  // ball1..ball5, megaBall, two characters each
-  };
 
   // "mm-dd-yyyy" (ten characters, hyphens third and sixth) as one number: its
   // eight other characters. Two such texts are equal exactly when their
@@ -106,12 +119,12 @@ class DrawsByDate {
     return slots_[i];
   }
 
-  const Entry* lookUp(const std::string& date, std::optional<std::uint64_t> key) {
+  const Entry* lookUp(std::string_view date, std::optional<std::uint64_t> key) {
     if (key) {
       const Entry& slot = slotFor(*key);
       return slot.used ? &slot : nullptr;
     }
-    auto it = otherDates_.find(date);
+    auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
   }
 
@@ -128,7 +141,8 @@ class DrawsByDate {
   // Reads the next draw and indexes it unless its date has a draw already;
   // gives its date text.
   std::string readNext() {
-    const Items items = history_.readRecord(DrawRecord::kItems);
+    history_.readRecord(items_, kDrawRecordShape);
+    const DrawItems& items = items_;
     std::string date = dateText(items[0], items[1], items[2]);
     const std::optional<std::uint64_t> key = packedDate(date);
     if (lookUp(date, key) != nullptr) return date;
@@ -137,7 +151,7 @@ class DrawsByDate {
     entry.used = true;
     entry.inPlace = true;
     for (std::size_t i = 0; i < 6; ++i) {
-      const std::string& number = items[3 + i];  // ball1..ball5, megaBall
+      const std::string_view number = items[3 + i];  // ball1..ball5, megaBall
       if (number.size() != 2) {
         entry.inPlace = false;
         break;
@@ -173,21 +187,38 @@ class DrawsByDate {
   std::unordered_map<std::string, Entry> otherDates_;
   std::string sideNumbers_;                         // numbers not of two characters, run together
   std::vector<std::array<std::uint32_t, 7>> cuts_;  // where each draw's six side numbers start and end
-  DrawRecord found_;
+  DrawItems items_;
 };
+
+// One point for each of the draw's white balls found among the play's white
+// balls, five for an equal Mega Ball: ticketScore() on the play's items.
+int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
+  int score = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string_view drawn = draws.number(draw, i);
+    for (std::size_t j = 1; j <= 5; ++j) {
+      if (play[j] == drawn) {
+        ++score;
+        break;
+      }
+    }
+  }
+  if (play[6] == draws.number(draw, 5)) score += 5;
+  return score;
+}
 
 class Search {
  public:
   Search(DrawsByDate& draws, WinnerSearch which) : draws_(draws), which_(which) {}
 
   // Scores one play; a winner goes into the results. True when it won.
-  bool examine(const PlayRecord& play, std::size_t playNumber) {
-    const DrawRecord* draw = draws_.find(play.date);
-    if (draw == nullptr || ticketScore(play, *draw) < kWinningScore) return false;
-    const std::string& date = play.date;  // the draw's date text is the same
+  bool examine(const PlayItems& play, std::size_t playNumber) {
+    const DrawsByDate::Entry* draw = draws_.find(play[0]);
+    if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
+    const std::string_view date = play[0];  // the draw's date text is the same
     result.notes.push_back(which_ == WinnerSearch::LottoWinners ? lottoWinnerNote(date, playNumber)
                                                                  : anyWinnerNote(date));
-    std::string line = winnerLine(play);
+    std::string line = winnerLineOf(play);
     result.winnerLines.push_back(line);
     if (playNumber == 1) {
       result.comboText = std::move(line);
@@ -204,16 +235,16 @@ class Search {
   WinnerSearch which_;
 };
 
-// The previous plays one by one, in file order.
+// The previous plays one by one, in file order, as views into the file's text.
 class PlayReader {
  public:
   explicit PlayReader(RecordReader& plays) : plays_(plays) {}
 
   // The next play into `play`; false after the last. Throws RecordError when
   // the file ends inside a record.
-  bool next(PlayRecord& play) {
+  bool next(PlayItems& play) {
     if (plays_.atEnd()) return false;
-    play = PlayRecord::fromItems(plays_.readRecord(PlayRecord::kItems));
+    plays_.readRecord(play, kPlayRecordShape);
     ++count_;
     return true;
   }
@@ -227,17 +258,17 @@ class PlayReader {
 
 // Every play in file order. Plays are taken a few at a time so that their
 // draws' places in memory are asked for together, before the first is scored.
-WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& first) {
+WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
   Search search(draws, WinnerSearch::AnyWinners);
-  std::array<PlayRecord, kBatch> batch;
-  batch[0] = std::move(first);
+  std::array<PlayItems, kBatch> batch;
+  batch[0] = first;
   std::size_t taken = 1;
   std::size_t number = 1;
   bool more = true;
   for (;;) {
     while (more && taken < kBatch && (more = plays.next(batch[taken]))) ++taken;
-    for (std::size_t i = 0; i < taken; ++i) draws.prefetch(batch[i].date);
+    for (std::size_t i = 0; i < taken; ++i) draws.prefetch(batch[i][0]);
     for (std::size_t i = 0; i < taken; ++i) search.examine(batch[i], number++);
     if (!more) break;
     taken = 0;
@@ -248,13 +279,13 @@ WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& fir
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
 // them are counted only; plays after it are not read.
-WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& play) {
+WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayItems& play) {
   Search search(draws, WinnerSearch::LottoWinners);
   const std::string& latest = draws.latestDate();
   bool more = true;
-  while (more && play.date != latest) more = plays.next(play);
+  while (more && play[0] != latest) more = plays.next(play);
   bool winnerFound = false;
-  while (more && play.date == latest) {
+  while (more && play[0] == latest) {
     if (search.examine(play, plays.count())) winnerFound = true;
     more = plays.next(play);
   }
@@ -265,15 +296,8 @@ WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& p
 }  // namespace
 
 std::string winnerLine(const PlayRecord& play) {
-  std::string line;
-  line.reserve(34);
-  line.append(" ").append(play.date).append("   ");
-  for (std::size_t i = 0; i < play.balls.size(); ++i) {
-    if (i > 0) line.append(" ");
-    line.append(play.balls[i]);
-  }
-  line.append("   ").append(play.megaBall);
-  return line;
+  return winnerLineOf({play.date, play.balls[0], play.balls[1], play.balls[2], play.balls[3],
+                       play.balls[4], play.megaBall, play.groupPlay});
 }
 
 std::string lottoWinnerNote(std::string_view date, std::size_t playNumber) {
@@ -296,7 +320,7 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
 
   RecordReader file = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
   PlayReader plays(file);
-  PlayRecord play;
+  PlayItems play;
   if (!plays.next(play)) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   return which == WinnerSearch::AnyWinners ? anyWinners(draws, plays, play)
                                            : lottoWinners(draws, plays, play);
