@@ -2,13 +2,16 @@
 //
 // Writes a sample installation whose QVLNUM62.Dat holds 100,000 draws into a
 // temporary folder, then measures on that file:
-//   - ReadDrawRecords: readDrawRecords(), every record parsed into DrawRecords;
+//   - ScanDrawRecords: the reader proper, the file read once and every record's
+//     ten items given as views into its text;
+//   - ReadDrawRecords: readDrawRecords(), every record copied into DrawRecords
+//     of ten strings;
 //   - CountLinesMemchr: the baseline, the file read whole into memory and its
 //     lines counted with memchr.
 // Both read the file from disk into memory on every iteration. The last line
-// printed is "reader/memchr throughput ratio: X", the reader's speed over the
-// baseline's (same bytes, so the baseline's time over the reader's); the aim
-// is at least 0.33.
+// printed are "reader/memchr throughput ratio: X", the reader's speed over the
+// baseline's (same bytes, so the baseline's time over the reader's; the aim
+// is at least 0.33), and the same for the copies into DrawRecords.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 
 #include "bench_support.h"
 #include "records/paths.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 #include "tools/sample_installation.h"
 
@@ -40,6 +44,21 @@ void ReadDrawRecords(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_bytes));
 }
 BENCHMARK(ReadDrawRecords)->Unit(benchmark::kMillisecond);
+
+void ScanDrawRecords(benchmark::State& state) {
+  for (auto _ : state) {
+    const marnolt::FileText text = marnolt::FileText::read(g_history);
+    marnolt::RecordScanner scanner(text.view());
+    std::size_t records = 0;
+    const bool whole = scanner.forEachRecord(marnolt::kDrawRecordShape, [&](const auto& items) {
+      benchmark::DoNotOptimize(items.data());
+      ++records;
+    });
+    if (!whole || records != kDraws + 1) state.SkipWithError("unexpected record count");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_bytes));
+}
+BENCHMARK(ScanDrawRecords)->Unit(benchmark::kMillisecond);
 
 void CountLinesMemchr(benchmark::State& state) {
   for (auto _ : state) {
@@ -72,6 +91,8 @@ int main(int argc, char** argv) {
   // The same bytes: the baseline's time over the reader's is the reader's
   // speed over the baseline's.
   marnolt::bench::printRatio("reader/memchr throughput ratio",
+                             reporter.ratio("CountLinesMemchr", "ScanDrawRecords"));
+  marnolt::bench::printRatio("DrawRecord copies/memchr throughput ratio",
                              reporter.ratio("CountLinesMemchr", "ReadDrawRecords"));
   return 0;
 }

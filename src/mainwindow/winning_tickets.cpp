@@ -12,112 +12,142 @@ namespace marnolt {
 
 namespace {
 
-// The draws of the history by date text, read from the file only as far as
-// the look-ups need: a date not met yet reads on from where the last look-up
-// stopped and indexes every draw it passes. The file is read at most once
-// per search, and each date keeps the first draw of the file that has it.
+using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
+using PlayItems = std::array<std::string_view, PlayRecord::kItems>;
+
+// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items.
+std::string winnerLineOf(const PlayItems& play) {
+  std::string line;
+  line.reserve(34);
+  line.append(" ").append(play[0]).append("   ");
+  for (std::size_t i = 1; i <= 5; ++i) {
+    if (i > 1) line.append(" ");
+    line.append(play[i]);
+  }
+  line.append("   ").append(play[6]);
+  return line;
+}
+
+// Two digit characters as a number 0..99; kNotTwoDigits for any other text.
+constexpr std::uint8_t kNotTwoDigits = 0xFF;
+std::uint8_t twoDigitCode(std::string_view text) {
+  if (text.size() != 2) return kNotTwoDigits;
+  const unsigned a = static_cast<unsigned char>(text[0]) - '0';
+  const unsigned b = static_cast<unsigned char>(text[1]) - '0';
+  return a <= 9 && b <= 9 ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
+}
+
+// "mm-dd-yyyy" of digits as one number; nothing for any other text.
+std::optional<std::uint32_t> packedDate(std::string_view date) {
+  if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
+  std::uint32_t key = 0;
+  for (std::size_t i : {6, 7, 8, 9, 0, 1, 3, 4}) {
+    const unsigned digit = static_cast<unsigned char>(date[i]) - '0';
+    if (digit > 9) return std::nullopt;
+    key = key * 10 + digit;
+  }
+  return key;
+}
+
+// The draws of the history by date text. The newest draw is read first; the
+// rest of the file is read, whole, when a look-up first misses. Each date
+// keeps the first draw of the file that has it. A file that ends inside a
+// record fails only a look-up that the records before that point cannot
+// answer, as reading record by record would.
 //
-// Only what scoring needs is kept: the six numbers of each date's draw. Dates
-// of the form "mm-dd-yyyy" are packed into one number and kept, with numbers
-// of two characters each, in one open-addressing table, so that most look-ups
-// touch one place in memory; other dates and numbers go to side stores.
+// Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
+// with numbers of two digits go into one open-addressing table of 16-byte
+// entries, so that most look-ups touch one place in memory; other draws keep
+// their texts in a side store.
 class DrawsByDate {
  public:
+  // One draw: its six numbers as two-digit codes, or, when `side` is set,
+  // their texts in the side store.
+  struct Entry {
+    std::uint32_t key = 0;  // the packed date
+    std::uint32_t side = 0; // 1 + place in sides_, 0 when the codes hold the numbers
+    std::array<std::uint8_t, 6> numbers{};  // ball1..ball5, megaBall
+    bool used = false;
+  };
+
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history) : history_(history), slots_(kFirstSlots) {
-    latestDate_ = readNext();
+  explicit DrawsByDate(RecordReader& history)
+      : history_(history), slots_(slotCountFor(history.size())) {
+    history_.readRecord(items_, kDrawRecordShape);
+    latestDate_ = dateText(items_[0], items_[1], items_[2]);
+    add(items_);
   }
 
   const std::string& latestDate() const { return latestDate_; }
 
   // Asks for the memory that a look-up of `date` will read.
-  void prefetch(const std::string& date) const {
-    if (const std::optional<std::uint64_t> key = packedDate(date)) {
-      __builtin_prefetch(&slots_[slotOf(*key)]);
-    }
+  void prefetch(std::optional<std::uint32_t> key) const {
+    if (key) __builtin_prefetch(&slots_[slotOf(*key)]);
   }
 
-  // The numbers of the first draw of the file dated `date` (the other items
-  // are left empty), or none; valid until the next call. Throws RecordError
-  // when the file ends inside a record before the draw is found.
-  const DrawRecord* find(const std::string& date) {
-    const std::optional<std::uint64_t> key = packedDate(date);
+  // The first draw of the file dated `date`, or none. Throws RecordError
+  // when the file ends inside a record and the draw is not among those
+  // before it.
+  const Entry* find(std::string_view date) { return find(date, packedDate(date)); }
+  // The same with the date's packedDate().
+  const Entry* find(std::string_view date, std::optional<std::uint32_t> key) {
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    if (readAll_) return nullptr;
+    const bool complete = readToEnd();
     const Entry* entry = lookUp(date, key);
-    while (entry == nullptr && !history_.atEnd()) {
-      if (readNext() == date) entry = lookUp(date, key);
+    if (entry == nullptr && !complete) {
+      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
+                        "the file ends in the middle of a record");
     }
-    if (entry == nullptr) return nullptr;
-    if (entry->inPlace) {
-      for (std::size_t i = 0; i < 5; ++i) found_.balls[i].assign(&entry->numbers[2 * i], 2);
-      found_.megaBall.assign(&entry->numbers[10], 2);
-    } else {
-      const std::array<std::uint32_t, 7>& cut = cuts_[entry->side];
-      for (std::size_t i = 0; i < 5; ++i) {
-        found_.balls[i].assign(sideNumbers_, cut[i], cut[i + 1] - cut[i]);
-      }
-      found_.megaBall.assign(sideNumbers_, cut[5], cut[6] - cut[5]);
-    }
-    return &found_;
+    return entry;
+  }
+
+  // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
+  bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
+    if (entry.side == 0) return entry.numbers[i] == code;
+    return sides_[entry.side - 1].numbers[i] == text;
   }
 
  private:
-  static constexpr std::size_t kFirstSlots = 1024;
-
-  struct Entry {
-    std::uint64_t key = 0;
-    bool used = false;
-    bool inPlace = false;            // the numbers are in `numbers`, else at cuts_[side]
-    std::uint32_t side = 0;
-    std::array<char, 12> numbers{};  // ball1..ball5, megaBall, two characters each
+  struct Side {
+    std::string date;
+    std::array<std::string, 6> numbers;
   };
 
-  // "mm-dd-yyyy" (ten characters, hyphens third and sixth) as one number: its
-  // eight other characters. Two such texts are equal exactly when their
-  // numbers are. Other texts do not pack.
-  static std::optional<std::uint64_t> packedDate(std::string_view date) {
-    if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
-    std::uint64_t key = 0;
-    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
-      key = key << 8 | static_cast<unsigned char>(date[i]);
-    }
-    return key;
+  // A power of two that keeps the table at most three quarters full for the
+  // draws a file of `bytes` holds in the written form.
+  static std::size_t slotCountFor(std::size_t bytes) {
+    const std::size_t draws = bytes / kDrawRecordShape.length() + 1;
+    std::size_t slots = 1024;
+    while (slots * 3 < draws * 4) slots *= 2;
+    return slots;
   }
 
-  // A date's first slot follows its place in the calendar (year, then
-  // month, then day), so that the draws of a history, which come in date
-  // order, fill the table from one end to the other rather than all over it.
-  std::size_t slotOf(std::uint64_t key) const {
-    auto digits = [key](int first, int count) {
-      std::size_t value = 0;
-      for (int i = first; i < first + count; ++i) {
-        value = value * 10 + ((key >> (8 * (7 - i))) & 0xFF) - '0';
-      }
-      return value;
-    };
-    const std::size_t day = digits(0, 2) * 32 + digits(2, 2);
-    return (digits(4, 4) * 512 + day) & (slots_.size() - 1);
+  std::size_t slotOf(std::uint32_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B1u) >> 8) & (slots_.size() - 1);
   }
 
   // The table's slot of `key`: its entry, or the empty slot where it goes.
-  Entry& slotFor(std::uint64_t key) {
+  Entry& slotFor(std::uint32_t key) {
     std::size_t i = slotOf(key);
     while (slots_[i].used && slots_[i].key != key) i = (i + 1) & (slots_.size() - 1);
     return slots_[i];
   }
 
-  const Entry* lookUp(const std::string& date, std::optional<std::uint64_t> key) {
+  const Entry* lookUp(std::string_view date, std::optional<std::uint32_t> key) {
     if (key) {
       const Entry& slot = slotFor(*key);
-      return slot.used ? &slot : nullptr;
+      if (slot.used) return &slot;
     }
-    auto it = otherDates_.find(date);
+    if (otherDates_.empty()) return nullptr;
+    auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
   }
 
-  // Doubles the table once it is half full.
+  // Doubles the table once it is three quarters full.
   void growIfNeeded() {
-    if (2 * (used_ + 1) <= slots_.size()) return;
+    if (4 * (used_ + 1) <= 3 * slots_.size()) return;
     std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Entry& entry : old) {
@@ -125,35 +155,34 @@ class DrawsByDate {
     }
   }
 
-  // Reads the next draw and indexes it unless its date has a draw already;
-  // gives its date text.
-  std::string readNext() {
-    const Items items = history_.readRecord(DrawRecord::kItems);
-    std::string date = dateText(items[0], items[1], items[2]);
-    const std::optional<std::uint64_t> key = packedDate(date);
-    if (lookUp(date, key) != nullptr) return date;
-
+  // Indexes a draw unless its date has one already.
+  void add(const DrawItems& items) {
     Entry entry;
     entry.used = true;
-    entry.inPlace = true;
     for (std::size_t i = 0; i < 6; ++i) {
-      const std::string& number = items[3 + i];  // ball1..ball5, megaBall
-      if (number.size() != 2) {
-        entry.inPlace = false;
-        break;
-      }
-      entry.numbers[2 * i] = number[0];
-      entry.numbers[2 * i + 1] = number[1];
+      entry.numbers[i] = twoDigitCode(items[3 + i]);
+      if (entry.numbers[i] == kNotTwoDigits) entry.side = 1;
     }
-    if (!entry.inPlace) {
-      std::array<std::uint32_t, 7> cut{};
-      for (std::size_t i = 0; i < 6; ++i) {
-        cut[i] = static_cast<std::uint32_t>(sideNumbers_.size());
-        sideNumbers_ += items[3 + i];
-      }
-      cut[6] = static_cast<std::uint32_t>(sideNumbers_.size());
-      entry.side = static_cast<std::uint32_t>(cuts_.size());
-      cuts_.push_back(cut);
+    const bool digitsDate = items[0].size() == 2 && items[1].size() == 2 && items[2].size() == 4;
+    std::optional<std::uint32_t> key;
+    std::string date;
+    if (digitsDate) {
+      char text[10] = {items[0][0], items[0][1], '-', items[1][0], items[1][1], '-',
+                       items[2][0], items[2][1], items[2][2], items[2][3]};
+      key = packedDate(std::string_view(text, 10));
+    }
+    if (!key) date = dateText(items[0], items[1], items[2]);
+    if (key) {
+      Entry& slot = slotFor(*key);
+      if (slot.used) return;
+    } else if (otherDates_.count(date) != 0) {
+      return;
+    }
+    if (entry.side != 0) {
+      Side side;
+      for (std::size_t i = 0; i < 6; ++i) side.numbers[i] = std::string(items[3 + i]);
+      sides_.push_back(std::move(side));
+      entry.side = static_cast<std::uint32_t>(sides_.size());
     }
     if (key) {
       growIfNeeded();
@@ -161,9 +190,25 @@ class DrawsByDate {
       slotFor(*key) = entry;
       ++used_;
     } else {
-      otherDates_.emplace(date, entry);
+      otherDates_.emplace(std::move(date), entry);
     }
-    return date;
+  }
+
+  // Indexes every draw left in the file. False when the file ends inside a
+  // record (the draws before it are indexed).
+  bool readToEnd() {
+    if (readAll_) return complete_;
+    readAll_ = true;
+    try {
+      while (!history_.atEnd()) {
+        history_.readRecord(items_, kDrawRecordShape);
+        add(items_);
+      }
+      complete_ = true;
+    } catch (const RecordError&) {
+      complete_ = false;
+    }
+    return complete_;
   }
 
   RecordReader& history_;
@@ -171,23 +216,43 @@ class DrawsByDate {
   std::vector<Entry> slots_;  // a power of two of them
   std::size_t used_ = 0;
   std::unordered_map<std::string, Entry> otherDates_;
-  std::string sideNumbers_;                         // numbers not of two characters, run together
-  std::vector<std::array<std::uint32_t, 7>> cuts_;  // where each draw's six side numbers start and end
-  DrawRecord found_;
+  std::vector<Side> sides_;
+  DrawItems items_;
+  bool readAll_ = false;
+  bool complete_ = false;
 };
+
+// One point for each of the draw's white balls found among the play's white
+// balls, five for an equal Mega Ball: ticketScore() on the play's items.
+int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
+  std::array<std::uint8_t, 6> codes;
+  for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
+  int score = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t j = 0; j < 5; ++j) {
+      if (draws.same(draw, i, play[1 + j], codes[j])) {
+        ++score;
+        break;
+      }
+    }
+  }
+  if (draws.same(draw, 5, play[6], codes[5])) score += 5;
+  return score;
+}
 
 class Search {
  public:
   Search(DrawsByDate& draws, WinnerSearch which) : draws_(draws), which_(which) {}
 
   // Scores one play; a winner goes into the results. True when it won.
-  bool examine(const PlayRecord& play, std::size_t playNumber) {
-    const DrawRecord* draw = draws_.find(play.date);
-    if (draw == nullptr || ticketScore(play, *draw) < kWinningScore) return false;
-    const std::string& date = play.date;  // the draw's date text is the same
+  bool examine(const PlayItems& play, std::size_t playNumber,
+               std::optional<std::uint32_t> key) {
+    const DrawsByDate::Entry* draw = draws_.find(play[0], key);
+    if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
+    const std::string_view date = play[0];  // the draw's date text is the same
     result.notes.push_back(which_ == WinnerSearch::LottoWinners ? lottoWinnerNote(date, playNumber)
                                                                  : anyWinnerNote(date));
-    std::string line = winnerLine(play);
+    std::string line = winnerLineOf(play);
     result.winnerLines.push_back(line);
     if (playNumber == 1) {
       result.comboText = std::move(line);
@@ -204,16 +269,16 @@ class Search {
   WinnerSearch which_;
 };
 
-// The previous plays one by one, in file order.
+// The previous plays one by one, in file order, as views into the file's text.
 class PlayReader {
  public:
   explicit PlayReader(RecordReader& plays) : plays_(plays) {}
 
   // The next play into `play`; false after the last. Throws RecordError when
   // the file ends inside a record.
-  bool next(PlayRecord& play) {
+  bool next(PlayItems& play) {
     if (plays_.atEnd()) return false;
-    play = PlayRecord::fromItems(plays_.readRecord(PlayRecord::kItems));
+    plays_.readRecord(play, kPlayRecordShape);
     ++count_;
     return true;
   }
@@ -227,18 +292,22 @@ class PlayReader {
 
 // Every play in file order. Plays are taken a few at a time so that their
 // draws' places in memory are asked for together, before the first is scored.
-WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& first) {
+WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
   Search search(draws, WinnerSearch::AnyWinners);
-  std::array<PlayRecord, kBatch> batch;
-  batch[0] = std::move(first);
+  std::array<PlayItems, kBatch> batch;
+  std::array<std::optional<std::uint32_t>, kBatch> keys;
+  batch[0] = first;
   std::size_t taken = 1;
   std::size_t number = 1;
   bool more = true;
   for (;;) {
     while (more && taken < kBatch && (more = plays.next(batch[taken]))) ++taken;
-    for (std::size_t i = 0; i < taken; ++i) draws.prefetch(batch[i].date);
-    for (std::size_t i = 0; i < taken; ++i) search.examine(batch[i], number++);
+    for (std::size_t i = 0; i < taken; ++i) {
+      keys[i] = packedDate(batch[i][0]);
+      draws.prefetch(keys[i]);
+    }
+    for (std::size_t i = 0; i < taken; ++i) search.examine(batch[i], number++, keys[i]);
     if (!more) break;
     taken = 0;
   }
@@ -248,14 +317,14 @@ WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& fir
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
 // them are counted only; plays after it are not read.
-WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& play) {
+WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayItems& play) {
   Search search(draws, WinnerSearch::LottoWinners);
   const std::string& latest = draws.latestDate();
   bool more = true;
-  while (more && play.date != latest) more = plays.next(play);
+  while (more && play[0] != latest) more = plays.next(play);
   bool winnerFound = false;
-  while (more && play.date == latest) {
-    if (search.examine(play, plays.count())) winnerFound = true;
+  while (more && play[0] == latest) {
+    if (search.examine(play, plays.count(), packedDate(play[0]))) winnerFound = true;
     more = plays.next(play);
   }
   if (!winnerFound) search.result.comboText = std::string(kNoCurrentWinner);
@@ -265,15 +334,8 @@ WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayRecord& p
 }  // namespace
 
 std::string winnerLine(const PlayRecord& play) {
-  std::string line;
-  line.reserve(34);
-  line.append(" ").append(play.date).append("   ");
-  for (std::size_t i = 0; i < play.balls.size(); ++i) {
-    if (i > 0) line.append(" ");
-    line.append(play.balls[i]);
-  }
-  line.append("   ").append(play.megaBall);
-  return line;
+  return winnerLineOf({play.date, play.balls[0], play.balls[1], play.balls[2], play.balls[3],
+                       play.balls[4], play.megaBall, play.groupPlay});
 }
 
 std::string lottoWinnerNote(std::string_view date, std::size_t playNumber) {
@@ -296,7 +358,7 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
 
   RecordReader file = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
   PlayReader plays(file);
-  PlayRecord play;
+  PlayItems play;
   if (!plays.next(play)) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   return which == WinnerSearch::AnyWinners ? anyWinners(draws, plays, play)
                                            : lottoWinners(draws, plays, play);

@@ -6,9 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <memory>
 
 #include "records/file_replace.h"
 #include "records/record_error.h"
@@ -50,85 +48,71 @@ bool endSwallowsAppend(std::string_view text) {
 
 }  // namespace
 
-RecordReader::RecordReader(std::string text, std::filesystem::path name)
-    : text_(std::move(text)), name_(std::move(name)) {}
+FileText FileText::copyOf(std::string_view text) {
+  FileText copy;
+  copy.data_ = std::make_unique_for_overwrite<char[]>(text.size());
+  if (!text.empty()) std::memcpy(copy.data_.get(), text.data(), text.size());
+  copy.size_ = text.size();
+  return copy;
+}
 
-bool RecordReader::atEnd() const {
-  for (std::size_t i = pos_; i < text_.size(); ++i) {
-    char c = text_[i];
-    if (!isBlank(c) && !isLineEndChar(c)) return false;
+FileText FileText::read(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    throw RecordError(RecordError::Kind::Open, path,
+                      "could not open " + path.filename().string());
   }
-  return true;
-}
-
-void RecordReader::skipBlanks() {
-  while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
-}
-
-bool RecordReader::atLineEnd() const {
-  return pos_ < text_.size() && isLineEndChar(text_[pos_]);
-}
-
-void RecordReader::consumeLineEnd() {
-  if (pos_ >= text_.size()) return;
-  if (text_[pos_] == '\r') {
-    ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-  } else if (text_[pos_] == '\n') {
-    ++pos_;
+  // One byte more than the file's size: a read that fills it tells that the
+  // file grew since fstat(), and the rest is read in larger steps.
+  std::size_t capacity = static_cast<std::size_t>(st.st_size) + 1;
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
+  std::size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    if (got == capacity) {
+      const std::size_t larger = capacity * 2;
+      auto grown = std::make_unique_for_overwrite<char[]>(larger);
+      std::memcpy(grown.get(), data.get(), got);
+      data = std::move(grown);
+      capacity = larger;
+    }
+    const ssize_t n = ::read(fd, data.get() + got, capacity - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
+  ::close(fd);
+  if (!ok) {
+    throw RecordError(RecordError::Kind::Open, path,
+                      "could not read " + path.filename().string());
+  }
+  FileText text;
+  text.data_ = std::move(data);
+  text.size_ = got;
+  return text;
+}
+
+RecordReader::RecordReader(std::string_view text, std::filesystem::path name)
+    : RecordReader(FileText::copyOf(text), std::move(name)) {}
+
+RecordReader::RecordReader(FileText text, std::filesystem::path name)
+    : text_(std::move(text)), name_(std::move(name)), scanner_(text_.view()) {}
+
+void RecordReader::throwPastEnd() const {
+  throw RecordError(RecordError::Kind::ReadPastEnd, name_,
+                    "the file ends in the middle of a record");
 }
 
 void RecordReader::readItem(std::string& out) {
-  const char* data = text_.data();
-  const std::size_t size = text_.size();
-  skipBlanks();
-  // Empty lines between records separate nothing: pass over them, unless a
-  // comma came just before (then the line end closes an empty item).
-  while (!afterComma_ && atLineEnd()) {
-    consumeLineEnd();
-    skipBlanks();
-  }
-  if (pos_ >= size) {
-    afterComma_ = false;
-    throw RecordError(RecordError::Kind::ReadPastEnd, name_,
-                      "the file ends in the middle of a record");
-  }
-
-  if (data[pos_] == '"') {
-    // Items are short: a plain scan beats a library call here.
-    const char* hit = nullptr;
-    for (std::size_t i = pos_ + 1; i < size; ++i) {
-      if (data[i] == '"') {
-        hit = data + i;
-        break;
-      }
-    }
-    if (!hit) {
-      // An unterminated quote takes the rest of the file.
-      out.assign(data + pos_ + 1, size - pos_ - 1);
-      pos_ = size;
-      afterComma_ = false;
-      return;
-    }
-    const std::size_t close = static_cast<std::size_t>(hit - data);
-    out.assign(data + pos_ + 1, close - pos_ - 1);
-    pos_ = close + 1;
-    while (pos_ < size && data[pos_] != ',' && !isLineEndChar(data[pos_])) ++pos_;
-  } else {
-    const std::size_t start = pos_;
-    while (pos_ < size && data[pos_] != ',' && !isLineEndChar(data[pos_])) ++pos_;
-    std::size_t end = pos_;
-    while (end > start && isBlank(data[end - 1])) --end;
-    out.assign(data + start, end - start);
-  }
-  if (pos_ < size && data[pos_] == ',') {
-    ++pos_;
-    afterComma_ = true;
-  } else {
-    consumeLineEnd();
-    afterComma_ = false;
-  }
+  std::string_view item;
+  if (!scanner_.nextItem(item)) throwPastEnd();
+  out.assign(item);
 }
 
 Items RecordReader::readRecord(std::size_t k) {
@@ -145,35 +129,7 @@ std::vector<Items> RecordReader::readAll(std::size_t k) {
 }
 
 RecordReader RecordFile::openForReading(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    throw RecordError(RecordError::Kind::Open, path,
-                      "could not open " + path.filename().string());
-  }
-  std::string text;
-  text.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t got = 0;
-  bool ok = true;
-  for (;;) {
-    if (got == text.size()) text.resize(text.size() + 4096);  // the file grew
-    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (!ok) {
-    throw RecordError(RecordError::Kind::Open, path,
-                      "could not read " + path.filename().string());
-  }
-  text.resize(got);
-  return RecordReader(std::move(text), path);
+  return RecordReader(FileText::read(path), path);
 }
 
 std::string RecordFile::formatRecord(const Items& items) {

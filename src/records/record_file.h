@@ -17,11 +17,14 @@
 // Writing: each item between double quotes, items joined by one comma, the
 // record ended by CR LF.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/record_scan.h"
 
 namespace marnolt {
 
@@ -31,14 +34,26 @@ using Items = std::vector<std::string>;
 // an unterminated quote ends at the end of the text.
 class RecordReader {
  public:
-  explicit RecordReader(std::string text, std::filesystem::path name = {});
+  explicit RecordReader(std::string_view text, std::filesystem::path name = {});
+  RecordReader(FileText text, std::filesystem::path name);
 
   // True when nothing but blanks and line ends is left to read.
-  bool atEnd() const;
+  bool atEnd() const { return scanner_.atEnd(); }
 
   // The next k items. Throws RecordError(ReadPastEnd) when the text holds
   // fewer than k further items; the reader is then at its end.
   Items readRecord(std::size_t k);
+
+  // The next K items as views into text(), valid while the reader lives.
+  // Throws as readRecord() does.
+  template <std::size_t K>
+  void readRecord(std::array<std::string_view, K>& items) {
+    if (!scanner_.nextRecord(items)) throwPastEnd();
+  }
+  template <std::size_t K>
+  void readRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
+    if (!scanner_.nextRecord(items, shape)) throwPastEnd();
+  }
 
   // Every remaining record of k items. A last record with fewer than k items
   // throws, as readRecord() does.
@@ -51,16 +66,15 @@ class RecordReader {
   const std::filesystem::path& name() const { return name_; }
   // Bytes of text in all.
   std::size_t size() const { return text_.size(); }
+  // The text read from, which outlives the reader's moves.
+  std::string_view text() const { return text_.view(); }
 
  private:
-  void skipBlanks();
-  bool atLineEnd() const;
-  void consumeLineEnd();
+  [[noreturn]] void throwPastEnd() const;
 
-  std::string text_;
+  FileText text_;  // its bytes stay in place when the reader moves
   std::filesystem::path name_;
-  std::size_t pos_ = 0;
-  bool afterComma_ = false;
+  RecordScanner scanner_;
 };
 
 // File access with the record rules above. Paths are used as given; callers

@@ -25,18 +25,45 @@ std::array<std::string*, PlayRecord::kItems> fieldsOf(PlayRecord& p) {
           &p.megaBall, &p.groupPlay};
 }
 
+[[noreturn]] void throwPastEnd(const std::filesystem::path& path) {
+  throw RecordError(RecordError::Kind::ReadPastEnd, path,
+                    "the file ends in the middle of a record");
+}
+
+// Each record type's items read at once where a record stands in the form
+// the program writes.
+template <typename Record>
+struct ShapeOf {};
+template <>
+struct ShapeOf<DrawRecord> {
+  static constexpr const auto& shape = kDrawRecordShape;
+};
+template <>
+struct ShapeOf<PlayRecord> {
+  static constexpr const auto& shape = kPlayRecordShape;
+};
+
 template <typename Record>
 std::vector<Record> readAll(const std::filesystem::path& path) {
-  RecordReader reader = RecordFile::openForReading(path);
+  const FileText text = FileText::read(path);
+  RecordScanner scanner(text.view());
   std::vector<Record> records;
   // About the number of records of a file the program wrote (items of at
   // least two characters, quoted, with a separator): spares the copies of a
   // growing vector.
-  records.reserve(reader.size() / (Record::kItems * 4 + 2) + 1);
-  while (!reader.atEnd()) {
+  records.reserve(text.size() / (Record::kItems * 4 + 2) + 1);
+  auto each = [&](const auto& items) {
     Record& r = records.emplace_back();
-    for (std::string* field : fieldsOf(r)) reader.readItem(*field);
+    const auto fields = fieldsOf(r);
+    for (std::size_t i = 0; i < Record::kItems; ++i) fields[i]->assign(items[i]);
+  };
+  bool whole = false;
+  if constexpr (requires { ShapeOf<Record>::shape; }) {
+    whole = scanner.forEachRecord(ShapeOf<Record>::shape, each);
+  } else {
+    whole = scanner.forEachRecord<Record::kItems>(each);
   }
+  if (!whole) throwPastEnd(path);
   return records;
 }
 
@@ -109,11 +136,23 @@ Items PlayRecord::toItems() const {
   return {date, balls[0], balls[1], balls[2], balls[3], balls[4], megaBall, groupPlay};
 }
 
-std::string drawLine(std::string_view date, const std::array<std::string, 5>& balls,
-                     std::string_view megaBall, std::string_view groupPlay) {
+namespace {
+
+// " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group, the
+// date given whole or as month, day and year to be joined by "-".
+std::string lineOf(std::initializer_list<std::string_view> date,
+                   const std::array<std::string_view, 5>& balls, std::string_view megaBall,
+                   std::string_view groupPlay) {
   std::string line;
   line.reserve(48);
-  line.append(" ").append(date).append("    ");
+  line.append(" ");
+  bool first = true;
+  for (std::string_view part : date) {
+    if (!first) line.append("-");
+    line.append(part);
+    first = false;
+  }
+  line.append("    ");
   for (std::size_t i = 0; i < 5; ++i) {
     if (i > 0) line.append(" ");
     line.append(balls[i]);
@@ -122,8 +161,25 @@ std::string drawLine(std::string_view date, const std::array<std::string, 5>& ba
   return line;
 }
 
+std::array<std::string_view, 5> viewsOf(const std::array<std::string, 5>& balls) {
+  return {balls[0], balls[1], balls[2], balls[3], balls[4]};
+}
+
+}  // namespace
+
+std::string drawLine(std::string_view date, const std::array<std::string, 5>& balls,
+                     std::string_view megaBall, std::string_view groupPlay) {
+  return lineOf({date}, viewsOf(balls), megaBall, groupPlay);
+}
+
 std::string drawLine(const DrawRecord& draw) {
-  return drawLine(draw.date(), draw.balls, draw.megaBall, draw.groupPlay);
+  return lineOf({draw.month, draw.day, draw.year}, viewsOf(draw.balls), draw.megaBall,
+                draw.groupPlay);
+}
+
+std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items) {
+  return lineOf({items[0], items[1], items[2]}, {items[3], items[4], items[5], items[6], items[7]},
+                items[8], items[9]);
 }
 
 std::string drawLine(const PlayRecord& play) {
@@ -184,9 +240,12 @@ std::vector<AmountRecord> readAmountRecords(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> readSelectionLines(const std::filesystem::path& path) {
-  RecordReader reader = RecordFile::openForReading(path);
+  const FileText text = FileText::read(path);
+  RecordScanner scanner(text.view());
   std::vector<std::string> lines;
-  while (!reader.atEnd()) lines.push_back(reader.readRecord(1).front());
+  if (!scanner.forEachRecord<1>([&](const auto& items) { lines.emplace_back(items[0]); })) {
+    throwPastEnd(path);
+  }
   return lines;
 }
 

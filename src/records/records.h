@@ -74,6 +74,11 @@ struct PlayRecord {
   bool operator==(const PlayRecord&) const = default;
 };
 
+// The form in which the program writes draws and plays whose items have
+// their nominal widths: such records are read in one step.
+inline constexpr RecordShape<DrawRecord::kItems> kDrawRecordShape({2, 2, 4, 2, 2, 2, 2, 2, 2, 8});
+inline constexpr RecordShape<PlayRecord::kItems> kPlayRecordShape({10, 2, 2, 2, 2, 2, 2, 8});
+
 // ---- Display lines ------------------------------------------------------
 
 // The fixed-column line of one draw or play in the main window's lists:
@@ -83,6 +88,8 @@ struct PlayRecord {
 std::string drawLine(std::string_view date, const std::array<std::string, 5>& balls,
                      std::string_view megaBall, std::string_view groupPlay);
 std::string drawLine(const DrawRecord& draw);
+// The same from a draw record's ten items, in file order.
+std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items);
 std::string drawLine(const PlayRecord& play);
 
 // Columns of a draw line as the parsers cut them.

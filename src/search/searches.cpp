@@ -1,5 +1,7 @@
 #include "search/searches.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "records/paths.h"
@@ -14,35 +16,24 @@ constexpr std::size_t kFirstBall = 3;
 constexpr std::size_t kMegaBall = 8;
 constexpr std::size_t kGroupPlay = 9;
 
-// The draw line of a record's ten items, which it takes over.
-std::string lineOf(Items& items) {
-  DrawRecord draw;
-  draw.month = std::move(items[0]);
-  draw.day = std::move(items[1]);
-  draw.year = std::move(items[2]);
-  for (std::size_t i = 0; i < draw.balls.size(); ++i) {
-    draw.balls[i] = std::move(items[kFirstBall + i]);
-  }
-  draw.megaBall = std::move(items[kMegaBall]);
-  draw.groupPlay = std::move(items[kGroupPlay]);
-  return drawLine(draw);
-}
+using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
 
-// Reads every record of the history in file order and keeps the lines of
-// those that `matches` accepts.
+// Reads every record of the history in file order, as views into its text,
+// and keeps the lines of those that `matches` accepts.
 template <typename Match>
 std::vector<std::string> scan(RecordReader& history, Match matches) {
   std::vector<std::string> lines;
+  DrawItems items;
   while (!history.atEnd()) {
-    Items items = history.readRecord(DrawRecord::kItems);
-    if (matches(items)) lines.push_back(lineOf(items));
+    history.readRecord(items, kDrawRecordShape);
+    if (matches(items)) lines.push_back(drawLine(items));
   }
   return lines;
 }
 
 // True when `number` equals one of the compared fields: the five white balls,
 // and the Mega Ball when `withMegaBall`.
-bool holds(const Items& items, std::string_view number, bool withMegaBall) {
+bool holds(const DrawItems& items, std::string_view number, bool withMegaBall) {
   const std::size_t last = withMegaBall ? kMegaBall : kMegaBall - 1;
   for (std::size_t i = kFirstBall; i <= last; ++i) {
     if (items[i] == number) return true;
@@ -67,7 +58,7 @@ std::string searchNumber(const ToggleRow& row) {
 
 SearchResult searchByNumber(RecordReader& history, std::string_view number) {
   SearchResult result;
-  result.lines = scan(history, [&](const Items& items) { return holds(items, number, true); });
+  result.lines = scan(history, [&](const DrawItems& items) { return holds(items, number, true); });
   result.summary = numberSummary(number, result.count());
   return result;
 }
@@ -87,7 +78,7 @@ std::string numberSummary(std::string_view number, std::size_t count) {
 
 SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
   SearchResult result;
-  result.lines = scan(history, [&](const Items& items) { return items[kGroupPlay] == key; });
+  result.lines = scan(history, [&](const DrawItems& items) { return items[kGroupPlay] == key; });
   result.summary = groupPlaySummary(key, result.count());
   return result;
 }
@@ -126,7 +117,7 @@ CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row)
                          selected == std::vector<std::size_t>{0, 1, 3};
 
   search.outcome = CombinationOutcome::Searched;
-  search.result.lines = scan(history, [&](const Items& items) {
+  search.result.lines = scan(history, [&](const DrawItems& items) {
     for (const std::string& number : numbers) {
       if (!holds(items, number, !whiteOnly)) return false;
     }

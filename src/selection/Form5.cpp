@@ -110,13 +110,15 @@ void Form5::Form_Load() {
   move(x(), geometry::twipsToPixels(kLoadTopTwips));
   ResetBoard();
 
-  const selection::WindowLoad load = selection::loadSelectionWindow(folder());
+  selection::WindowLoad load = selection::loadSelectionWindow(folder());
   Combo1->removeAll();
+  previousPlays_.reset();
   if (load.ok) {
     fill(Combo8, load.nextPlays);
     fill(Combo7, load.previousPlays);
     if (!load.previousPlays.empty()) Command60->setEnabled(true);
     if (load.panel4) StatusBar1->setPanelText(4, qs(*load.panel4));
+    previousPlays_ = std::move(load.previousPlays);
   } else {
     // The current selections could not be emptied: recording plays on top of
     // an earlier window's selections is not offered.
@@ -161,7 +163,10 @@ void Form5::Command4_Click() {
 }
 
 void Form5::Command5_Click() {
-  const selection::CommitResult result = selection::commitPlays(folder(), toWindows1252(Label1->text()));
+  const std::string caption = toWindows1252(Label1->text());
+  const selection::CommitResult result =
+      previousPlays_ ? selection::commitPlays(folder(), caption, *previousPlays_)
+                     : selection::commitPlays(folder(), caption);
   if (!result.committed) {
     if (result.message) showMessage(this, *result.message);
     return;

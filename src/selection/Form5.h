@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
+
+#include "selection/play_lists.h"
 
 class QFrame;
 class QLabel;
@@ -126,6 +129,9 @@ class Form5 : public QWidget {
   std::filesystem::path installFolder_;
   std::array<ColorButton*, 79> board_{};
   bool loaded_ = false;
+  // The previous plays as the load listed them: "Done" shows them again
+  // without reading the file anew. None when the load could not read them.
+  std::optional<selection::ListContents> previousPlays_;
 };
 
 }  // namespace marnolt

@@ -88,7 +88,11 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
   return plays;
 }
 
-CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
+namespace {
+
+// Commits; reads the previous plays for the result only when `held` is null.
+CommitResult commit(const std::filesystem::path& installFolder, std::string_view caption,
+                    const ListContents* held) {
   CommitResult result;
   const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
   const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
@@ -124,7 +128,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     } else {
       next = current;
     }
-    previous = readPlayRecords(previousPath);
+    if (held == nullptr) previous = readPlayRecords(previousPath);
   } catch (const RecordError& e) {
     result.message = fileMessage(e);
     return result;
@@ -148,7 +152,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
   }
 
   result.committed = true;
-  result.previousPlays = previousPlaysList(previous);
+  result.previousPlays = held != nullptr ? *held : previousPlaysList(previous);
   if (next.empty()) {
     result.panel4 = "Lotto Plays: 0";
   } else {
@@ -160,6 +164,17 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
   }
   result.nextPlays = std::move(next);
   return result;
+}
+
+}  // namespace
+
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
+  return commit(installFolder, caption, nullptr);
+}
+
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
+                         const ListContents& heldPreviousPlays) {
+  return commit(installFolder, caption, &heldPreviousPlays);
 }
 
 }  // namespace marnolt::selection

@@ -44,5 +44,10 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 // Refused without changes: no current selection, a run the calendar cannot
 // date, any file that cannot be read or written (the message names it).
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
+// The same for a window that holds the previous plays' list already (as the
+// window load gave it): QVL6MEG2.PLY is not read again, and `previousPlays`
+// of the result is `heldPreviousPlays`.
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
+                         const ListContents& heldPreviousPlays);
 
 }  // namespace marnolt::selection

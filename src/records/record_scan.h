@@ -1,0 +1,258 @@
+#pragma once
+// Items of text-record files as views into the text, without a copy or an
+// allocation per item. The rules are those of RecordReader (record_file.h),
+// which reads through this scanner too; a view stays valid as long as the
+// text it points into.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace marnolt {
+
+// The form in which the program writes a record of K items whose items have
+// the given widths: each item between double quotes, one comma between
+// items, CR LF at the end, at most 64 bytes in all. A record that stands in
+// the text exactly so is read in one step.
+template <std::size_t K>
+class RecordShape {
+ public:
+  constexpr explicit RecordShape(const std::array<std::size_t, K>& widths) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < K; ++i) {
+      quotes_ |= std::uint64_t{1} << pos;
+      starts_[i] = pos + 1;
+      widths_[i] = widths[i];
+      pos += 1 + widths[i];
+      quotes_ |= std::uint64_t{1} << pos;
+      ++pos;
+      if (i + 1 < K) commas_ |= std::uint64_t{1} << pos++;
+    }
+    length_ = pos + 2;
+    words_ = (length_ + 7) / 8;
+    lengthMask_ = length_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length_) - 1;
+  }
+
+  // True when the text at `at`, with `available` bytes from there on, starts
+  // with a record of this shape whose items hold no double quote; then
+  // `items` holds them.
+  bool read(const char* at, std::size_t available, std::array<std::string_view, K>& items) const {
+    if constexpr (std::endian::native != std::endian::little) {
+      return false;
+    } else {
+      if (available < words_ * 8) return false;
+      std::uint64_t quotes = 0;
+      std::uint64_t commas = 0;
+      for (std::size_t w = 0; w < words_; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, at + 8 * w, 8);
+        quotes |= byteMask(word, '"') << (8 * w);
+        commas |= byteMask(word, ',') << (8 * w);
+      }
+      if ((quotes & lengthMask_) != quotes_ || (commas & commas_) != commas_ ||
+          at[length_ - 2] != '\r' || at[length_ - 1] != '\n') {
+        return false;
+      }
+      for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
+      return true;
+    }
+  }
+
+  std::size_t length() const { return length_; }
+
+ private:
+  // One bit per byte of `word` (bit k for byte k) that equals `c`.
+  static std::uint64_t byteMask(std::uint64_t word, char c) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = word ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+    // 0x80 in each byte of x that is zero, and nowhere else.
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return ((zero >> 7) * 0x0102040810204080ull) >> 56;
+  }
+
+  std::uint64_t quotes_ = 0;
+  std::uint64_t commas_ = 0;
+  std::uint64_t lengthMask_ = 0;
+  std::array<std::size_t, K> starts_{};
+  std::array<std::size_t, K> widths_{};
+  std::size_t length_ = 0;
+  std::size_t words_ = 0;
+};
+
+class RecordScanner {
+ public:
+  RecordScanner() = default;
+  explicit RecordScanner(std::string_view text) : text_(text) {}
+
+  // True when nothing but blanks and line ends is left to read.
+  bool atEnd() const {
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+      if (!isBlank(text_[i]) && !isLineEndChar(text_[i])) return false;
+    }
+    return true;
+  }
+
+  // The next item into `item`. False when the text holds no further item;
+  // the scanner is then at its end.
+  bool nextItem(std::string_view& item) {
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t pos = pos_;
+    while (pos < size && isBlank(data[pos])) ++pos;
+    // Empty lines between records separate nothing: pass over them, unless a
+    // comma came just before (then the line end closes an empty item).
+    if (!afterComma_) {
+      while (pos < size && isLineEndChar(data[pos])) {
+        ++pos;
+        while (pos < size && isBlank(data[pos])) ++pos;
+      }
+    }
+    if (pos >= size) {
+      pos_ = size;
+      afterComma_ = false;
+      return false;
+    }
+
+    if (data[pos] == '"') {
+      std::size_t close = pos + 1;
+      while (close < size && data[close] != '"') ++close;
+      if (close >= size) {
+        // An unterminated quote takes the rest of the text.
+        item = std::string_view(data + pos + 1, size - pos - 1);
+        pos_ = size;
+        afterComma_ = false;
+        return true;
+      }
+      item = std::string_view(data + pos + 1, close - pos - 1);
+      pos = close + 1;
+      while (pos < size && data[pos] != ',' && !isLineEndChar(data[pos])) ++pos;
+    } else {
+      const std::size_t start = pos;
+      while (pos < size && data[pos] != ',' && !isLineEndChar(data[pos])) ++pos;
+      std::size_t end = pos;
+      while (end > start && isBlank(data[end - 1])) --end;
+      item = std::string_view(data + start, end - start);
+    }
+    if (pos < size && data[pos] == ',') {
+      pos_ = pos + 1;
+      afterComma_ = true;
+    } else {
+      // One line end: CR LF, a lone CR or a lone LF.
+      if (pos < size && data[pos] == '\r') {
+        ++pos;
+        if (pos < size && data[pos] == '\n') ++pos;
+      } else if (pos < size && data[pos] == '\n') {
+        ++pos;
+      }
+      pos_ = pos;
+      afterComma_ = false;
+    }
+    return true;
+  }
+
+  // The next K items. False when fewer than K are left: the scanner is then
+  // at its end and `items` holds what was read.
+  template <std::size_t K>
+  bool nextRecord(std::array<std::string_view, K>& items) {
+    for (std::size_t i = quotedItems(items.data(), K); i < K; ++i) {
+      if (!nextItem(items[i])) return false;
+    }
+    return true;
+  }
+
+  // The same, reading a record of `shape` in one step where it stands so.
+  template <std::size_t K>
+  bool nextRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
+    // At a double quote, nextItem() would skip nothing before the item, so
+    // the state after a comma makes no difference.
+    if (pos_ < text_.size() && text_[pos_] == '"' &&
+        shape.read(text_.data() + pos_, text_.size() - pos_, items)) {
+      pos_ += shape.length();
+      afterComma_ = false;
+      return true;
+    }
+    return nextRecord(items);
+  }
+
+  // Calls `each` with every whole record of K items, in text order, until the
+  // text is at its end. Gives false when the text ends inside a record (that
+  // record is not passed on), true otherwise.
+  template <std::size_t K, typename Each>
+  bool forEachRecord(Each&& each) {
+    std::array<std::string_view, K> items;
+    while (!atEnd()) {
+      if (!nextRecord(items)) return false;
+      each(items);
+    }
+    return true;
+  }
+  template <std::size_t K, typename Each>
+  bool forEachRecord(const RecordShape<K>& shape, Each&& each) {
+    std::array<std::string_view, K> items;
+    while (!atEnd()) {
+      if (!nextRecord(items, shape)) return false;
+      each(items);
+    }
+    return true;
+  }
+
+ private:
+  // The files the program writes hold nothing but items between quotes,
+  // each followed at once by a comma or a line end. Reads up to k such items
+  // as nextItem() would, and stops at the first item of any other form (or
+  // one that ends the text), leaving it to nextItem(). Gives how many it read.
+  std::size_t quotedItems(std::string_view* items, std::size_t k) {
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t pos = pos_;
+    bool comma = afterComma_;
+    std::size_t i = 0;
+    for (; i < k; ++i) {
+      if (pos >= size || data[pos] != '"') break;
+      std::size_t close = pos + 1;
+      while (close < size && data[close] != '"') ++close;
+      if (close + 1 >= size) break;
+      const char after = data[close + 1];
+      if (after != ',' && !isLineEndChar(after)) break;
+      items[i] = std::string_view(data + pos + 1, close - pos - 1);
+      pos = close + 2;
+      comma = after == ',';
+      if (after == '\r' && pos < size && data[pos] == '\n') ++pos;
+    }
+    pos_ = pos;
+    afterComma_ = comma;
+    return i;
+  }
+
+  static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+  static bool isLineEndChar(char c) { return c == '\r' || c == '\n'; }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool afterComma_ = false;
+};
+
+// The bytes of one file, read with one read() into a buffer of their own.
+class FileText {
+ public:
+  FileText() = default;
+  // Reads the file whole. Throws RecordError(Open) when it is missing, not a
+  // regular file, or cannot be read.
+  static FileText read(const std::filesystem::path& path);
+  // A copy of `text`.
+  static FileText copyOf(std::string_view text);
+
+  std::string_view view() const { return {data_.get(), size_}; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace marnolt

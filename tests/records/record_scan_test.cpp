@@ -1,0 +1,62 @@
+#include "records/record_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/record_file.h"
+#include "records/records.h"
+
+namespace marnolt {
+namespace {
+
+// The items every draw record of `text` gives, read item by item.
+std::vector<Items> itemByItem(const std::string& text) {
+  RecordReader reader(text);
+  std::vector<Items> records;
+  try {
+    while (!reader.atEnd()) records.push_back(reader.readRecord(DrawRecord::kItems));
+  } catch (const std::exception&) {
+    records.push_back({"<short>"});
+  }
+  return records;
+}
+
+// The same through the scanner's one-step path for the written form.
+std::vector<Items> inOneStep(const std::string& text) {
+  RecordScanner scanner(text);
+  std::vector<Items> records;
+  const bool whole = scanner.forEachRecord(kDrawRecordShape, [&](const auto& items) {
+    records.emplace_back(items.begin(), items.end());
+  });
+  if (!whole) records.push_back({"<short>"});
+  return records;
+}
+
+const std::string kWritten = R"("01","15","2020","05","12","23","34","45","07","21111000")" "\r\n";
+
+// Records that are, or are nearly, of the written form: the one-step path
+// must give exactly what reading item by item gives, whatever the bytes.
+TEST(RecordScanner, OneStepReadingGivesWhatItemByItemGives) {
+  const std::vector<std::string> texts = {
+      kWritten + kWritten + kWritten,
+      kWritten + kWritten,  // the last record too short for a step of whole words
+      R"("01","15","2020","05","1"","23","34","45","07","21111000")" "\r\n" + kWritten + kWritten,
+      R"("01","15","2020","05","12";"23","34","45","07","21111000")" "\r\n" + kWritten + kWritten,
+      R"("01","15","2020","05","12","23","34","45","07","2111100")" "\r\n\r\n" + kWritten + kWritten,
+      R"("01","15","2020","05","12","23","34","45","07","21111000")" "\n" + kWritten + kWritten,
+      R"("01","15","2020","05","12","23","34","45","07","21111000")" "\r" + kWritten + kWritten,
+      R"("01","15","2020","05","12","23","34","45","07","21111000")" "\rx" + kWritten + kWritten,
+      R"("0,","15","2020","05","12","23","3\r","45","07","2111\n000")" "\r\n" + kWritten + kWritten,
+      R"( "01","15","2020","05","12","23","34","45","07","21111000")" "\r\n" + kWritten + kWritten,
+      kWritten + R"("01","15","2020","05","12","23","34","45","07")" "\r\n" + kWritten,
+      kWritten + R"("01","15","2020")" "\r\n",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(inOneStep(text), itemByItem(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace marnolt
