@@ -153,6 +153,8 @@ void Form1::Command2_Click() {
   if (rolledOver) showUpdateMessage(this, update::kButtonDoneMessage);
   Command3_Click();
   Command4_Click();
+  // The plays were not rolled over: the update may be run again for that.
+  if (!rolledOver) setUpdateOffer(true);
 }
 
 void Form1::mnuMegaMillions2_Click() {
@@ -176,6 +178,7 @@ void Form1::mnuMegaMillions2_Click() {
   Command3_Click();
   Command4_Click();
   if (rolledOver) showUpdateMessage(this, update::kMenuDoneMessage);
+  if (!rolledOver) setUpdateOffer(true);
   ProgressBar1->hide();
 }
 

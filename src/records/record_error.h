@@ -25,4 +25,20 @@ class RecordError : public std::runtime_error {
   std::filesystem::path file_;
 };
 
+// How the windows tell the player about a failed file: "The file X could not
+// be read." and the like, naming the file without its folders.
+inline std::string fileFailureText(const RecordError& error) {
+  const std::string name = error.fileName();
+  switch (error.kind()) {
+    case RecordError::Kind::Open:
+      return "The file " + name + " could not be read.";
+    case RecordError::Kind::ReadPastEnd:
+      return "The file " + name + " ends in the middle of a record and could not be read.";
+    case RecordError::Kind::Write:
+    case RecordError::Kind::Replace:
+      break;
+  }
+  return "The file " + name + " could not be written.";
+}
+
 }  // namespace marnolt

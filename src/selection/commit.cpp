@@ -8,6 +8,7 @@
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "update/play_rollover.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"
 
@@ -100,6 +101,14 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
   const fs::path previousPath = resolvePath(installFolder, files::kPreviousPlays);
   const int draws = drawCountOf(caption);
   const bool run = draws >= 2;
+
+  // A roll-over cut short still has to put its work files in place; were it
+  // finished after this commit, it would replace the plays committed now.
+  if (const auto pending = update::finishRolloverSwitch(installFolder)) {
+    result.message = refusal("An earlier roll-over of the plays is not finished: " +
+                             pending->text + " The selections were not committed.");
+    return result;
+  }
 
   std::vector<PlayRecord> next;
   std::vector<PlayRecord> previous;

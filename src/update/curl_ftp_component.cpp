@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kBufferSize = 256 * 1024;
+// How long closing a connection waits for the server's answer to QUIT.
+constexpr long kGoodbyeSeconds = 2;
 
 [[noreturn]] void fail(std::uint32_t number, const std::string& description) {
   throw FtpError(number, kFtpComponentSource, description);
@@ -327,14 +329,15 @@ struct CurlFtpComponent::Impl {
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
     const std::string tempName = temporaryName(name);
     const std::string tempRemote = serverPath(remoteFolder, tempName);
-    const std::string finalRemote = serverPath(remoteFolder, name);
     const std::string what = "could not send " + local.string() + " to " + host;
     FILE* in = std::fopen(local.c_str(), "rb");
     if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
     std::error_code ec;
     const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
-    const std::string renameFrom = "RNFR " + tempRemote;
-    const std::string renameTo = "RNTO " + finalRemote;
+    // The commands after the transfer run in the folder the file went to,
+    // so they name the files without their folder.
+    const std::string renameFrom = "RNFR " + tempName;
+    const std::string renameTo = "RNTO " + name;
     curl_slist* post = curl_slist_append(nullptr, renameFrom.c_str());
     post = curl_slist_append(post, renameTo.c_str());
     beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
@@ -347,7 +350,7 @@ struct CurlFtpComponent::Impl {
     } catch (...) {
       std::fclose(in);
       curl_slist_free_all(post);
-      removeServerFile(tempRemote);
+      removeServerFile(remoteFolder, tempName);
       throw;
     }
     std::fclose(in);
@@ -355,13 +358,25 @@ struct CurlFtpComponent::Impl {
     overallBefore += progress.fileBytesTransfered;
   }
 
-  // Best effort: removes a partly sent temporary file from the server.
-  void removeServerFile(const std::string& remote) {
-    const std::string command = "*DELE " + remote;
+  // Ends the connection. The goodbye to the server waits a short while for
+  // its answer, not the whole stall limit: the caller (often the window's
+  // thread) only wants the connection gone.
+  void close() {
+    if (!curl) return;
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kGoodbyeSeconds);
+    curl_easy_cleanup(curl);
+    curl = nullptr;
+  }
+
+  // Best effort: removes a partly sent temporary file from the server, from
+  // inside its folder (the connection may stand in another one).
+  void removeServerFile(const std::string& remoteFolder, const std::string& name) {
+    const std::string command = "*DELE " + name;
     curl_slist* quote = curl_slist_append(nullptr, command.c_str());
-    prepare(url(""));
+    prepare(url(remoteFolder.empty() || remoteFolder.back() == '/' ? remoteFolder
+                                                                    : remoteFolder + "/"));
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
     curl_easy_perform(curl);
     curl_slist_free_all(quote);
   }
@@ -373,9 +388,7 @@ CurlFtpComponent::CurlFtpComponent() : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
 }
 
-CurlFtpComponent::~CurlFtpComponent() {
-  if (impl_->curl) curl_easy_cleanup(impl_->curl);
-}
+CurlFtpComponent::~CurlFtpComponent() { impl_->close(); }
 
 void CurlFtpComponent::setLimits(const Limits& limits) { impl_->limits = limits; }
 void CurlFtpComponent::setActiveAddress(std::string address) {
@@ -411,8 +424,7 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
     curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
     impl_->perform("could not connect to " + host);
   } catch (...) {
-    curl_easy_cleanup(impl_->curl);
-    impl_->curl = nullptr;
+    impl_->close();
     throw;
   }
   raiseStatus({kConnected, "Connected to " + host});
@@ -542,8 +554,7 @@ void CurlFtpComponent::MakeFolder(const std::string& folder) {
 
 void CurlFtpComponent::CloseConnection() {
   if (!impl_->curl) return;
-  curl_easy_cleanup(impl_->curl);
-  impl_->curl = nullptr;
+  impl_->close();
   raiseStatus({kClosed, "Connection closed"});
 }
 

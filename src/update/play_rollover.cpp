@@ -63,22 +63,8 @@ void syncFolder(const fs::path& folder) {
   }
 }
 
-std::string failureText(const RecordError& error) {
-  const std::string name = error.fileName();
-  switch (error.kind()) {
-    case RecordError::Kind::Open:
-      return "The file " + name + " could not be read.";
-    case RecordError::Kind::ReadPastEnd:
-      return "The file " + name + " ends in the middle of a record and could not be read.";
-    case RecordError::Kind::Write:
-    case RecordError::Kind::Replace:
-      break;
-  }
-  return "The file " + name + " could not be written.";
-}
-
 RolloverFailure failure(const RecordError& error, std::string_view outcome) {
-  return {error.fileName(), failureText(error) + " " + std::string(outcome)};
+  return {error.fileName(), fileFailureText(error) + " " + std::string(outcome)};
 }
 
 std::string recordsText(const std::vector<Items>& records) {

@@ -230,5 +230,34 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
   }
 }
 
+// The download arrived but the plays could not be rolled over: the new draw
+// shows, the update stays offered, and once the file is mended the update
+// rolls the plays over.
+TEST_F(Form1UpdateTest, AFailedRollOverOffersTheUpdateAgain) {
+  startServer();
+  const fs::path previous = resolvePath(folder.path(), files::kPreviousPlays);
+  const std::string previousBytes = readFile(previous);
+  openForm();
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY", previousBytes + "\"01-10-2020\",\"01\"\r\n");
+  const std::string nextBefore = readFile(resolvePath(folder.path(), files::kNextPlays));
+
+  click(form->Command2);
+
+  ASSERT_GE(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, kButtonStart);
+  EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("QVL6MEG2.PLY"))) << boxes.shown[1].text.toStdString();
+  EXPECT_FALSE(texts().contains(kButtonDone));
+  EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u);
+  EXPECT_EQ(readFile(resolvePath(folder.path(), files::kNextPlays)), nextBefore);
+  EXPECT_TRUE(offered());
+
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY", previousBytes);
+  boxes.shown.clear();
+  form->mnuMegaMillions2->trigger();
+  EXPECT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
+  EXPECT_NE(readFile(resolvePath(folder.path(), files::kNextPlays)), nextBefore);
+  EXPECT_FALSE(offered());
+}
+
 }  // namespace
 }  // namespace marnolt::testing

@@ -181,6 +181,42 @@ TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
   EXPECT_EQ(snapshot(folder.path()), before);
 }
 
+// A roll-over cut short between writing its work files and putting them in
+// place: the commit finishes it first, so the plays committed now are not
+// replaced by the work file later. When it cannot be finished, nothing is
+// committed.
+TEST_F(Commit, FinishesACutShortRollOverFirst) {
+  constexpr const char* kMarker = "QVLNUMBERS/QVL6MEG/QVL6ROLL.PND";
+  constexpr const char* kComingWork = "QVLNUMBERS/QVL6MEG/QVL6MEG3.PLY";
+  constexpr const char* kDrawnWork = "QVLNUMBERS/QVL6MEG/QVL6MEG4.PLY";
+  const std::string marker =
+      "QVL6MEG3.PLY and QVL6MEG4.PLY are being put in place of QVL6MEG1.PLY and "
+      "QVL6MEG2.PLY.\r\n";
+  const auto cutShort = [&] {
+    folder.write(kComingWork, "");  // no coming plays were left
+    folder.write(kDrawnWork, kOldNext + kPrevious1 + kPrevious2);
+    folder.write(kMarker, marker);
+    folder.write(kCurrent, kPlayA);
+  };
+
+  cutShort();
+  setRenameHookForTesting([](const auto&, const auto&) { return false; });
+  const auto before = snapshot(folder.path());
+  CommitResult refused = commitPlays(folder.path(), "    ");
+  setRenameHookForTesting(nullptr);
+  EXPECT_FALSE(refused.committed);
+  ASSERT_TRUE(refused.message);
+  EXPECT_EQ(refused.message->text.rfind("An earlier roll-over of the plays is not finished: ", 0), 0u)
+      << refused.message->text;
+  EXPECT_EQ(snapshot(folder.path()), before);
+
+  CommitResult done = commitPlays(folder.path(), "    ");
+  ASSERT_TRUE(done.committed);
+  EXPECT_FALSE(folder.exists(kMarker));
+  EXPECT_EQ(folder.read(kNext), kPlayA);
+  EXPECT_EQ(folder.read(kPrevious), kOldNext + kPrevious1 + kPrevious2);
+}
+
 TEST_F(Commit, ReplacesTheSpellingThatExists) {
   std::filesystem::remove(folder.path() / kNext);
   std::filesystem::remove(folder.path() / kBackup);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <map>
 
@@ -203,6 +205,35 @@ TEST_F(FtpTransferTest, UploadReusesItsConnectionUntilItExpires) {
   }
   EXPECT_EQ(entries, 2u);  // no temporary name left on the server
   Clock::resetForTesting();
+}
+
+// A server folder named relative to the log-in folder works as an absolute
+// one does, and a failed send leaves no temporary file there.
+TEST_F(FtpTransferTest, UploadIntoARelativeFolder) {
+  temp_.write("out/Plays.txt", "one\r\n");
+  temp_.write("root/in/keep.txt", "kept");
+  start();
+  Upload u(quickComponent("-"));
+  u.setServer(server_->address());
+  u.setLogin("player");
+  u.setPassword("s3cret word");
+  u.setSourceFolder((temp_.path() / "out").string());
+  u.setTargetFolder("in");
+  u.Start();
+  EXPECT_EQ(testing::readFile(temp_.path() / "root/in/Plays.txt"), "one\r\n");
+  EXPECT_TRUE(u.DirectoryExists("in/Plays.txt"));
+
+  // The file's name is taken by a folder, so the rename after the transfer
+  // fails: the temporary file does not stay behind.
+  fs::remove(temp_.path() / "root/in/Plays.txt");
+  fs::create_directory(temp_.path() / "root/in/Plays.txt");
+  EXPECT_THROW(u.Start(), FtpError);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(temp_.path() / "root/in")) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Plays.txt", "keep.txt"}));
 }
 
 }  // namespace
