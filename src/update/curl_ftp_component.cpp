@@ -451,7 +451,14 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
                                      " listed in " + remote.folder + " on " + impl_->host +
                                      ": " + problem);
     }
-    if (matchesMask(remote.mask, item.entry.name)) wanted.push_back(std::move(item));
+    if (!matchesMask(remote.mask, item.entry.name)) continue;
+    // A folder standing where the file goes would stop its rename half-way
+    // through the replacement: refused before anything is fetched.
+    const fs::path target = resolvePath(folder, item.entry.name);
+    if (fs::is_directory(fs::symlink_status(target, ec))) {
+      fail(ftp_errors::kLocal, "could not write " + target.string() + ": a folder has that name");
+    }
+    wanted.push_back(std::move(item));
   }
   if (wanted.empty()) {
     fail(ftp_errors::kNoFiles,

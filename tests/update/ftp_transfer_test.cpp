@@ -130,6 +130,15 @@ TEST_F(FtpTransferTest, FailuresNameWhatFailedAndLeaveTheDataFolderAsItWas) {
   EXPECT_NE(e.description().find(": 530 "), std::string::npos) << e.description();
   EXPECT_EQ(e.description().find("wrong"), std::string::npos);
 
+  // A folder where a file goes: refused before anything is replaced.
+  serve("ZZZ.Dat", "last in the listing");
+  fs::create_directories(local_ / "zzz.dat");
+  e = failingDownload();
+  EXPECT_EQ(e.number(), ftp_errors::kLocal);
+  EXPECT_NE(e.description().find("a folder has that name"), std::string::npos) << e.description();
+  fs::remove(local_ / "zzz.dat");
+  fs::remove(served_ / "ZZZ.Dat");
+
   fs::remove(served_ / "QVLNUM6.Dat");
   e = failingDownload();
   EXPECT_EQ(e.number(), ftp_errors::kNoFiles) << e.description();
