@@ -319,8 +319,6 @@ class Form1 : public QMainWindow {
   QWidget* buildStatisticsTab();
   QWidget* buildLottoSelectionTab();
   void connectHandlers();
-  // Runs one step of the load; a file it cannot read is noted, not fatal.
-  void runLoadStep(const std::function<void()>& step, FileFailures& failures);
   // The update offer: Command2 shown and mnuMegaMillions2 enabled, or neither.
   void setUpdateOffer(bool on);
   // The update's transfer: reads the FTP login and password, runs one

@@ -56,15 +56,15 @@ void bringForward(QWidget* window) {
   window->activateWindow();
 }
 
-void showProblem(QWidget* parent, const QString& text) {
-  MessageBox::show(parent, text, MessageBox::programTitle(), MessageBox::Icon::Exclamation);
-}
-
 void openWebPage(QWidget* parent, const QString& address) {
   if (!Launcher::openWebAddress(address)) {
-    showProblem(parent, QStringLiteral("The web page %1 could not be opened: no web browser "
-                                       "could be started.")
-                            .arg(address));
+    // The address and the help file's path are the desktop's texts, not the
+    // files': they go to the box as they are.
+    MessageBox::show(parent,
+                     QStringLiteral("The web page %1 could not be opened: no web browser "
+                                    "could be started.")
+                         .arg(address),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
   }
 }
 
@@ -77,13 +77,16 @@ void openHelpFile(QWidget* parent, const QString& helpFile) {
   std::error_code error;
   const QString path = QString::fromStdString(found.string());
   if (!std::filesystem::is_regular_file(found, error)) {
-    showProblem(parent, QStringLiteral("The help file %1 is missing.").arg(path));
+    MessageBox::show(parent, QStringLiteral("The help file %1 is missing.").arg(path),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
     return;
   }
   if (!Launcher::openFile(path)) {
-    showProblem(parent, QStringLiteral("The help file %1 could not be opened: no help viewer "
-                                       "could be started.")
-                            .arg(path));
+    MessageBox::show(parent,
+                     QStringLiteral("The help file %1 could not be opened: no help viewer "
+                                    "could be started.")
+                         .arg(path),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
   }
 }
 

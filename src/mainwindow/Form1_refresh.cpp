@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <exception>
 #include <initializer_list>
 #include <vector>
 
@@ -26,16 +25,8 @@ namespace marnolt {
 
 namespace {
 
-void addAll(FileFailures& into, const FileFailures& from) {
-  for (const std::string& name : from.unreadable) into.addUnreadable(name);
-  for (const std::string& name : from.unwritable) into.addUnwritable(name);
-  for (const std::string& name : from.outOfDate) into.addOutOfDate(name);
-}
-
 void report(QWidget* parent, const FileFailures& failures) {
-  if (failures.empty()) return;
-  MessageBox::show(parent, fromWindows1252(fileFailureMessage(failures)),
-                   MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+  if (const auto message = fileFailureReport(failures)) MessageBox::show(parent, *message);
 }
 
 std::array<QPushButton*, 6> numberButtons(const Form1& form) {
@@ -166,13 +157,8 @@ void Form1::refreshDisplay(FileFailures& failures) {
   resetStates(*this);
   if (Frame11->isHidden()) return;
 
-  RefreshedDisplay refreshed;
-  try {
-    refreshed = refreshMainDisplay(installFolder_);
-  } catch (const std::exception& error) {
-    failures.addUnreadable(error.what());
-  }
-  addAll(failures, refreshed.failures);
+  RefreshedDisplay refreshed = refreshMainDisplay(installFolder_);
+  failures.add(refreshed.failures);
   DisplaySteps& steps = refreshed.display;
 
   showListCaptions(steps.captions);

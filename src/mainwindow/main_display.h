@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/colours.h"
+#include "platform/message.h"
 #include "records/records.h"
 
 namespace marnolt {
@@ -69,10 +70,15 @@ struct FileFailures {
   void addUnreadable(std::string_view name);
   void addUnwritable(std::string_view name);
   void addOutOfDate(std::string_view name);
+  // Every file of `other` not yet named here.
+  void add(const FileFailures& other);
 };
 
 // The one message that names the files; empty when there are none.
 std::string fileFailureMessage(const FileFailures& failures);
+// That message as the window shows it (the program's exclamation); nothing
+// when there are no such files.
+std::optional<Message> fileFailureReport(const FileFailures& failures);
 
 // The records of one file as far as they could be read.
 template <typename Record>

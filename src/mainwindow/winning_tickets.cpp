@@ -311,4 +311,11 @@ std::string winningTicketsFailureMessage(const RecordError& error) {
   return "The file " + name + " could not be read; no winning tickets were searched.";
 }
 
+Reported<WinningTickets> reportWinningTickets(const std::filesystem::path& installFolder,
+                                              WinnerSearch which) {
+  return reportFailure<RecordError>(
+      [&] { return searchWinningTickets(installFolder, which); },
+      [](const RecordError& error) { return programMessage(winningTicketsFailureMessage(error)); });
+}
+
 }  // namespace marnolt
