@@ -67,8 +67,7 @@ void Form1::Form_Load() {
   Label1->setText(fromWindows1252(display.Label1));
   Label2->setText(fromWindows1252(display.nextPlay.Label2));
   setComboLines(Combo1, display.previousDates.Combo1Items, display.previousDates.Combo1Text);
-  Command2->setHidden(!display.offer.Command2Visible);
-  mnuMegaMillions2->setEnabled(display.offer.mnuMegaMillions2Enabled);
+  setUpdateOffer(display.offer);
 
   clearSearchResults();
   showFirstTabs();

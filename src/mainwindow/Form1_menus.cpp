@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -21,30 +20,6 @@
 namespace marnolt {
 
 namespace {
-
-// The windows the main window has opened: the play-selection window, kept
-// for the run once made, and the About window while it is open. Both are
-// windows of their own (no parent window), so that closing the main window
-// leaves them open; they go when the main window object goes.
-class OpenedWindows : public QObject {
- public:
-  static constexpr const char* kName = "OpenedWindows";
-
-  explicit OpenedWindows(QObject* owner) : QObject(owner) { setObjectName(kName); }
-  ~OpenedWindows() override {
-    delete selection.data();
-    delete about.data();
-  }
-
-  QPointer<Form5> selection;
-  QPointer<frmAbout> about;
-};
-
-OpenedWindows& openedWindows(Form1& form) {
-  QObject* found = form.findChild<QObject*>(OpenedWindows::kName, Qt::FindDirectChildrenOnly);
-  if (auto* windows = dynamic_cast<OpenedWindows*>(found)) return *windows;
-  return *new OpenedWindows(&form);
-}
 
 // Shows a window; one already shown comes to the front.
 void bringForward(QWidget* window) {
@@ -111,14 +86,13 @@ class HelpKey : public QObject {
   }
 };
 
-void watchHelpKey() {
-  QCoreApplication* application = QCoreApplication::instance();
-  application->installEventFilter(new HelpKey(application));
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchHelpKey)
+QObject* installHelpKey(QCoreApplication& application) {
+  auto* filter = new HelpKey(&application);
+  application.installEventFilter(filter);
+  return filter;
+}
 
 // ---- Tabs -----------------------------------------------------------------------
 
@@ -149,26 +123,23 @@ void Form1::mnuWinnings_Click() {
 
 // The play-selection window: made on first use, shown beside the main window.
 void Form1::Command48_Click() {
-  OpenedWindows& windows = openedWindows(*this);
-  if (!windows.selection) windows.selection = new Form5(nullptr, installFolder_);
-  bringForward(windows.selection);
+  if (!selectionWindow_) selectionWindow_ = new Form5(nullptr, installFolder_);
+  bringForward(selectionWindow_);
 }
 
 void Form1::mnuMegaMillions3_Click() { Command48_Click(); }
 
 // Help > About: one About window at a time, shown beside the main window.
 void Form1::mnuAbout_Click() {
-  OpenedWindows& windows = openedWindows(*this);
-  if (!windows.about) windows.about = new frmAbout();
-  bringForward(windows.about);
+  if (!aboutWindow_) aboutWindow_ = new frmAbout();
+  bringForward(aboutWindow_);
 }
 
 // File > Exit: the program ends whatever windows are open.
 void Form1::mnuExit_Click() {
-  OpenedWindows& windows = openedWindows(*this);
   close();
-  if (windows.selection) windows.selection->unload();
-  if (windows.about) windows.about->close();
+  if (selectionWindow_) selectionWindow_->unload();
+  if (aboutWindow_) aboutWindow_->close();
   QCoreApplication::quit();
 }
 

@@ -78,16 +78,16 @@ std::optional<Message> startTransfer(update::Download& download) {
 
 }  // namespace
 
-void Form1::setUpdateOffer(bool on) {
-  Command2->setVisible(on);
-  mnuMegaMillions2->setEnabled(on);
+void Form1::setUpdateOffer(const UpdateOffer& offer) {
+  Command2->setVisible(offer.Command2Visible);
+  mnuMegaMillions2->setEnabled(offer.mnuMegaMillions2Enabled);
 }
 
 std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void()>& beforeTransfer) {
   update::CredentialsRead read = update::readCredentials(installFolder_);
   if (!read.credentials) {
     MessageBox::show(this, read.message());
-    setUpdateOffer(true);
+    setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
   auto download = std::make_unique<update::Download>();
@@ -100,7 +100,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setPassive(false);
   if (const std::optional<Message> failure = startTransfer(*download)) {
     MessageBox::show(this, *failure);
-    setUpdateOffer(true);
+    setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
   return download;
@@ -111,7 +111,7 @@ void Form1::Command2_Click() {
     MessageBox::show(this, update::kGateMessage.message());
     return;
   }
-  setUpdateOffer(false);
+  setUpdateOffer(UpdateOffer::off());
   MessageBox::show(this, update::kButtonStartMessage.message());
   // The connection stays open until the command ends.
   std::unique_ptr<update::Download> download = fetchDrawData({});
@@ -132,7 +132,7 @@ void Form1::mnuMegaMillions2_Click() {
   };
   ProgressBar1->show();
   progress(1, 1);
-  setUpdateOffer(false);
+  setUpdateOffer(UpdateOffer::off());
   std::unique_ptr<update::Download> download = fetchDrawData([&] { progress(1, 25); });
   if (!download) {
     ProgressBar1->hide();

@@ -397,11 +397,14 @@ struct MainDisplay {
 MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today);
 
 // The display steps of a refresh, in the refresh's order, reading every file
-// anew. The refresh itself also switches the update offer and the selections
-// menu off and sets Command48's caption to "Mega".
+// anew. The refresh also withdraws the update offer, switches the selections
+// menu (Option > Mega Millions) off and sets Command48's caption to "Mega".
 struct RefreshedDisplay {
   DisplaySteps display;
   FileFailures failures;
+  std::string Command48Caption = "Mega";
+  UpdateOffer offer = UpdateOffer::off();
+  bool mnuMegaMillions3Enabled = false;
 };
 RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder);
 
