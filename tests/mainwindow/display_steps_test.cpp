@@ -12,17 +12,16 @@ namespace marnolt {
 namespace {
 
 using testing::amountItems;
+using testing::kAmounts;
+using testing::kHistory;
+using testing::kNext;
+using testing::kPrevious;
+using testing::kRecent;
+using testing::kSelection;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
 using testing::TempFolder;
-
-constexpr const char* kRecent = "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat";
-constexpr const char* kHistory = "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat";
-constexpr const char* kAmounts = "QVLNUMBERS/QVL6MEG/QvlMeg.Win";
-constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-constexpr const char* kSelection = "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel";
 
 // Draws on consecutive days of January 2020 counting back from the 28th,
 // newest first, whose numbers repeat nowhere.
