@@ -8,7 +8,7 @@
 
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/frmAbout.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "platform/button_keys.h"
 #include "selection/Form5.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "mainwindow/Form1_lines.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 
 class QAction;
 class QCoreApplication;

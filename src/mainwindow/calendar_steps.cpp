@@ -2,7 +2,7 @@
 // the start-up's first steps.
 
 #include "mainwindow/display_reading.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/calendar_steps.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/record_error.h"

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "mainwindow/display_reading.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_colours.h"
+#include "mainwindow/display_files.h"
 #include "records/paths.h"
 #include "records/record_error.h"
 

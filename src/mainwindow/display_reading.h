@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_files.h"
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"

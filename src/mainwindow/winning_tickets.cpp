@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
 namespace marnolt {
