@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "records/record_file.h"
+#include "support/data_paths.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::testing {
-
-// The data files under the installation folder.
-inline constexpr const char* kRecent = "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat";
-inline constexpr const char* kHistory = "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat";
-inline constexpr const char* kAmounts = "QVLNUMBERS/QVL6MEG/QvlMeg.Win";
-inline constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-inline constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-inline constexpr const char* kSelection = "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel";
 
 // "07" for 7.
 std::string twoDigits(unsigned n);

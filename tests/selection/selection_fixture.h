@@ -8,17 +8,18 @@
 
 #include "records/records.h"
 #include "selection/board.h"
+#include "support/data_paths.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::selection::fixture {
 
 // The play files under the installation folder, and the draw calendar.
-inline constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-inline constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-inline constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
-inline constexpr const char* kWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.PLY";
-inline constexpr const char* kBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
-inline constexpr const char* kCalendar = "QVLNUM22.Dte";
+using testing::kBackup;
+using testing::kCalendar;
+using testing::kCurrent;
+using testing::kNext;
+using testing::kPrevious;
+using testing::kWork;
 
 // One calendar day: "mm-dd-yyyy" and its day code.
 using Day = std::pair<std::string, std::string>;
