@@ -7,8 +7,10 @@
 #include <array>
 
 #include "mainwindow/Form1_controls.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/display_steps.h"
 #include "platform/button_keys.h"
+#include "selection/Form5.h"
 
 namespace marnolt {
 
@@ -22,7 +24,10 @@ Form1::Form1(std::filesystem::path installFolder, QWidget* parent)
   Form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  delete selectionWindow_.data();
+  delete aboutWindow_.data();
+}
 
 void Form1::connectHandlers() {
   const auto click = [this](QPushButton* button, void (Form1::*handler)()) {

@@ -5,6 +5,7 @@
 // in the constructor: Form_Load runs once, before the window is first shown.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -12,9 +13,10 @@
 #include <memory>
 
 #include "mainwindow/Form1_lines.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 
 class QAction;
+class QCoreApplication;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -33,6 +35,8 @@ class Download;
 }
 
 class BarChart;
+class Form5;
+class frmAbout;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -272,6 +276,7 @@ class Form1 : public QMainWindow {
   // and at the end of every refresh.
   void DrawFrequencyChart();
 
+ private:
   // The chart, the ball pictures and the display refresh without their own
   // message: each notes the files it could not read in `failures`, for the
   // caller's one message. DrawFrequencyChart, Command3_Click and
@@ -303,7 +308,6 @@ class Form1 : public QMainWindow {
   // order of the load step.
   void showDisplaySteps(DisplaySteps& steps);
 
- private:
   void buildWindow();
   void buildMenus();
   void buildToolbarAndDates(QWidget* central);
@@ -319,10 +323,8 @@ class Form1 : public QMainWindow {
   QWidget* buildStatisticsTab();
   QWidget* buildLottoSelectionTab();
   void connectHandlers();
-  // Runs one step of the load; a file it cannot read is noted, not fatal.
-  void runLoadStep(const std::function<void()>& step, FileFailures& failures);
   // The update offer: Command2 shown and mnuMegaMillions2 enabled, or neither.
-  void setUpdateOffer(bool on);
+  void setUpdateOffer(const UpdateOffer& offer);
   // The update's transfer: reads the FTP login and password, runs one
   // download of the server folder into the data folder (`beforeTransfer` runs
   // once the server and the credentials are set). On failure shows one
@@ -333,6 +335,17 @@ class Form1 : public QMainWindow {
   std::filesystem::path installFolder_;
   QString helpFile_;
   QStringList startupFailures_;
+  // The windows this one opened: the play-selection window, kept for the run
+  // once made, and the About window while it is open. Both are windows of
+  // their own (no parent), so that closing this window leaves them open; they
+  // go when this window object goes.
+  QPointer<Form5> selectionWindow_;
+  QPointer<frmAbout> aboutWindow_;
 };
+
+// F1 in any window of the program opens the help file, once a main window
+// has named it at its load. Installs the filter on `application` and returns
+// it (the application owns it).
+QObject* installHelpKey(QCoreApplication& application);
 
 }  // namespace marnolt

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_colours.h"
+#include "mainwindow/display_files.h"
 #include "platform/widgets/color_button.h"
 #include "platform/widgets/locked_combo.h"
 #include "platform/windows1252.h"

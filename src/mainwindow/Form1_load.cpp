@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
-#include <exception>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -18,7 +17,6 @@
 #include "platform/message_box.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
-#include "records/record_error.h"
 #include "update/play_rollover.h"
 
 namespace marnolt {
@@ -58,51 +56,31 @@ void Form1::Form_Load() {
 
   // Every later step reads what it can; the files it could not read are named
   // once, after the load.
-  MainDisplay display;
-  FileFailures failures;
   // A roll-over cut short finishes first, so that every play is read from
   // the one file it belongs in.
-  if (const auto unfinished = update::finishRolloverSwitch(installFolder_)) {
-    failures.addUnwritable(unfinished->file);
-  }
-  try {
-    display = loadMainDisplay(installFolder_, today);
-    failures = display.failures;
-  } catch (const std::exception& error) {
-    failures.addUnreadable(error.what());
-  }
+  const auto unfinished = update::finishRolloverSwitch(installFolder_);
+  MainDisplay display = loadMainDisplay(installFolder_, today);
+  FileFailures failures;
+  if (unfinished) failures.addUnwritable(unfinished->file);
+  failures.add(display.failures);
 
   Label1->setText(fromWindows1252(display.Label1));
   Label2->setText(fromWindows1252(display.nextPlay.Label2));
   setComboLines(Combo1, display.previousDates.Combo1Items, display.previousDates.Combo1Text);
-  Command2->setHidden(!display.offer.Command2Visible);
-  mnuMegaMillions2->setEnabled(display.offer.mnuMegaMillions2Enabled);
+  setUpdateOffer(display.offer);
 
   clearSearchResults();
   showFirstTabs();
   showDisplaySteps(display.display);
 
-  runLoadStep([this, &failures] { drawFrequencyChart(failures); }, failures);
-  runLoadStep([this, &failures] { loadBallPictures(failures); }, failures);
+  drawFrequencyChart(failures);
+  loadBallPictures(failures);
 
   startupFailures_.clear();
   for (const std::string& name : failures.unreadable) startupFailures_.append(fromWindows1252(name));
   for (const std::string& name : failures.unwritable) startupFailures_.append(fromWindows1252(name));
   for (const std::string& name : failures.outOfDate) startupFailures_.append(fromWindows1252(name));
-  if (!failures.empty()) {
-    MessageBox::show(this, fromWindows1252(fileFailureMessage(failures)),
-                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
-  }
-}
-
-void Form1::runLoadStep(const std::function<void()>& step, FileFailures& failures) {
-  try {
-    step();
-  } catch (const RecordError& error) {
-    failures.addUnreadable(error.fileName());
-  } catch (const std::exception& error) {
-    failures.addUnreadable(error.what());
-  }
+  if (const auto report = fileFailureReport(failures)) MessageBox::show(this, *report);
 }
 
 // ---- Display steps ------------------------------------------------------------

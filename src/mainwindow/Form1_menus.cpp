@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -22,30 +21,6 @@ namespace marnolt {
 
 namespace {
 
-// The windows the main window has opened: the play-selection window, kept
-// for the run once made, and the About window while it is open. Both are
-// windows of their own (no parent window), so that closing the main window
-// leaves them open; they go when the main window object goes.
-class OpenedWindows : public QObject {
- public:
-  static constexpr const char* kName = "OpenedWindows";
-
-  explicit OpenedWindows(QObject* owner) : QObject(owner) { setObjectName(kName); }
-  ~OpenedWindows() override {
-    delete selection.data();
-    delete about.data();
-  }
-
-  QPointer<Form5> selection;
-  QPointer<frmAbout> about;
-};
-
-OpenedWindows& openedWindows(Form1& form) {
-  QObject* found = form.findChild<QObject*>(OpenedWindows::kName, Qt::FindDirectChildrenOnly);
-  if (auto* windows = dynamic_cast<OpenedWindows*>(found)) return *windows;
-  return *new OpenedWindows(&form);
-}
-
 // Shows a window; one already shown comes to the front.
 void bringForward(QWidget* window) {
   if (!window->isVisible()) {
@@ -56,15 +31,15 @@ void bringForward(QWidget* window) {
   window->activateWindow();
 }
 
-void showProblem(QWidget* parent, const QString& text) {
-  MessageBox::show(parent, text, MessageBox::programTitle(), MessageBox::Icon::Exclamation);
-}
-
 void openWebPage(QWidget* parent, const QString& address) {
   if (!Launcher::openWebAddress(address)) {
-    showProblem(parent, QStringLiteral("The web page %1 could not be opened: no web browser "
-                                       "could be started.")
-                            .arg(address));
+    // The address and the help file's path are the desktop's texts, not the
+    // files': they go to the box as they are.
+    MessageBox::show(parent,
+                     QStringLiteral("The web page %1 could not be opened: no web browser "
+                                    "could be started.")
+                         .arg(address),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
   }
 }
 
@@ -77,13 +52,16 @@ void openHelpFile(QWidget* parent, const QString& helpFile) {
   std::error_code error;
   const QString path = QString::fromStdString(found.string());
   if (!std::filesystem::is_regular_file(found, error)) {
-    showProblem(parent, QStringLiteral("The help file %1 is missing.").arg(path));
+    MessageBox::show(parent, QStringLiteral("The help file %1 is missing.").arg(path),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
     return;
   }
   if (!Launcher::openFile(path)) {
-    showProblem(parent, QStringLiteral("The help file %1 could not be opened: no help viewer "
-                                       "could be started.")
-                            .arg(path));
+    MessageBox::show(parent,
+                     QStringLiteral("The help file %1 could not be opened: no help viewer "
+                                    "could be started.")
+                         .arg(path),
+                     MessageBox::programTitle(), MessageBox::Icon::Exclamation);
   }
 }
 
@@ -108,14 +86,13 @@ class HelpKey : public QObject {
   }
 };
 
-void watchHelpKey() {
-  QCoreApplication* application = QCoreApplication::instance();
-  application->installEventFilter(new HelpKey(application));
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchHelpKey)
+QObject* installHelpKey(QCoreApplication& application) {
+  auto* filter = new HelpKey(&application);
+  application.installEventFilter(filter);
+  return filter;
+}
 
 // ---- Tabs -----------------------------------------------------------------------
 
@@ -146,26 +123,23 @@ void Form1::mnuWinnings_Click() {
 
 // The play-selection window: made on first use, shown beside the main window.
 void Form1::Command48_Click() {
-  OpenedWindows& windows = openedWindows(*this);
-  if (!windows.selection) windows.selection = new Form5(nullptr, installFolder_);
-  bringForward(windows.selection);
+  if (!selectionWindow_) selectionWindow_ = new Form5(nullptr, installFolder_);
+  bringForward(selectionWindow_);
 }
 
 void Form1::mnuMegaMillions3_Click() { Command48_Click(); }
 
 // Help > About: one About window at a time, shown beside the main window.
 void Form1::mnuAbout_Click() {
-  OpenedWindows& windows = openedWindows(*this);
-  if (!windows.about) windows.about = new frmAbout();
-  bringForward(windows.about);
+  if (!aboutWindow_) aboutWindow_ = new frmAbout();
+  bringForward(aboutWindow_);
 }
 
 // File > Exit: the program ends whatever windows are open.
 void Form1::mnuExit_Click() {
-  OpenedWindows& windows = openedWindows(*this);
   close();
-  if (windows.selection) windows.selection->unload();
-  if (windows.about) windows.about->close();
+  if (selectionWindow_) selectionWindow_->unload();
+  if (aboutWindow_) aboutWindow_->close();
   QCoreApplication::quit();
 }
 

@@ -14,19 +14,9 @@
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/winning_tickets.h"
 #include "platform/message_box.h"
-#include "records/record_error.h"
 #include "search/searches.h"
 
 namespace marnolt {
-
-namespace {
-
-void showFailure(QWidget* parent, const std::string& message) {
-  MessageBox::show(parent, fromWindows1252(message), MessageBox::programTitle(),
-                   MessageBox::Icon::Exclamation);
-}
-
-}  // namespace
 
 // The previous play in Combo8's text onto Command39-44, none of them chosen.
 void Form1::Command45_Click() {
@@ -48,12 +38,11 @@ void Form1::Command46_Click() {
     row[i].caption = toWindows1252(buttons[i]->text());
     row[i].backColor = backColor(buttons[i]);
   }
-  search::SearchResult result;
-  try {
-    result = search::searchByNumber(installFolder_, search::searchNumber(row));
-  } catch (const RecordError& error) {
+  const auto [result, failure] =
+      search::reportSearchByNumber(installFolder_, search::searchNumber(row));
+  if (failure) {
     setCaption(Label26, QString());
-    showFailure(this, search::failureMessage(error));
+    MessageBox::show(this, *failure);
     return;
   }
   const QStringList found = fromWindows1252Lines(result.lines);
@@ -70,11 +59,9 @@ void Form1::Command47_Click() {
   const WinnerSearch which = Option1->isChecked()   ? WinnerSearch::LottoWinners
                              : Option2->isChecked() ? WinnerSearch::AnyWinners
                                                     : WinnerSearch::None;
-  WinningTickets found;
-  try {
-    found = searchWinningTickets(installFolder_, which);
-  } catch (const RecordError& error) {
-    showFailure(this, winningTicketsFailureMessage(error));
+  const auto [found, failure] = reportWinningTickets(installFolder_, which);
+  if (failure) {
+    MessageBox::show(this, *failure);
     return;
   }
   List11->addItems(fromWindows1252Lines(found.notes));

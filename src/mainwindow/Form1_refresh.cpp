@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <exception>
 #include <initializer_list>
-#include <vector>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -26,16 +24,8 @@ namespace marnolt {
 
 namespace {
 
-void addAll(FileFailures& into, const FileFailures& from) {
-  for (const std::string& name : from.unreadable) into.addUnreadable(name);
-  for (const std::string& name : from.unwritable) into.addUnwritable(name);
-  for (const std::string& name : from.outOfDate) into.addOutOfDate(name);
-}
-
 void report(QWidget* parent, const FileFailures& failures) {
-  if (failures.empty()) return;
-  MessageBox::show(parent, fromWindows1252(fileFailureMessage(failures)),
-                   MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+  if (const auto message = fileFailureReport(failures)) MessageBox::show(parent, *message);
 }
 
 std::array<QPushButton*, 6> numberButtons(const Form1& form) {
@@ -76,15 +66,15 @@ void resetStates(Form1& form) {
   for (QAbstractItemView* list : lists) {
     list->setEnabled(true);
   }
-  std::vector<int> buttons;
-  for (int n = 9; n <= 21; ++n) buttons.push_back(n);
-  buttons.push_back(23);
-  for (int n = 29; n <= 48; ++n) buttons.push_back(n);
-  buttons.push_back(22);
-  for (int n : buttons) {
-    if (auto* button = form.findChild<QPushButton*>(QStringLiteral("Command%1").arg(n))) {
-      button->setEnabled(true);
-    }
+  for (QPushButton* button :
+       {form.Command9,  form.Command10, form.Command11, form.Command12, form.Command13,
+        form.Command14, form.Command15, form.Command16, form.Command17, form.Command18,
+        form.Command19, form.Command20, form.Command21, form.Command22, form.Command23,
+        form.Command29, form.Command30, form.Command31, form.Command32, form.Command33,
+        form.Command34, form.Command35, form.Command36, form.Command37, form.Command38,
+        form.Command39, form.Command40, form.Command41, form.Command42, form.Command43,
+        form.Command44, form.Command45, form.Command46, form.Command47, form.Command48}) {
+    button->setEnabled(true);
   }
   for (QPushButton* toggle : {form.Command15, form.Command16, form.Command17, form.Command18,
                               form.Command19, form.Command20, form.Command31, form.Command32,
@@ -166,22 +156,16 @@ void Form1::refreshDisplay(FileFailures& failures) {
   resetStates(*this);
   if (Frame11->isHidden()) return;
 
-  RefreshedDisplay refreshed;
-  try {
-    refreshed = refreshMainDisplay(installFolder_);
-  } catch (const std::exception& error) {
-    failures.addUnreadable(error.what());
-  }
-  addAll(failures, refreshed.failures);
+  RefreshedDisplay refreshed = refreshMainDisplay(installFolder_);
+  failures.add(refreshed.failures);
   DisplaySteps& steps = refreshed.display;
 
   showListCaptions(steps.captions);
   clearSearchResults();
-  Command48->setText(QStringLiteral("Mega"));
+  Command48->setText(fromWindows1252(refreshed.Command48Caption));
   showFirstTabs();
-  mnuMegaMillions3->setEnabled(false);
-  mnuMegaMillions2->setEnabled(false);
-  Command2->setVisible(false);
+  mnuMegaMillions3->setEnabled(refreshed.mnuMegaMillions3Enabled);
+  setUpdateOffer(refreshed.offer);
   showRecentDraws(steps.recent);
   showWinningPlays(steps.winning);
 

@@ -15,8 +15,7 @@ namespace marnolt {
 bool Form1::Command51_Click() {
   const update::RolloverResult result = update::rollOverPlays(installFolder_);
   if (result.failure) {
-    MessageBox::show(this, fromWindows1252(result.failure->text), MessageBox::programTitle(),
-                     MessageBox::Icon::Exclamation);
+    MessageBox::show(this, result.failure->message());
     return false;
   }
   // Whether the companion starts is no concern of the player's.

@@ -12,7 +12,6 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
 #include "platform/message_box.h"
-#include "records/record_error.h"
 #include "search/searches.h"
 
 namespace marnolt {
@@ -41,12 +40,16 @@ void showResult(const search::SearchResult& result, QComboBox* combo, LineList* 
   setCaption(summary, fromWindows1252(result.summary));
 }
 
-// The draw history could not be searched: no results, and the player is told
-// which file failed.
-void showFailure(QWidget* parent, const RecordError& error, QLabel* summary) {
-  setCaption(summary, QString());
-  MessageBox::show(parent, fromWindows1252(search::failureMessage(error)),
-                   MessageBox::programTitle(), MessageBox::Icon::Exclamation);
+// What a search found into its tab, or, when it could not search, an empty
+// summary and the message.
+void showSearch(QWidget* parent, const Reported<search::SearchResult>& found, QComboBox* combo,
+                LineList* list, QLabel* summary) {
+  if (found.message) {
+    setCaption(summary, QString());
+    MessageBox::show(parent, *found.message);
+    return;
+  }
+  showResult(found.result, combo, list, summary);
 }
 
 }  // namespace
@@ -57,12 +60,8 @@ void Form1::Command21_Click() {
   const search::ToggleRow row =
       readToggles({Command15, Command16, Command17, Command18, Command19, Command20});
   List6->clear();
-  try {
-    showResult(search::searchByNumber(installFolder(), search::searchNumber(row)), Combo5, List6,
-               Label23);
-  } catch (const RecordError& error) {
-    showFailure(this, error, Label23);
-  }
+  showSearch(this, search::reportSearchByNumber(installFolder(), search::searchNumber(row)),
+             Combo5, List6, Label23);
 }
 
 // Search by group-play code: the caption of Command23.
@@ -70,11 +69,7 @@ void Form1::Command30_Click() {
   clearCombo(Combo6);
   const std::string key = toWindows1252(Command23->text());
   List7->clear();
-  try {
-    showResult(search::searchByGroupPlay(installFolder(), key), Combo6, List7, Label24);
-  } catch (const RecordError& error) {
-    showFailure(this, error, Label24);
-  }
+  showSearch(this, search::reportSearchByGroupPlay(installFolder(), key), Combo6, List7, Label24);
 }
 
 // Reset of the third tab (reached from the keyboard only): all six toggles
@@ -95,21 +90,12 @@ void Form1::Command38_Click() {
   const search::ToggleRow row =
       readToggles({Command31, Command32, Command33, Command34, Command35, Command36});
   List8->clear();
-  try {
-    const search::CombinationSearch found = search::searchCombination(installFolder(), row);
-    switch (found.outcome) {
-      case search::CombinationOutcome::NotSearched:
-        break;
-      case search::CombinationOutcome::TooMany:
-        MessageBox::show(this, fromWindows1252(search::kTooManyMessage),
-                         fromWindows1252(search::kTooManyTitle), MessageBox::Icon::Exclamation);
-        break;
-      case search::CombinationOutcome::Searched:
-        showResult(found.result, Combo7, List8, Label25);
-        break;
-    }
-  } catch (const RecordError& error) {
-    showFailure(this, error, Label25);
+  const auto [found, failure] = search::reportSearchCombination(installFolder(), row);
+  if (found.outcome == search::CombinationOutcome::TooMany) {
+    // Nothing searched: the tab keeps what it shows.
+    MessageBox::show(this, *failure);
+  } else if (failure || found.outcome == search::CombinationOutcome::Searched) {
+    showSearch(this, {found.result, failure}, Combo7, List8, Label25);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QAction>
-#include <exception>
 #include <optional>
 #include <thread>
 
@@ -21,28 +20,6 @@
 namespace marnolt {
 
 namespace {
-
-MessageBox::Icon iconOf(update::MessageIcon icon) {
-  switch (icon) {
-    case update::MessageIcon::Information:
-      return MessageBox::Icon::Information;
-    case update::MessageIcon::Exclamation:
-      return MessageBox::Icon::Exclamation;
-    case update::MessageIcon::None:
-      break;
-  }
-  return MessageBox::Icon::None;
-}
-
-void showUpdateMessage(QWidget* parent, const update::UpdateMessage& message) {
-  MessageBox::show(parent, QString::fromLatin1(message.text.data(), qsizetype(message.text.size())),
-                   MessageBox::programTitle(), iconOf(message.icon));
-}
-
-void showUpdateFailure(QWidget* parent, const std::string& text) {
-  MessageBox::show(parent, fromWindows1252(text), MessageBox::programTitle(),
-                   MessageBox::Icon::Exclamation);
-}
 
 // Holds back the player's input to every window while the transfer runs, so
 // that nothing else can start; painting goes on.
@@ -85,23 +62,13 @@ class InputHold : public QObject {
 };
 
 // Runs Start on a worker thread while this thread keeps the windows painted.
-// The failure's text, or nothing when every file arrived.
-std::optional<std::string> startTransfer(update::Download& download) {
-  std::optional<std::string> failure;
+// The failure's message, or nothing when every file arrived.
+std::optional<Message> startTransfer(update::Download& download) {
+  std::optional<Message> failure;
   QEventLoop loop;
   InputHold hold;
   std::thread worker([&download, &failure, &loop] {
-    try {
-      download.Start();
-    } catch (const update::FtpError& error) {
-      // The class's own errors (a property left empty) read as they stand;
-      // the component's name the server's answer or the connection.
-      failure = error.source() == update::Download::kSource
-                    ? error.description()
-                    : "The draw data could not be downloaded:\r\n" + error.description();
-    } catch (const std::exception& error) {
-      failure = std::string("The draw data could not be downloaded:\r\n") + error.what();
-    }
+    failure = update::startDownload(download);
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
@@ -111,16 +78,16 @@ std::optional<std::string> startTransfer(update::Download& download) {
 
 }  // namespace
 
-void Form1::setUpdateOffer(bool on) {
-  Command2->setVisible(on);
-  mnuMegaMillions2->setEnabled(on);
+void Form1::setUpdateOffer(const UpdateOffer& offer) {
+  Command2->setVisible(offer.Command2Visible);
+  mnuMegaMillions2->setEnabled(offer.mnuMegaMillions2Enabled);
 }
 
 std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void()>& beforeTransfer) {
   update::CredentialsRead read = update::readCredentials(installFolder_);
   if (!read.credentials) {
-    showUpdateFailure(this, read.failure);
-    setUpdateOffer(true);
+    MessageBox::show(this, read.message());
+    setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
   auto download = std::make_unique<update::Download>();
@@ -131,9 +98,9 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setSourceFolder(std::string(update::kServerFolder));
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
-  if (std::optional<std::string> failure = startTransfer(*download)) {
-    showUpdateFailure(this, *failure);
-    setUpdateOffer(true);
+  if (const std::optional<Message> failure = startTransfer(*download)) {
+    MessageBox::show(this, *failure);
+    setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
   return download;
@@ -141,24 +108,24 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
 
 void Form1::Command2_Click() {
   if (!update::updateGateOpen(Clock::timeOfDay())) {
-    showUpdateMessage(this, update::kGateMessage);
+    MessageBox::show(this, update::kGateMessage.message());
     return;
   }
-  setUpdateOffer(false);
-  showUpdateMessage(this, update::kButtonStartMessage);
+  setUpdateOffer(UpdateOffer::off());
+  MessageBox::show(this, update::kButtonStartMessage.message());
   // The connection stays open until the command ends.
   std::unique_ptr<update::Download> download = fetchDrawData({});
   if (!download) return;
   const bool rolledOver = Command51_Click();
-  if (rolledOver) showUpdateMessage(this, update::kButtonDoneMessage);
+  if (rolledOver) MessageBox::show(this, update::kButtonDoneMessage.message());
   Command3_Click();
   Command4_Click();
   // The plays were not rolled over: the update may be run again for that.
-  if (!rolledOver) setUpdateOffer(true);
+  if (!rolledOver) setUpdateOffer(UpdateOffer{});
 }
 
 void Form1::mnuMegaMillions2_Click() {
-  showUpdateMessage(this, update::kMenuStartMessage);
+  MessageBox::show(this, update::kMenuStartMessage.message());
   const auto progress = [this](int from, int to) {
     for (int value = from; value <= to; value += 2) {
       ProgressBar1->setValue(value);
@@ -167,7 +134,7 @@ void Form1::mnuMegaMillions2_Click() {
   };
   ProgressBar1->show();
   progress(1, 1);
-  setUpdateOffer(false);
+  setUpdateOffer(UpdateOffer::off());
   std::unique_ptr<update::Download> download = fetchDrawData([&] { progress(1, 25); });
   if (!download) {
     ProgressBar1->hide();
@@ -177,8 +144,8 @@ void Form1::mnuMegaMillions2_Click() {
   const bool rolledOver = Command51_Click();
   Command3_Click();
   Command4_Click();
-  if (rolledOver) showUpdateMessage(this, update::kMenuDoneMessage);
-  if (!rolledOver) setUpdateOffer(true);
+  if (rolledOver) MessageBox::show(this, update::kMenuDoneMessage.message());
+  if (!rolledOver) setUpdateOffer(UpdateOffer{});
   ProgressBar1->hide();
 }
 

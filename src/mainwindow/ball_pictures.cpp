@@ -24,7 +24,7 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
   try {
     RecordReader reader = RecordFile::openForReading(resolvePath(base, files::kRecentDraws));
     newest = DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems));
-  } catch (const RecordError&) {
+  } catch (const std::exception&) {
     failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string());
     return std::nullopt;
   }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_files.h"
 
 namespace marnolt {
 

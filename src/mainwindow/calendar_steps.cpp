@@ -2,7 +2,7 @@
 // the start-up's first steps.
 
 #include "mainwindow/display_reading.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/calendar_steps.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/record_error.h"
@@ -50,7 +50,7 @@ bool replaceBySuccessor(DisplayFiles& files, std::string_view current,
   try {
     renameOver(resolvePath(files.folder(), successor), resolvePath(files.folder(), current));
     return true;
-  } catch (const RecordError&) {
+  } catch (const std::exception&) {
     files.failures().addUnwritable(detail::fileNameOf(current));
     return false;
   }
@@ -133,7 +133,7 @@ DateLists writeDateLists(DisplayFiles& files) {
   auto write = [&](std::string_view relative, const std::vector<Items>& records) {
     try {
       RecordFile::writeFile(resolvePath(files.folder(), relative), records);
-    } catch (const RecordError&) {
+    } catch (const std::exception&) {
       files.failures().addUnwritable(detail::fileNameOf(relative));
       lists.written = false;
     }

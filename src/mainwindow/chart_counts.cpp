@@ -62,7 +62,7 @@ std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,
   bool cutShort = false;
   try {
     draws = readFirstDraws(resolvePath(base, files::kDrawHistory), kFrequencyChartDraws, &cutShort);
-  } catch (const RecordError&) {
+  } catch (const std::exception&) {
     failures.addUnreadable(name);
     return bars;
   }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_files.h"
 #include "records/records.h"
 
 namespace marnolt {

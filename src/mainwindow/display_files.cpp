@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "mainwindow/display_reading.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_colours.h"
+#include "mainwindow/display_files.h"
 #include "records/paths.h"
 #include "records/record_error.h"
 
@@ -25,6 +26,12 @@ void FileFailures::addUnreadable(std::string_view name) { addOnce(unreadable, na
 void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
 void FileFailures::addOutOfDate(std::string_view name) { addOnce(outOfDate, name); }
 
+void FileFailures::add(const FileFailures& other) {
+  for (const std::string& name : other.unreadable) addUnreadable(name);
+  for (const std::string& name : other.unwritable) addUnwritable(name);
+  for (const std::string& name : other.outOfDate) addOutOfDate(name);
+}
+
 std::string fileFailureMessage(const FileFailures& failures) {
   std::string text;
   auto section = [&text](const char* heading, const std::vector<std::string>& names) {
@@ -38,6 +45,11 @@ std::string fileFailureMessage(const FileFailures& failures) {
   section("These calendar files are out of date or damaged:", failures.outOfDate);
   if (!text.empty()) text += "\n\nWhat comes from them is missing or incomplete.";
   return text;
+}
+
+std::optional<Message> fileFailureReport(const FileFailures& failures) {
+  if (failures.empty()) return std::nullopt;
+  return programMessage(fileFailureMessage(failures));
 }
 
 // ---- DisplayFiles ---------------------------------------------------------------

@@ -2,13 +2,14 @@
 // Reading one file of the installation into records, noting a failure
 // instead of throwing. Used by the display steps only.
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_files.h"
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
@@ -79,6 +80,8 @@ struct RecordTraits<std::string> {
 // Every complete record of the file in order. A file that cannot be opened,
 // or that ends in a short record, is noted in `failures` under its name; of
 // a file that ends in a short record the complete records before it are kept.
+// Nothing throws: any other failure while reading (no memory for the file,
+// say) also notes the file and gives no records.
 template <typename Record>
 FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
                                     std::string_view relative, FileFailures& failures) {
@@ -93,6 +96,9 @@ FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
   } catch (const RecordError& error) {
     failures.addUnreadable(fileNameOf(relative));
     if (error.kind() == RecordError::Kind::Open) return result;
+  } catch (const std::exception&) {
+    failures.addUnreadable(fileNameOf(relative));
+    return result;
   }
   // A short record: read again, record by record, up to it.
   try {
@@ -102,7 +108,8 @@ FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
       Items items = reader.readRecord(Traits::kItems);
       result.records.push_back(Traits::make(items));
     }
-  } catch (const RecordError&) {
+  } catch (const std::exception&) {
+    // Up to the short record, as far as it could be read.
   }
   return result;
 }

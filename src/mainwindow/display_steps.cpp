@@ -7,7 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/record_error.h"
 
 namespace marnolt {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
 namespace marnolt {
@@ -371,6 +371,13 @@ std::string winningTicketsFailureMessage(const RecordError& error) {
            " ends before a whole record could be read; no winning tickets were searched.";
   }
   return "The file " + name + " could not be read; no winning tickets were searched.";
+}
+
+Reported<WinningTickets> reportWinningTickets(const std::filesystem::path& installFolder,
+                                              WinnerSearch which) {
+  return reportFailure<RecordError>(
+      [&] { return searchWinningTickets(installFolder, which); },
+      [](const RecordError& error) { return programMessage(winningTicketsFailureMessage(error)); });
 }
 
 }  // namespace marnolt

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/message.h"
 #include "records/record_error.h"
 #include "records/records.h"
 
@@ -50,5 +51,10 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
 
 // The message shown when the search cannot read a file; names the file.
 std::string winningTicketsFailureMessage(const RecordError& error);
+
+// The search as the window runs it: a file it cannot read gives empty
+// controls and winningTicketsFailureMessage() as the program's exclamation.
+Reported<WinningTickets> reportWinningTickets(const std::filesystem::path& installFolder,
+                                              WinnerSearch which);
 
 }  // namespace marnolt

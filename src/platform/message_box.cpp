@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "platform/windows1252.h"
+
 namespace marnolt {
 
 namespace {
@@ -29,7 +31,17 @@ MessageBox::Answer firstAnswer(MessageBox::Buttons buttons) {
 MessageBox::Recorder::Recorder() : previous_(activeRecorder()) { activeRecorder() = this; }
 MessageBox::Recorder::~Recorder() { activeRecorder() = previous_; }
 
-QString MessageBox::programTitle() { return QStringLiteral("Lotto Quorvel Software"); }
+QString MessageBox::programTitle() { return QString::fromLatin1(kProgramTitle); }
+
+void MessageBox::show(QWidget* parent, const Message& message) {
+  Icon icon = Icon::None;
+  switch (message.icon) {
+    case MessageIcon::None: icon = Icon::None; break;
+    case MessageIcon::Information: icon = Icon::Information; break;
+    case MessageIcon::Exclamation: icon = Icon::Exclamation; break;
+  }
+  show(parent, fromWindows1252(message.text), fromWindows1252(message.title), icon, Buttons::Ok);
+}
 
 MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const QString& title,
                                     Icon icon, Buttons buttons) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/message.h"
+
 class QWidget;
 
 namespace marnolt {
@@ -30,6 +32,10 @@ class MessageBox {
   // Shows the box and waits for the player's answer.
   static Answer show(QWidget* parent, const QString& text, const QString& title,
                      Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+
+  // Shows what the data side decided to tell the player: its Windows-1252
+  // text and title, its icon, an OK button.
+  static void show(QWidget* parent, const Message& message);
 
   // The title the program gives its own messages.
   static QString programTitle();

@@ -160,4 +160,31 @@ std::string failureMessage(const RecordError& error) {
   return "The draw history " + name + " could not be read; nothing was found.";
 }
 
+namespace {
+Message searchFailure(const RecordError& error) { return programMessage(failureMessage(error)); }
+}  // namespace
+
+Reported<SearchResult> reportSearchByNumber(const std::filesystem::path& installFolder,
+                                            std::string_view number) {
+  return reportFailure<RecordError>([&] { return searchByNumber(installFolder, number); },
+                                    searchFailure);
+}
+
+Reported<SearchResult> reportSearchByGroupPlay(const std::filesystem::path& installFolder,
+                                               std::string_view key) {
+  return reportFailure<RecordError>([&] { return searchByGroupPlay(installFolder, key); },
+                                    searchFailure);
+}
+
+Reported<CombinationSearch> reportSearchCombination(const std::filesystem::path& installFolder,
+                                                    const ToggleRow& row) {
+  auto found = reportFailure<RecordError>(
+      [&] { return searchCombination(installFolder, row); }, searchFailure);
+  if (found.result.outcome == CombinationOutcome::TooMany) {
+    found.message = Message{std::string(kTooManyMessage), std::string(kTooManyTitle),
+                            MessageIcon::Exclamation};
+  }
+  return found;
+}
+
 }  // namespace marnolt::search

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/colours.h"
+#include "platform/message.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
 
@@ -105,5 +106,16 @@ inline constexpr std::string_view kTooManyTitle = "MegaMillions Lottery Game";
 
 // The message shown when the draw history cannot be searched; names the file.
 std::string failureMessage(const RecordError& error);
+
+// The searches as the window runs them: nothing throws; a file that cannot be
+// searched gives an empty result and failureMessage() as the program's
+// exclamation, and four or more toggles of the combination search give
+// kTooManyMessage under kTooManyTitle.
+Reported<SearchResult> reportSearchByNumber(const std::filesystem::path& installFolder,
+                                            std::string_view number);
+Reported<SearchResult> reportSearchByGroupPlay(const std::filesystem::path& installFolder,
+                                               std::string_view key);
+Reported<CombinationSearch> reportSearchCombination(const std::filesystem::path& installFolder,
+                                                    const ToggleRow& row);
 
 }  // namespace marnolt::search

@@ -24,13 +24,6 @@ using selection::Board;
 // Texts of the data side are the files' Windows-1252 bytes.
 QString qs(const std::string& text) { return fromWindows1252(text); }
 
-void showMessage(QWidget* parent, const selection::Message& message) {
-  MessageBox::show(parent, qs(message.text), qs(message.title),
-                   message.icon == selection::MessageIcon::Exclamation ? MessageBox::Icon::Exclamation
-                                                                       : MessageBox::Icon::None,
-                   MessageBox::Buttons::Ok);
-}
-
 void fill(form5::PlayList* list, const selection::ListContents& contents) {
   list->removeAll();
   for (const std::string& item : contents.items) list->addLine(qs(item));
@@ -126,7 +119,7 @@ void Form5::Form_Load() {
   }
   Label1->setHidden(false);
   Label1->setText(fromWindows1252(selection::kSingleDraw));
-  if (load.message) showMessage(this, *load.message);
+  if (load.message) MessageBox::show(this, *load.message);
 }
 
 void Form5::NumberButton_Click(int number) {
@@ -149,7 +142,7 @@ void Form5::Command59_Click() {
   }
   if (result.showPlay) Command7->setHidden(false);
   if (result.recorded) StatusBar1->setPanelText(2, qs(result.panel2));
-  if (result.message) showMessage(this, *result.message);
+  if (result.message) MessageBox::show(this, *result.message);
   writeBoard(board);
 }
 
@@ -168,7 +161,7 @@ void Form5::Command5_Click() {
       previousPlays_ ? selection::commitPlays(folder(), caption, *previousPlays_)
                      : selection::commitPlays(folder(), caption);
   if (!result.committed) {
-    if (result.message) showMessage(this, *result.message);
+    if (result.message) MessageBox::show(this, *result.message);
     return;
   }
   for (ColorButton* button : {Command1, Command4, Command5, Command7, Command59, Command60})

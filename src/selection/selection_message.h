@@ -1,26 +1,21 @@
 #pragma once
-// A message the play-selection window shows as one modal box with an OK
-// button: the window passes text, title and icon to MessageBox unchanged.
+// The messages of the play-selection window (the shape is the program's
+// Message, platform/message.h).
 
 #include <string>
 
+#include "platform/message.h"
 #include "records/record_error.h"
 
 namespace marnolt::selection {
 
-enum class MessageIcon { None, Exclamation };
-
-struct Message {
-  std::string text;
-  std::string title;
-  MessageIcon icon = MessageIcon::None;
-  bool operator==(const Message&) const = default;
-};
+using marnolt::Message;
+using marnolt::MessageIcon;
+using marnolt::kProgramTitle;
 
 // Titles of the window's messages.
 inline constexpr const char* kSelectTitle = "Mega Millions Lotto Select to Play.";
 inline constexpr const char* kGameTitle = "MegaMillions Lottery Game";
-inline constexpr const char* kProgramTitle = "Lotto Quorvel Software";
 
 // The message for a file that could not be opened, read or written: names the
 // file, titled kProgramTitle, exclamation icon.

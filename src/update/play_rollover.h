@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message.h"
+
 namespace marnolt::update {
 
 namespace fs = std::filesystem;
@@ -41,6 +43,7 @@ struct RolloverFailure {
   std::string file;  // the file's name, without its folders
   std::string text;  // the whole message
   bool operator==(const RolloverFailure&) const = default;
+  Message message() const { return programMessage(text); }
 };
 
 struct RolloverResult {

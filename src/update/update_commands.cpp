@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "records/paths.h"
+#include "update/download.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
 
@@ -55,6 +56,19 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
   }
   read.credentials = std::move(credentials);
   return read;
+}
+
+std::optional<Message> startDownload(Download& download) {
+  try {
+    download.Start();
+    return std::nullopt;
+  } catch (const FtpError& error) {
+    return programMessage(error.source() == Download::kSource
+                              ? error.description()
+                              : "The draw data could not be downloaded:\r\n" + error.description());
+  } catch (const std::exception& error) {
+    return programMessage(std::string("The draw data could not be downloaded:\r\n") + error.what());
+  }
 }
 
 }  // namespace marnolt::update

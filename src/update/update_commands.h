@@ -9,15 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message.h"
+
 namespace marnolt::update {
+
+class Download;
 
 // ---- Messages -----------------------------------------------------------------
 
-enum class MessageIcon { None, Information, Exclamation };
+using marnolt::MessageIcon;
 
+// A fixed message of the update, titled kProgramTitle.
 struct UpdateMessage {
   std::string_view text;
   MessageIcon icon;
+  Message message() const { return programMessage(std::string(text), icon); }
 };
 
 // The update button.
@@ -68,6 +74,7 @@ struct Credentials {
 struct CredentialsRead {
   std::optional<Credentials> credentials;
   std::string failure;  // when there are none: what to tell the player
+  Message message() const { return programMessage(failure); }
 };
 
 // Reads the password, then the login: the first item of each file, quoted or
@@ -76,5 +83,13 @@ struct CredentialsRead {
 // (the download refuses it). A missing file, or one without any item, gives
 // a failure naming the file (never the file's content).
 CredentialsRead readCredentials(const std::filesystem::path& installFolder);
+
+// ---- The transfer -------------------------------------------------------------
+
+// Runs the download's Start. Nothing when every file arrived; else the
+// message to show: the class's own errors (a property left empty) as they
+// stand, the component's (the server's answer or the connection) after
+// "The draw data could not be downloaded:".
+std::optional<Message> startDownload(Download& download);
 
 }  // namespace marnolt::update

@@ -209,6 +209,7 @@ TEST_F(Form1MenusTest, WebPagesOpenInTheBrowser) {
 }
 
 TEST_F(Form1MenusTest, F1OpensTheHelpFileBesideTheProgram) {
+  const std::unique_ptr<QObject> helpKey(installHelpKey(*QCoreApplication::instance()));
   Form1& f = *form;
   EXPECT_EQ(f.helpFile(), QCoreApplication::applicationDirPath() + "/qvlhelp.chm");
 

@@ -10,6 +10,7 @@
 
 #include "Form1_fixture.h"
 #include "platform/launcher.h"
+#include "records/file_replace.h"
 #include "records/paths.h"
 
 namespace marnolt {
@@ -104,6 +105,22 @@ TEST_F(Form1RolloverTest, StartUpFinishesARolloverCutShort) {
   EXPECT_EQ(folder.read(files::kPreviousPlays), recordsText({kDrawn, kOlder}));
   EXPECT_EQ(folder.read(files::kPreviousPlaysBackup), recordsText({kDrawn, kOlder}));
   EXPECT_EQ(form->Combo12->count(), 2);
+}
+
+TEST_F(Form1RolloverTest, StartUpNamesARolloverItCouldNotFinish) {
+  writeInstallation(installation());
+  folder.write(files::kRollOverWork4, recordsText({kDrawn, kOlder}));
+  folder.write(files::kRollOverMarker, "");
+  // Nothing can be renamed into place: the switch stays unfinished, and the
+  // load's own failures do not hide it.
+  setRenameHookForTesting([](const auto&, const auto&) { return false; });
+  form = std::make_unique<Form1>(folder.path());
+  setRenameHookForTesting({});
+
+  EXPECT_TRUE(form->startupFailures().contains("QVL6MEG2.PLY")) << form->startupFailures().join(' ').toStdString();
+  EXPECT_TRUE(folder.exists(files::kRollOverMarker));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.indexOf("QVL6MEG2.PLY"), -1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/record_file.h"
+#include "support/data_paths.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::testing {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "display_fixture.h"
+#include "mainwindow/display_reading.h"
 #include "mainwindow/main_display.h"
 #include "support/temp_folder.h"
 
@@ -8,17 +12,16 @@ namespace marnolt {
 namespace {
 
 using testing::amountItems;
+using testing::kAmounts;
+using testing::kHistory;
+using testing::kNext;
+using testing::kPrevious;
+using testing::kRecent;
+using testing::kSelection;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
 using testing::TempFolder;
-
-constexpr const char* kRecent = "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat";
-constexpr const char* kHistory = "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat";
-constexpr const char* kAmounts = "QVLNUMBERS/QVL6MEG/QvlMeg.Win";
-constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-constexpr const char* kSelection = "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel";
 
 // Draws on consecutive days of January 2020 counting back from the 28th,
 // newest first, whose numbers repeat nowhere.
@@ -157,6 +160,33 @@ TEST(RecentDraws, ShortLastRecordKeepsTheCompleteOnes) {
   DisplayFiles files(folder.path());
   EXPECT_EQ(recentDraws(files).List1.size(), 2u);
   EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{"QVLNUM6.Dat"});
+}
+
+// A record that cannot be made for a reason other than the file's text (no
+// memory, say): the read still names the file and throws nothing.
+template <typename Error>
+struct UnmadeRecord {
+  static constexpr std::size_t kItems = 1;
+  static UnmadeRecord fromItems(Items&) { throw Error(); }
+};
+struct LengthError : std::length_error {
+  LengthError() : std::length_error("basic_string::_M_create") {}
+};
+
+TEST(FileReading, AnyFailureNamesTheFileAndNothingThrows) {
+  TempFolder folder;
+  folder.write(kRecent, recordsText(distinctDraws(2)));
+  FileFailures failures;
+  FileRecords<UnmadeRecord<std::bad_alloc>> noMemory;
+  EXPECT_NO_THROW(noMemory = detail::readFileRecords<UnmadeRecord<std::bad_alloc>>(
+                      folder.path(), kRecent, failures));
+  EXPECT_TRUE(noMemory.records.empty());
+  FileRecords<UnmadeRecord<LengthError>> tooLong;
+  EXPECT_NO_THROW(tooLong = detail::readFileRecords<UnmadeRecord<LengthError>>(
+                      folder.path(), kHistory, failures));
+  // The history is missing; the draws file was there but could not be made.
+  EXPECT_EQ(failures.unreadable, (std::vector<std::string>{"QVLNUM6.Dat", "QVLNUM62.Dat"}));
+  EXPECT_EQ(fileFailureMessage(failures).find("basic_string"), std::string::npos);
 }
 
 TEST(AmountHistory, LinesAndWinnersMarker) {

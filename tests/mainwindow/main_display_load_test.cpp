@@ -119,6 +119,12 @@ TEST(RefreshMainDisplay, SameStepsWithTheRefreshsOwnCaptions) {
   EXPECT_EQ((*r.display.previousToggles.Command39to44)[5], "..");
   EXPECT_TRUE(r.display.winning.List2.empty());
   EXPECT_TRUE(r.failures.empty());
+  // Whatever the files say, the refresh withdraws the update offer and the
+  // selections menu, and names the selection button.
+  EXPECT_EQ(r.Command48Caption, "Mega");
+  EXPECT_FALSE(r.offer.Command2Visible);
+  EXPECT_FALSE(r.offer.mnuMegaMillions2Enabled);
+  EXPECT_FALSE(r.mnuMegaMillions3Enabled);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@
 
 namespace marnolt::form5_test {
 
-inline constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-inline constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-inline constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
-inline constexpr const char* kWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.PLY";
-inline constexpr const char* kBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
-inline constexpr const char* kCalendar = "QVLNUM22.Dte";
+using selection::fixture::kBackup;
+using selection::fixture::kCalendar;
+using selection::fixture::kCurrent;
+using selection::fixture::kNext;
+using selection::fixture::kPrevious;
+using selection::fixture::kWork;
 
 inline constexpr unsigned kNone = selection::kColourNone;
 inline constexpr unsigned kWhite = selection::kColourWhiteBall;

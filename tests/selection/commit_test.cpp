@@ -11,12 +11,11 @@ namespace marnolt::selection {
 namespace {
 
 using fixture::playText;
-
-constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
-constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-constexpr const char* kBackup = "QVLNUMBERS/QVL6MEG/QVL6MEG1.Sav";
-constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
-constexpr const char* kWork = "QVLNUMBERS/QVL6MEG/QVL6MEG5.PLY";
+using fixture::kBackup;
+using fixture::kCurrent;
+using fixture::kNext;
+using fixture::kPrevious;
+using fixture::kWork;
 
 const std::string kPlayA = playText("03-15-2024", "05 12 23 34 45", "07", "21111000");
 const std::string kPlayB = playText("03-15-2024", "01 09 10 19 70", "20", "22100001");

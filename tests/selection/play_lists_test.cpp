@@ -8,10 +8,9 @@ namespace marnolt::selection {
 namespace {
 
 using fixture::playText;
-
-constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
-constexpr const char* kNext = "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY";
-constexpr const char* kPrevious = "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY";
+using fixture::kCurrent;
+using fixture::kNext;
+using fixture::kPrevious;
 
 TEST(WindowLoad, ListsAndEmptiesTheCurrentSelections) {
   testing::TempFolder folder;

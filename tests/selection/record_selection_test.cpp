@@ -9,8 +9,7 @@ namespace {
 
 using fixture::boardWith;
 using fixture::playText;
-
-constexpr const char* kCurrent = "QVLNUMBERS/QVL6MEG/QVL6MEG7.PLY";
+using fixture::kCurrent;
 
 class RecordSelection : public ::testing::Test {
  protected:

@@ -8,9 +8,18 @@
 
 #include "records/records.h"
 #include "selection/board.h"
+#include "support/data_paths.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::selection::fixture {
+
+// The play files under the installation folder, and the draw calendar.
+using testing::kBackup;
+using testing::kCalendar;
+using testing::kCurrent;
+using testing::kNext;
+using testing::kPrevious;
+using testing::kWork;
 
 // One calendar day: "mm-dd-yyyy" and its day code.
 using Day = std::pair<std::string, std::string>;

@@ -1,0 +1,92 @@
+#pragma once
+// Reading the data files once per start-up or refresh, the files that could
+// not be read or written, and the caption rule of the display steps.
+//
+// Failures: no step throws because a file is missing, short or malformed.
+// Every step reads its files through a DisplayFiles, which remembers each
+// file that could not be read (or written); the step then shows what it
+// could, as stated per step, and the caller tells the player once, with
+// fileFailureMessage(), which files these were.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/message.h"
+#include "records/records.h"
+
+namespace marnolt {
+
+// ---- Captions ---------------------------------------------------------------
+
+// What a caption shows: "&&" becomes "&", a single "&" (an access-key mark)
+// is dropped.
+std::string captionShown(std::string_view caption);
+
+// ---- Failures and file access ----------------------------------------------
+
+// Files that one start-up or refresh could not read or write, by the name the
+// program gives them ("QVLNUM6.Dat"), each once, in the order first met.
+struct FileFailures {
+  std::vector<std::string> unreadable;
+  std::vector<std::string> unwritable;
+  std::vector<std::string> outOfDate;  // calendars left as they were
+
+  bool empty() const { return unreadable.empty() && unwritable.empty() && outOfDate.empty(); }
+  void addUnreadable(std::string_view name);
+  void addUnwritable(std::string_view name);
+  void addOutOfDate(std::string_view name);
+  // Every file of `other` not yet named here.
+  void add(const FileFailures& other);
+};
+
+// The one message that names the files; empty when there are none.
+std::string fileFailureMessage(const FileFailures& failures);
+// That message as the window shows it (the program's exclamation); nothing
+// when there are no such files.
+std::optional<Message> fileFailureReport(const FileFailures& failures);
+
+// The records of one file as far as they could be read.
+template <typename Record>
+struct FileRecords {
+  std::vector<Record> records;  // every complete record, in file order
+  bool opened = false;          // false: missing or unreadable; records is empty
+  bool complete = false;        // true: opened and read to its end without a short record
+};
+
+// The data files of one start-up or one refresh. Each file is read at most
+// once, the first time a step asks for it; later steps get the same records
+// (the files do not change while the steps run). A file that cannot be opened
+// or ends in a short record is noted in failures(). The calendar files are not
+// cached: the calendar steps rename and write them, and read them themselves.
+class DisplayFiles {
+ public:
+  explicit DisplayFiles(std::filesystem::path installFolder);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  const FileRecords<DrawRecord>& recentDraws();    // QVLNUM6.Dat
+  const FileRecords<DrawRecord>& drawHistory();    // QVLNUM62.Dat
+  const FileRecords<AmountRecord>& amounts();      // QvlMeg.Win
+  const FileRecords<PlayRecord>& previousPlays();  // QVL6MEG2.PLY
+  const FileRecords<PlayRecord>& nextPlays();      // QVL6MEG1.PLY
+  const FileRecords<std::string>& selectionLines();  // QVL6MEG9.Sel
+
+  FileFailures& failures() { return failures_; }
+  const FileFailures& failures() const { return failures_; }
+
+ private:
+  std::filesystem::path folder_;
+  FileFailures failures_;
+  std::optional<FileRecords<DrawRecord>> recentDraws_, drawHistory_;
+  std::optional<FileRecords<AmountRecord>> amounts_;
+  std::optional<FileRecords<PlayRecord>> previousPlays_, nextPlays_;
+  std::optional<FileRecords<std::string>> selectionLines_;
+};
+
+// Start-up and refresh differ in a few steps (stated where they do).
+enum class DisplayRun { StartUp, Refresh };
+
+}  // namespace marnolt
