@@ -66,6 +66,17 @@ class FtpTransferTest : public ::testing::Test {
     d.setTargetFolder(local_.string());
   }
 
+  // An upload of temp_/out into `target` on the test server.
+  std::unique_ptr<Upload> upload(const std::string& target) {
+    auto u = std::make_unique<Upload>(quickComponent("-"));
+    u->setServer(server_->address());
+    u->setLogin("player");
+    u->setPassword("s3cret word");
+    u->setSourceFolder((temp_.path() / "out").string());
+    u->setTargetFolder(target);
+    return u;
+  }
+
   // Runs a download that must fail; the local folder must stay as it was.
   FtpError failingDownload(const std::string& password = "s3cret word") {
     const auto before = snapshot(local_);
@@ -186,12 +197,8 @@ TEST_F(FtpTransferTest, UploadReusesItsConnectionUntilItExpires) {
   temp_.write("out/second.dat", std::string(5000, 'x'));
   start();
   {
-    Upload u(quickComponent("-"));
-    u.setServer(server_->address());
-    u.setLogin("player");
-    u.setPassword("s3cret word");
-    u.setSourceFolder((temp_.path() / "out").string());
-    u.setTargetFolder("/D:/QVL/New");
+    const std::unique_ptr<Upload> uploading = upload("/D:/QVL/New");
+    Upload& u = *uploading;
     EXPECT_TRUE(u.DirectoryExists("/D:/QVL/"));
     EXPECT_FALSE(u.DirectoryExists("/D:/QVL/New"));
     EXPECT_FALSE(u.DirectoryExists("/D:/qvl"));  // exact case only
@@ -222,12 +229,8 @@ TEST_F(FtpTransferTest, UploadIntoARelativeFolder) {
   temp_.write("out/Plays.txt", "one\r\n");
   temp_.write("root/in/keep.txt", "kept");
   start();
-  Upload u(quickComponent("-"));
-  u.setServer(server_->address());
-  u.setLogin("player");
-  u.setPassword("s3cret word");
-  u.setSourceFolder((temp_.path() / "out").string());
-  u.setTargetFolder("in");
+  const std::unique_ptr<Upload> uploading = upload("in");
+  Upload& u = *uploading;
   u.Start();
   EXPECT_EQ(testing::readFile(temp_.path() / "root/in/Plays.txt"), "one\r\n");
   EXPECT_TRUE(u.DirectoryExists("in/Plays.txt"));
