@@ -90,6 +90,11 @@ std::string drawLine(std::string_view date, const std::array<std::string, 5>& ba
 std::string drawLine(const DrawRecord& draw);
 // The same from a draw record's ten items, in file order.
 std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items);
+// The same line added at the end of `line`.
+void appendDrawLine(std::string& line,
+                    const std::array<std::string_view, DrawRecord::kItems>& items);
+// Characters of a draw line whose items have their nominal widths.
+inline constexpr std::size_t kDrawLineLength = 47;
 std::string drawLine(const PlayRecord& play);
 
 // Columns of a draw line as the parsers cut them.
