@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow/Form1_lines.h"
+#include "platform/widgets/line_model.h"
 #include "mainwindow/main_display.h"
 
 class QAction;

@@ -1,8 +1,8 @@
-#include "mainwindow/Form1_lines.h"
+#include "platform/widgets/line_model.h"
 
 #include <QComboBox>
 
-#include "mainwindow/Form1_controls.h"
+#include "platform/windows1252.h"
 
 namespace marnolt {
 
