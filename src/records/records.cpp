@@ -230,20 +230,41 @@ std::string drawLineGroupPlay(std::string_view line) {
   return columnCut(line, kDrawLineGroupColumn, 8);
 }
 
-std::string formatPlayLine(const PlayRecord& play) {
+PlayViews viewsOf(const PlayRecord& play) {
+  return {play.date,     play.balls[0], play.balls[1], play.balls[2],
+          play.balls[3], play.balls[4], play.megaBall, play.groupPlay};
+}
+
+namespace {
+
+// The balls, the Mega Ball and the group-play code of a play-selection line.
+void appendPlayNumbers(std::string& line, const PlayViews& play) {
+  for (std::size_t i = 1; i <= 5; ++i) line.append(play[i]).append("  ");
+  line.append(play[6]).append("      ").append(play[7]);
+}
+
+}  // namespace
+
+std::string formatPlayLine(const PlayViews& play) {
   std::string line;
   line.reserve(56);
-  line.append("  ").append(play.date).append("      ");
-  for (const std::string& ball : play.balls) line.append(ball).append("  ");
-  line.append(play.megaBall).append("      ").append(play.groupPlay);
+  line.append("  ").append(play[0]).append("      ");
+  appendPlayNumbers(line, play);
+  return line;
+}
+
+std::string formatPlayLine(const PlayRecord& play) { return formatPlayLine(viewsOf(play)); }
+
+std::string formatPlayContinuationLine(const PlayViews& play) {
+  std::string line;
+  line.reserve(64);
+  line.append(26, ' ');
+  appendPlayNumbers(line, play);
   return line;
 }
 
 std::string formatPlayContinuationLine(const PlayRecord& play) {
-  std::string line(26, ' ');
-  for (const std::string& ball : play.balls) line.append(ball).append("  ");
-  line.append(play.megaBall).append("      ").append(play.groupPlay);
-  return line;
+  return formatPlayContinuationLine(viewsOf(play));
 }
 
 std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,

@@ -105,9 +105,15 @@ inline constexpr std::size_t kDrawLineGroupColumn = 40;
 std::string drawLineNumber(std::string_view line, std::size_t i);
 std::string drawLineGroupPlay(std::string_view line);
 
+// A play record's eight items, in file order, as views.
+using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
+PlayViews viewsOf(const PlayRecord& play);
+
 // The play-selection window's list line: 54 characters at nominal widths.
+std::string formatPlayLine(const PlayViews& play);
 std::string formatPlayLine(const PlayRecord& play);
 // A further play of the same date, without the date: 62 characters.
+std::string formatPlayContinuationLine(const PlayViews& play);
 std::string formatPlayContinuationLine(const PlayRecord& play);
 
 // ---- Group-play code ----------------------------------------------------
