@@ -30,23 +30,13 @@ std::string winnerLineOf(const PlayItems& play) {
 }
 
 // Two digit characters as a number 0..99; kNotTwoDigits for any other text.
-// Looked up in a table of every two-byte text.
 constexpr std::uint8_t kNotTwoDigits = 0xFF;
-constexpr std::size_t pairIndex(unsigned char first, unsigned char second) {
-  return first | static_cast<std::size_t>(second) << 8;
+[[gnu::always_inline]] inline std::uint8_t pairCode(const char* two) {
+  const unsigned a = static_cast<unsigned char>(two[0]) - unsigned{'0'};
+  const unsigned b = static_cast<unsigned char>(two[1]) - unsigned{'0'};
+  return (a <= 9) & (b <= 9) ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
 }
-constexpr std::array<std::uint8_t, 1 << 16> kPairCodes = [] {
-  std::array<std::uint8_t, 1 << 16> codes{};
-  for (std::uint8_t& code : codes) code = kNotTwoDigits;
-  for (unsigned a = 0; a <= 9; ++a) {
-    for (unsigned b = 0; b <= 9; ++b) codes[pairIndex('0' + a, '0' + b)] = static_cast<std::uint8_t>(a * 10 + b);
-  }
-  return codes;
-}();
-inline std::uint8_t pairCode(const char* two) {
-  return kPairCodes[pairIndex(static_cast<unsigned char>(two[0]), static_cast<unsigned char>(two[1]))];
-}
-std::uint8_t twoDigitCode(std::string_view text) {
+[[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
   return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
 }
 
@@ -61,8 +51,9 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 
 // A date of digits given as "mm", "dd" and "yyyy", with a month 01-12 and a
 // day 01-31, as a DayKey; nothing for any other texts.
-std::optional<DayKey> dayKeyOf(std::string_view month, std::string_view day,
-                               std::string_view year) {
+[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view month,
+                                                             std::string_view day,
+                                                             std::string_view year) {
   if (month.size() != 2 || day.size() != 2 || year.size() != 4) return std::nullopt;
   const unsigned m = pairCode(month.data());
   const unsigned d = pairCode(day.data());
@@ -75,7 +66,7 @@ std::optional<DayKey> dayKeyOf(std::string_view month, std::string_view day,
 }
 
 // The same for a date text "mm-dd-yyyy".
-std::optional<DayKey> dayKeyOf(std::string_view date) {
+[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
   return dayKeyOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
