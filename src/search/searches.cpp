@@ -77,7 +77,7 @@ class Code {
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
-      : numbers_(numbers), last_(withMegaBall ? kMegaBall : kMegaBall - 1), pairs_(1 << 16) {
+      : numbers_(numbers), withMegaBall_(withMegaBall), pairs_(1 << 16) {
     for (std::size_t k = 0; k < numbers_.size(); ++k) {
       if (numbers_[k].size() == 2) pairs_[pairOf(numbers_[k])] |= bitOf(k);
       all_ |= bitOf(k);
@@ -85,8 +85,10 @@ class Numbers {
   }
 
   bool heldBy(const DrawItems& items) const {
-    unsigned found = 0;
-    for (std::size_t i = kFirstBall; i <= last_; ++i) found |= bitsOf(items[i]);
+    unsigned found = bitsOf(items[kFirstBall]) | bitsOf(items[kFirstBall + 1]) |
+                     bitsOf(items[kFirstBall + 2]) | bitsOf(items[kFirstBall + 3]) |
+                     bitsOf(items[kFirstBall + 4]);
+    if (withMegaBall_) found |= bitsOf(items[kMegaBall]);
     return found == all_;
   }
 
@@ -104,7 +106,7 @@ class Numbers {
   }
 
   const std::vector<std::string>& numbers_;
-  std::size_t last_;
+  bool withMegaBall_;
   std::vector<std::uint8_t> pairs_;
   unsigned all_ = 0;
 };
