@@ -103,7 +103,11 @@ QString LineList::text(int row) const {
   return lines_->data(lines_->index(row), Qt::DisplayRole).toString();
 }
 
-void useLineModel(QComboBox* combo) { combo->setModel(new LineModel(combo)); }
+void useLineModel(QComboBox* combo) {
+  combo->setModel(new LineModel(combo));
+  // Every line is as high as the first: the open list lays out what it shows.
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+}
 
 void shareComboLines(QComboBox* combo, SharedLines lines) {
   if (auto* model = dynamic_cast<LineModel*>(combo->model())) model->setLines(std::move(lines));
