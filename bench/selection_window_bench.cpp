@@ -1,12 +1,14 @@
 // The play-selection window on installations of 1,000 and 100,000 previous
 // plays (offscreen): opening it (its load reads the play files and empties the
-// current selections) and "Done" (one current selection committed).
+// current selections), opening its list of previous plays, and "Done" (one
+// current selection committed).
 //
 // The floor of each size is the play files the load reads, read whole with one
 // read() each and their lines counted with memchr. Printed after the run: each
 // step over the floor of its size, and each step at 100,000 over the same step
-// at 1,000 (the lists fill lazily, so the aim is that "Done" costs the same at
-// both sizes and opening costs no more than reading the files).
+// at 1,000 (the lists fill lazily, so the aim is that "Done" and opening the
+// list cost the same at both sizes, and opening the window no more than
+// reading the files).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "records/paths.h"
 #include "records/records.h"
 #include "selection/Form5.h"
+#include "selection/Form5_controls.h"
 #include "tools/sample_installation.h"
 
 namespace {
@@ -64,6 +67,19 @@ void OpenWindow(benchmark::State& state) {
 }
 BENCHMARK(OpenWindow)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
+// The previous plays' drop-down opened and closed again.
+void OpenPreviousPlays(benchmark::State& state) {
+  Form5 window(nullptr, folderOf(static_cast<std::size_t>(state.range(0))));
+  window.show();
+  for (auto _ : state) {
+    window.Combo7->showPopup();
+    QCoreApplication::processEvents();
+    window.Combo7->hidePopup();
+  }
+  window.unload();
+}
+BENCHMARK(OpenPreviousPlays)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+
 void Done(benchmark::State& state) {
   const fs::path& folder = folderOf(static_cast<std::size_t>(state.range(0)));
   Form5 window(nullptr, folder);
@@ -101,7 +117,7 @@ int main(int argc, char** argv) {
 
   bench::RatioReporter reporter;
   bench::run(reporter);
-  for (const char* step : {"OpenWindow", "Done"}) {
+  for (const char* step : {"OpenWindow", "OpenPreviousPlays", "Done"}) {
     for (std::size_t plays : {kSmall, kLarge}) {
       bench::printRatio(name(step, plays) + " over the plain read",
                         reporter.ratio(name(step, plays), name("PlainRead", plays)));
