@@ -8,69 +8,91 @@ namespace marnolt::selection {
 
 namespace {
 
-std::string_view dateOf(const PlayRecord& play) { return play.date; }
-std::string_view dateOf(const PlayViews& play) { return play[0]; }
+// The previous plays' list and summary, built as the plays come in file order.
+class PreviousList {
+ public:
+  explicit PreviousList(std::size_t expected = 0) { list_.items.reserve(expected); }
 
-// The lists and the summary from plays kept as records or as views.
-template <typename Play>
-std::vector<std::string> playLines(const std::vector<Play>& plays) {
-  std::vector<std::string> lines;
-  lines.reserve(plays.size());
-  for (const Play& play : plays) lines.push_back(formatPlayLine(play));
-  return lines;
-}
-
-template <typename Play>
-ListContents previousList(const std::vector<Play>& previous) {
-  ListContents list;
-  list.items = playLines(previous);
-  if (!list.items.empty()) list.text = list.items.front();
-  return list;
-}
-
-template <typename Play>
-ListContents nextList(const std::vector<Play>& next) {
-  ListContents list;
-  if (next.empty()) return list;
-  const std::string_view firstDate = dateOf(next.front());
-  list.text = formatPlayLine(next.front());
-  list.items.push_back(list.text);
-  for (std::size_t i = 1; i < next.size(); ++i) {
-    if (dateOf(next[i]) == firstDate) list.items.push_back(formatPlayContinuationLine(next[i]));
+  void add(const PlayViews& play) {
+    if (list_.items.empty()) firstDate_ = play[0];
+    list_.items.push_back(formatPlayLine(play));
   }
-  return list;
+
+  ListContents take() {
+    if (!list_.items.empty()) list_.text = list_.items.front();
+    return std::move(list_);
+  }
+
+  std::optional<std::string> summary() const {
+    if (list_.items.empty()) return std::nullopt;
+    std::string text = " ";
+    text.append(firstDate_).append(":    ").append(std::to_string(list_.items.size()));
+    return text;
+  }
+
+ private:
+  ListContents list_;
+  std::string firstDate_;
+};
+
+// The next plays' list, built as the plays come in file order.
+class NextList {
+ public:
+  void add(const PlayViews& play) {
+    if (!started_) {
+      started_ = true;
+      firstDate_ = play[0];
+      list_.text = formatPlayLine(play);
+      list_.items.push_back(list_.text);
+    } else if (play[0] == firstDate_) {
+      list_.items.push_back(formatPlayContinuationLine(play));
+    }
+  }
+
+  ListContents take() { return std::move(list_); }
+
+ private:
+  ListContents list_;
+  std::string firstDate_;
+  bool started_ = false;
+};
+
+// Reads every play of the file into `builder`. Throws RecordError when the
+// file ends inside a record.
+template <typename Builder>
+void readInto(RecordReader& file, Builder& builder) {
+  file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) { builder.add(play); });
 }
 
-template <typename Play>
-std::optional<std::string> summaryOf(const std::vector<Play>& previous) {
-  if (previous.empty()) return std::nullopt;
-  std::string text = " ";
-  text.append(dateOf(previous.front())).append(":    ").append(std::to_string(previous.size()));
-  return text;
-}
-
-// Every play of a file, as views into the reader's text. Throws RecordError
-// when the file ends inside a record.
-std::vector<PlayViews> playViews(RecordReader& file) {
-  std::vector<PlayViews> plays;
-  file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) { plays.push_back(play); });
-  return plays;
+// Plays in the form the program writes them: about how many a file holds.
+std::size_t expectedPlays(const RecordReader& file) {
+  return file.size() / kPlayRecordShape.length() + 1;
 }
 
 }  // namespace
 
 ListContents previousPlaysList(const std::vector<PlayRecord>& previous) {
-  return previousList(previous);
+  PreviousList list(previous.size());
+  for (const PlayRecord& play : previous) list.add(viewsOf(play));
+  return list.take();
 }
 
-ListContents nextPlaysList(const std::vector<PlayRecord>& next) { return nextList(next); }
+ListContents nextPlaysList(const std::vector<PlayRecord>& next) {
+  NextList list;
+  for (const PlayRecord& play : next) list.add(viewsOf(play));
+  return list.take();
+}
 
 std::optional<std::string> previousPlaysSummary(const std::vector<PlayRecord>& previous) {
-  return summaryOf(previous);
+  if (previous.empty()) return std::nullopt;
+  return " " + previous.front().date + ":    " + std::to_string(previous.size());
 }
 
 std::vector<std::string> currentSelectionLines(const std::vector<PlayRecord>& current) {
-  return playLines(current);
+  std::vector<std::string> lines;
+  lines.reserve(current.size());
+  for (const PlayRecord& play : current) lines.push_back(formatPlayLine(play));
+  return lines;
 }
 
 WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder) {
@@ -78,14 +100,16 @@ WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder) {
   try {
     // Read first, so that a file that cannot be read leaves everything as it was.
     RecordReader nextFile = RecordFile::openForReading(resolvePath(installFolder, files::kNextPlays));
-    const std::vector<PlayViews> next = playViews(nextFile);
+    NextList next;
+    readInto(nextFile, next);
     RecordReader previousFile =
         RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
-    const std::vector<PlayViews> previous = playViews(previousFile);
+    PreviousList previous(expectedPlays(previousFile));
+    readInto(previousFile, previous);
     writePlayRecords(resolvePath(installFolder, files::kCurrentSelections), {});
-    load.nextPlays = nextList(next);
-    load.previousPlays = previousList(previous);
-    load.panel4 = summaryOf(previous);
+    load.nextPlays = next.take();
+    load.panel4 = previous.summary();
+    load.previousPlays = previous.take();
     load.ok = true;
   } catch (const RecordError& e) {
     load.message = fileMessage(e);
