@@ -129,7 +129,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     // Repetitions come first, their median after them.
     if (run.run_type == Run::RT_Iteration ||
         (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
-      times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      // "Name", or "Name/arg" for a benchmark run with an argument.
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      times[name] = run.GetAdjustedRealTime();
     }
   }
 }

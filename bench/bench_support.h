@@ -62,7 +62,8 @@ Child startWithOutput(std::vector<std::string> args);
 std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder);
 
 // Prints the usual console output and keeps each benchmark's real time per
-// iteration by its name: the median of its repetitions when it repeats.
+// iteration by its name ("Name/arg" when run with an argument): the median of
+// its repetitions when it repeats.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow/Form1_lines.h"
 #include "mainwindow/display_steps.h"
+#include "platform/widgets/line_model.h"
 
 class QAction;
 class QCoreApplication;

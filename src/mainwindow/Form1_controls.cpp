@@ -15,7 +15,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "mainwindow/Form1_lines.h"
+#include "platform/widgets/line_model.h"
 
 namespace marnolt {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -30,23 +31,44 @@ std::string winnerLineOf(const PlayItems& play) {
 
 // Two digit characters as a number 0..99; kNotTwoDigits for any other text.
 constexpr std::uint8_t kNotTwoDigits = 0xFF;
-std::uint8_t twoDigitCode(std::string_view text) {
-  if (text.size() != 2) return kNotTwoDigits;
-  const unsigned a = static_cast<unsigned char>(text[0]) - '0';
-  const unsigned b = static_cast<unsigned char>(text[1]) - '0';
-  return a <= 9 && b <= 9 ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
+[[gnu::always_inline]] inline std::uint8_t pairCode(const char* two) {
+  const unsigned a = static_cast<unsigned char>(two[0]) - unsigned{'0'};
+  const unsigned b = static_cast<unsigned char>(two[1]) - unsigned{'0'};
+  return (a <= 9) & (b <= 9) ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
+}
+[[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
+  return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
 }
 
-// "mm-dd-yyyy" of digits as one number; nothing for any other text.
-std::optional<std::uint32_t> packedDate(std::string_view date) {
+// A calendar day as a place in a table: the year, and the day of the year
+// as month * 31 + day.
+struct DayKey {
+  std::uint16_t year = 0;
+  std::uint16_t day = 0;
+};
+constexpr std::size_t kYears = 10000;
+constexpr std::size_t kDaysInYear = 12 * 31;
+
+// A date of digits given as "mm", "dd" and "yyyy", with a month 01-12 and a
+// day 01-31, as a DayKey; nothing for any other texts.
+[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view month,
+                                                             std::string_view day,
+                                                             std::string_view year) {
+  if (month.size() != 2 || day.size() != 2 || year.size() != 4) return std::nullopt;
+  const unsigned m = pairCode(month.data());
+  const unsigned d = pairCode(day.data());
+  const unsigned century = pairCode(year.data());
+  const unsigned rest = pairCode(year.data() + 2);
+  // Not two digits, or out of range: kNotTwoDigits is out of every range.
+  if (m - 1 > 11 || d - 1 > 30 || century > 99 || rest > 99) return std::nullopt;
+  return DayKey{static_cast<std::uint16_t>(century * 100 + rest),
+                static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))};
+}
+
+// The same for a date text "mm-dd-yyyy".
+[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
-  std::uint32_t key = 0;
-  for (std::size_t i : {6, 7, 8, 9, 0, 1, 3, 4}) {
-    const unsigned digit = static_cast<unsigned char>(date[i]) - '0';
-    if (digit > 9) return std::nullopt;
-    key = key * 10 + digit;
-  }
-  return key;
+  return dayKeyOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
 
 // The draws of the history by date text. The newest draw is read first; the
@@ -56,24 +78,23 @@ std::optional<std::uint32_t> packedDate(std::string_view date) {
 // answer, as reading record by record would.
 //
 // Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
-// with numbers of two digits go into one open-addressing table of 16-byte
-// entries, so that most look-ups touch one place in memory; other draws keep
-// their texts in a side store.
+// go into a table of years, each a block of its days, so that a look-up is
+// two steps into memory and a history in date order fills its blocks in
+// order; numbers of two digits are kept as codes. Other draws keep their
+// texts in side stores.
 class DrawsByDate {
  public:
   // One draw: its six numbers as two-digit codes, or, when `side` is set,
   // their texts in the side store.
   struct Entry {
-    std::uint32_t key = 0;  // the packed date
-    std::uint32_t side = 0; // 1 + place in sides_, 0 when the codes hold the numbers
     std::array<std::uint8_t, 6> numbers{};  // ball1..ball5, megaBall
     bool used = false;
+    bool side = false;
   };
 
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history)
-      : history_(history), slots_(slotCountFor(history.size())) {
+  explicit DrawsByDate(RecordReader& history) : history_(history), years_(kYears) {
     history_.readRecord(items_, kDrawRecordShape);
     latestDate_ = dateText(items_[0], items_[1], items_[2]);
     add(items_);
@@ -82,16 +103,15 @@ class DrawsByDate {
   const std::string& latestDate() const { return latestDate_; }
 
   // Asks for the memory that a look-up of `date` will read.
-  void prefetch(std::optional<std::uint32_t> key) const {
-    if (key) __builtin_prefetch(&slots_[slotOf(*key)]);
+  void prefetch(std::optional<DayKey> key) const {
+    if (!key) return;
+    if (const auto& block = years_[key->year]) __builtin_prefetch(&(*block)[key->day]);
   }
 
-  // The first draw of the file dated `date`, or none. Throws RecordError
-  // when the file ends inside a record and the draw is not among those
-  // before it.
-  const Entry* find(std::string_view date) { return find(date, packedDate(date)); }
-  // The same with the date's packedDate().
-  const Entry* find(std::string_view date, std::optional<std::uint32_t> key) {
+  // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
+  // none. Throws RecordError when the file ends inside a record and the draw
+  // is not among those before it.
+  const Entry* find(std::string_view date, std::optional<DayKey> key) {
     if (const Entry* entry = lookUp(date, key)) return entry;
     if (readAll_) return nullptr;
     const bool complete = readToEnd();
@@ -105,92 +125,59 @@ class DrawsByDate {
 
   // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
   bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
-    if (entry.side == 0) return entry.numbers[i] == code;
-    return sides_[entry.side - 1].numbers[i] == text;
+    if (!entry.side) return entry.numbers[i] == code;
+    return sides_.at(&entry)[i] == text;
   }
 
  private:
-  struct Side {
-    std::string date;
-    std::array<std::string, 6> numbers;
-  };
+  using Block = std::array<Entry, kDaysInYear>;
 
-  // A power of two that keeps the table at most three quarters full for the
-  // draws a file of `bytes` holds in the written form.
-  static std::size_t slotCountFor(std::size_t bytes) {
-    const std::size_t draws = bytes / kDrawRecordShape.length() + 1;
-    std::size_t slots = 1024;
-    while (slots * 3 < draws * 4) slots *= 2;
-    return slots;
+  Entry* slotOf(DayKey key) const {
+    const auto& block = years_[key.year];
+    return block ? &(*block)[key.day] : nullptr;
   }
 
-  std::size_t slotOf(std::uint32_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B1u) >> 8) & (slots_.size() - 1);
-  }
-
-  // The table's slot of `key`: its entry, or the empty slot where it goes.
-  Entry& slotFor(std::uint32_t key) {
-    std::size_t i = slotOf(key);
-    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & (slots_.size() - 1);
-    return slots_[i];
-  }
-
-  const Entry* lookUp(std::string_view date, std::optional<std::uint32_t> key) {
+  const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
     if (key) {
-      const Entry& slot = slotFor(*key);
-      if (slot.used) return &slot;
+      const Entry* slot = slotOf(*key);
+      return slot != nullptr && slot->used ? slot : nullptr;
     }
     if (otherDates_.empty()) return nullptr;
     auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
   }
 
-  // Doubles the table once it is three quarters full.
-  void growIfNeeded() {
-    if (4 * (used_ + 1) <= 3 * slots_.size()) return;
-    std::vector<Entry> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Entry& entry : old) {
-      if (entry.used) slotFor(entry.key) = entry;
-    }
-  }
-
   // Indexes a draw unless its date has one already.
   void add(const DrawItems& items) {
+    const std::optional<DayKey> key = dayKeyOf(items[0], items[1], items[2]);
+    std::string date;
+    Entry* slot = nullptr;
+    if (key) {
+      auto& block = years_[key->year];
+      if (!block) block = std::make_unique<Block>();
+      slot = &(*block)[key->day];
+      if (slot->used) return;
+    } else {
+      date = dateText(items[0], items[1], items[2]);
+      if (otherDates_.count(date) != 0) return;
+    }
     Entry entry;
     entry.used = true;
     for (std::size_t i = 0; i < 6; ++i) {
       entry.numbers[i] = twoDigitCode(items[3 + i]);
-      if (entry.numbers[i] == kNotTwoDigits) entry.side = 1;
+      if (entry.numbers[i] == kNotTwoDigits) entry.side = true;
     }
-    const bool digitsDate = items[0].size() == 2 && items[1].size() == 2 && items[2].size() == 4;
-    std::optional<std::uint32_t> key;
-    std::string date;
-    if (digitsDate) {
-      char text[10] = {items[0][0], items[0][1], '-', items[1][0], items[1][1], '-',
-                       items[2][0], items[2][1], items[2][2], items[2][3]};
-      key = packedDate(std::string_view(text, 10));
-    }
-    if (!key) date = dateText(items[0], items[1], items[2]);
-    if (key) {
-      Entry& slot = slotFor(*key);
-      if (slot.used) return;
-    } else if (otherDates_.count(date) != 0) {
-      return;
-    }
-    if (entry.side != 0) {
-      Side side;
-      for (std::size_t i = 0; i < 6; ++i) side.numbers[i] = std::string(items[3 + i]);
-      sides_.push_back(std::move(side));
-      entry.side = static_cast<std::uint32_t>(sides_.size());
-    }
-    if (key) {
-      growIfNeeded();
-      entry.key = *key;
-      slotFor(*key) = entry;
-      ++used_;
+    // Entries stay where they are put: blocks and map nodes never move.
+    const Entry* placed = nullptr;
+    if (slot != nullptr) {
+      *slot = entry;
+      placed = slot;
     } else {
-      otherDates_.emplace(std::move(date), entry);
+      placed = &otherDates_.emplace(std::move(date), entry).first->second;
+    }
+    if (entry.side) {
+      std::array<std::string, 6>& texts = sides_[placed];
+      for (std::size_t i = 0; i < 6; ++i) texts[i] = std::string(items[3 + i]);
     }
   }
 
@@ -200,10 +187,7 @@ class DrawsByDate {
     if (readAll_) return complete_;
     readAll_ = true;
     try {
-      while (!history_.atEnd()) {
-        history_.readRecord(items_, kDrawRecordShape);
-        add(items_);
-      }
+      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
       complete_ = true;
     } catch (const RecordError&) {
       complete_ = false;
@@ -213,10 +197,9 @@ class DrawsByDate {
 
   RecordReader& history_;
   std::string latestDate_;
-  std::vector<Entry> slots_;  // a power of two of them
-  std::size_t used_ = 0;
+  std::vector<std::unique_ptr<Block>> years_;  // by year, 0000-9999
   std::unordered_map<std::string, Entry> otherDates_;
-  std::vector<Side> sides_;
+  std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
   DrawItems items_;
   bool readAll_ = false;
   bool complete_ = false;
@@ -228,11 +211,27 @@ int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const Play
   std::array<std::uint8_t, 6> codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
   int score = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
+  if (!draw.side) {
+    // The draw's numbers are codes 0..99: one bit for each of the play's
+    // white balls, then one test per drawn ball.
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
     for (std::size_t j = 0; j < 5; ++j) {
-      if (draws.same(draw, i, play[1 + j], codes[j])) {
-        ++score;
-        break;
+      const unsigned code = codes[j];
+      if (code < 64) low |= std::uint64_t{1} << code;
+      else if (code < 100) high |= std::uint64_t{1} << (code - 64);
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+      const unsigned code = draw.numbers[i];
+      score += static_cast<int>(code < 64 ? (low >> code) & 1 : (high >> (code - 64)) & 1);
+    }
+  } else {
+    for (std::size_t i = 0; i < 5; ++i) {
+      for (std::size_t j = 0; j < 5; ++j) {
+        if (draws.same(draw, i, play[1 + j], codes[j])) {
+          ++score;
+          break;
+        }
       }
     }
   }
@@ -240,95 +239,106 @@ int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const Play
   return score;
 }
 
+// The winning plays as the search finds them; their texts are made at the
+// end, once their number is known.
 class Search {
  public:
   Search(DrawsByDate& draws, WinnerSearch which) : draws_(draws), which_(which) {}
 
-  // Scores one play; a winner goes into the results. True when it won.
-  bool examine(const PlayItems& play, std::size_t playNumber,
-               std::optional<std::uint32_t> key) {
+  // Scores one play; a winner is kept. True when it won.
+  bool examine(const PlayItems& play, std::size_t playNumber, std::optional<DayKey> key) {
     const DrawsByDate::Entry* draw = draws_.find(play[0], key);
     if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
-    const std::string_view date = play[0];  // the draw's date text is the same
-    result.notes.push_back(which_ == WinnerSearch::LottoWinners ? lottoWinnerNote(date, playNumber)
-                                                                 : anyWinnerNote(date));
-    std::string line = winnerLineOf(play);
-    result.winnerLines.push_back(line);
-    if (playNumber == 1) {
-      result.comboText = std::move(line);
-    } else {
-      result.comboItems.push_back(std::move(line));
-    }
+    winners_.push_back({play, playNumber});
     return true;
   }
 
-  WinningTickets result;
+  // The texts of the three controls.
+  WinningTickets result() const {
+    WinningTickets result;
+    result.notes.reserve(winners_.size());
+    result.winnerLines.reserve(winners_.size());
+    result.comboItems.reserve(winners_.size());
+    for (const Winner& winner : winners_) {
+      const std::string_view date = winner.play[0];  // the draw's date text is the same
+      result.notes.push_back(which_ == WinnerSearch::LottoWinners
+                                 ? lottoWinnerNote(date, winner.number)
+                                 : anyWinnerNote(date));
+      std::string line = winnerLineOf(winner.play);
+      result.winnerLines.push_back(line);
+      if (winner.number == 1) {
+        result.comboText = std::move(line);
+      } else {
+        result.comboItems.push_back(std::move(line));
+      }
+    }
+    return result;
+  }
+
+  bool found() const { return !winners_.empty(); }
 
  private:
+  struct Winner {
+    PlayItems play;  // views into the plays' text, which outlives the search
+    std::size_t number;
+  };
+
   DrawsByDate& draws_;
   WinnerSearch which_;
+  std::vector<Winner> winners_;
 };
 
-// The previous plays one by one, in file order, as views into the file's text.
-class PlayReader {
- public:
-  explicit PlayReader(RecordReader& plays) : plays_(plays) {}
-
-  // The next play into `play`; false after the last. Throws RecordError when
-  // the file ends inside a record.
-  bool next(PlayItems& play) {
-    if (plays_.atEnd()) return false;
-    plays_.readRecord(play, kPlayRecordShape);
-    ++count_;
-    return true;
-  }
-  // How many plays have been read: the number of the last one.
-  std::size_t count() const { return count_; }
-
- private:
-  RecordReader& plays_;
-  std::size_t count_ = 0;
-};
-
-// Every play in file order. Plays are taken a few at a time so that their
-// draws' places in memory are asked for together, before the first is scored.
-WinningTickets anyWinners(DrawsByDate& draws, PlayReader& plays, const PlayItems& first) {
+// Every play in file order, the first one already read. Plays are taken a few
+// at a time so that their draws' places in memory are asked for together,
+// before the first is scored. Throws RecordError when the file ends inside a
+// record, before the plays taken with it are scored.
+WinningTickets anyWinners(DrawsByDate& draws, RecordReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
   Search search(draws, WinnerSearch::AnyWinners);
   std::array<PlayItems, kBatch> batch;
-  std::array<std::optional<std::uint32_t>, kBatch> keys;
-  batch[0] = first;
-  std::size_t taken = 1;
+  std::array<std::optional<DayKey>, kBatch> keys;
+  std::size_t taken = 0;
   std::size_t number = 1;
-  bool more = true;
-  for (;;) {
-    while (more && taken < kBatch && (more = plays.next(batch[taken]))) ++taken;
+  const auto examineBatch = [&] {
     for (std::size_t i = 0; i < taken; ++i) {
-      keys[i] = packedDate(batch[i][0]);
+      keys[i] = dayKeyOf(batch[i][0]);
       draws.prefetch(keys[i]);
     }
     for (std::size_t i = 0; i < taken; ++i) search.examine(batch[i], number++, keys[i]);
-    if (!more) break;
     taken = 0;
-  }
-  return std::move(search.result);
+  };
+  const auto take = [&](const PlayItems& play) {
+    batch[taken++] = play;
+    if (taken == kBatch) examineBatch();
+  };
+  take(first);
+  plays.forEachRecord(kPlayRecordShape, take);
+  examineBatch();
+  return search.result();
 }
 
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
 // them are counted only; plays after it are not read.
-WinningTickets lottoWinners(DrawsByDate& draws, PlayReader& plays, PlayItems& play) {
+WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayItems& play) {
   Search search(draws, WinnerSearch::LottoWinners);
   const std::string& latest = draws.latestDate();
+  std::size_t number = 1;
+  const auto next = [&] {
+    if (plays.atEnd()) return false;
+    plays.readRecord(play, kPlayRecordShape);
+    ++number;
+    return true;
+  };
   bool more = true;
-  while (more && play[0] != latest) more = plays.next(play);
-  bool winnerFound = false;
+  while (more && play[0] != latest) more = next();
   while (more && play[0] == latest) {
-    if (search.examine(play, plays.count(), packedDate(play[0]))) winnerFound = true;
-    more = plays.next(play);
+    search.examine(play, number, dayKeyOf(play[0]));
+    more = next();
   }
-  if (!winnerFound) search.result.comboText = std::string(kNoCurrentWinner);
-  return std::move(search.result);
+  WinningTickets result = search.result();
+  if (!search.found()) result.comboText = std::string(kNoCurrentWinner);
+  return result;
 }
 
 }  // namespace
@@ -356,10 +366,10 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
   DrawsByDate draws(history);
   if (which == WinnerSearch::None) return {};
 
-  RecordReader file = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
-  PlayReader plays(file);
+  RecordReader plays = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
   PlayItems play;
-  if (!plays.next(play)) return {{}, {}, std::string(kNoPlaysToSearch), {}};
+  if (plays.atEnd()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
+  plays.readRecord(play, kPlayRecordShape);
   return which == WinnerSearch::AnyWinners ? anyWinners(draws, plays, play)
                                            : lottoWinners(draws, plays, play);
 }

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/record_scan.h"
@@ -53,6 +54,14 @@ class RecordReader {
   template <std::size_t K>
   void readRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
     if (!scanner_.nextRecord(items, shape)) throwPastEnd();
+  }
+
+  // Calls `each` with every remaining record of K items as views, reading a
+  // record of `shape` in one step where it stands so. Throws as readRecord()
+  // does when the text ends inside a record, after passing on those before.
+  template <std::size_t K, typename Each>
+  void forEachRecord(const RecordShape<K>& shape, Each&& each) {
+    if (!scanner_.forEachRecord(shape, std::forward<Each>(each))) throwPastEnd();
   }
 
   // Every remaining record of k items. A last record with fewer than k items

@@ -13,6 +13,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace marnolt {
 
 // The form in which the program writes a record of K items whose items have
@@ -34,7 +38,6 @@ class RecordShape {
       if (i + 1 < K) commas_ |= std::uint64_t{1} << pos++;
     }
     length_ = pos + 2;
-    words_ = (length_ + 7) / 8;
     lengthMask_ = length_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length_) - 1;
   }
 
@@ -42,30 +45,58 @@ class RecordShape {
   // with a record of this shape whose items hold no double quote; then
   // `items` holds them.
   bool read(const char* at, std::size_t available, std::array<std::string_view, K>& items) const {
-    if constexpr (std::endian::native != std::endian::little) {
+    std::uint64_t quotes = 0;
+    std::uint64_t commas = 0;
+    if (!marks(at, available, quotes, commas)) return false;
+    if ((quotes & lengthMask_) != quotes_ || (commas & commas_) != commas_ ||
+        at[length_ - 2] != '\r' || at[length_ - 1] != '\n') {
       return false;
-    } else {
-      if (available < words_ * 8) return false;
-      std::uint64_t quotes = 0;
-      std::uint64_t commas = 0;
-      for (std::size_t w = 0; w < words_; ++w) {
-        std::uint64_t word;
-        std::memcpy(&word, at + 8 * w, 8);
-        quotes |= byteMask(word, '"') << (8 * w);
-        commas |= byteMask(word, ',') << (8 * w);
-      }
-      if ((quotes & lengthMask_) != quotes_ || (commas & commas_) != commas_ ||
-          at[length_ - 2] != '\r' || at[length_ - 1] != '\n') {
-        return false;
-      }
-      for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
-      return true;
     }
+    for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
+    return true;
   }
 
   std::size_t length() const { return length_; }
 
  private:
+  // One bit per byte of the text at `at` (bit k for byte k, as far as the
+  // record's length reaches) for each double quote and each comma. False when
+  // fewer bytes are available than are looked at.
+  bool marks(const char* at, std::size_t available, std::uint64_t& quotes,
+             std::uint64_t& commas) const {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time.
+    const std::size_t chunks = (length_ + 15) / 16;
+    if (available < chunks * 16) return false;
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i comma = _mm_set1_epi8(',');
+    for (std::size_t c = 0; c < chunks; ++c) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * c));
+      const auto bitsOf = [](__m128i equal) {
+        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(equal))};
+      };
+      quotes |= bitsOf(_mm_cmpeq_epi8(bytes, quote)) << (16 * c);
+      commas |= bitsOf(_mm_cmpeq_epi8(bytes, comma)) << (16 * c);
+    }
+    return true;
+#else
+    if constexpr (std::endian::native != std::endian::little) {
+      return false;
+    } else {
+      const std::size_t words = (length_ + 7) / 8;
+      if (available < words * 8) return false;
+      for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, at + 8 * w, 8);
+        quotes |= byteMask(word, '"') << (8 * w);
+        commas |= byteMask(word, ',') << (8 * w);
+      }
+      return true;
+    }
+#endif
+  }
+
+#if !defined(__SSE2__)
   // One bit per byte of `word` (bit k for byte k) that equals `c`.
   static std::uint64_t byteMask(std::uint64_t word, char c) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -74,6 +105,7 @@ class RecordShape {
     const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
     return ((zero >> 7) * 0x0102040810204080ull) >> 56;
   }
+#endif
 
   std::uint64_t quotes_ = 0;
   std::uint64_t commas_ = 0;
@@ -81,7 +113,6 @@ class RecordShape {
   std::array<std::size_t, K> starts_{};
   std::array<std::size_t, K> widths_{};
   std::size_t length_ = 0;
-  std::size_t words_ = 0;
 };
 
 class RecordScanner {
@@ -168,15 +199,7 @@ class RecordScanner {
   // The same, reading a record of `shape` in one step where it stands so.
   template <std::size_t K>
   bool nextRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
-    // At a double quote, nextItem() would skip nothing before the item, so
-    // the state after a comma makes no difference.
-    if (pos_ < text_.size() && text_[pos_] == '"' &&
-        shape.read(text_.data() + pos_, text_.size() - pos_, items)) {
-      pos_ += shape.length();
-      afterComma_ = false;
-      return true;
-    }
-    return nextRecord(items);
+    return shapedRecord(items, shape) || nextRecord(items);
   }
 
   // Calls `each` with every whole record of K items, in text order, until the
@@ -194,14 +217,34 @@ class RecordScanner {
   template <std::size_t K, typename Each>
   bool forEachRecord(const RecordShape<K>& shape, Each&& each) {
     std::array<std::string_view, K> items;
-    while (!atEnd()) {
-      if (!nextRecord(items, shape)) return false;
+    for (;;) {
+      // A record of `shape` stands where the text is not at its end.
+      if (shapedRecord(items, shape)) {
+        each(items);
+        continue;
+      }
+      if (atEnd()) return true;
+      if (!nextRecord(items)) return false;
       each(items);
     }
-    return true;
   }
 
  private:
+  // Reads the next record in one step when it stands in the form of `shape`;
+  // false, having read nothing, otherwise.
+  template <std::size_t K>
+  bool shapedRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
+    // At a double quote, nextItem() would skip nothing before the item, so
+    // the state after a comma makes no difference.
+    if (pos_ < text_.size() && text_[pos_] == '"' &&
+        shape.read(text_.data() + pos_, text_.size() - pos_, items)) {
+      pos_ += shape.length();
+      afterComma_ = false;
+      return true;
+    }
+    return false;
+  }
+
   // The files the program writes hold nothing but items between quotes,
   // each followed at once by a comma or a line end. Reads up to k such items
   // as nextItem() would, and stops at the first item of any other form (or

@@ -1,5 +1,7 @@
 #include "records/records.h"
 
+#include <cstring>
+
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -139,12 +141,11 @@ Items PlayRecord::toItems() const {
 namespace {
 
 // " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group, the
-// date given whole or as month, day and year to be joined by "-".
-std::string lineOf(std::initializer_list<std::string_view> date,
-                   const std::array<std::string_view, 5>& balls, std::string_view megaBall,
-                   std::string_view groupPlay) {
-  std::string line;
-  line.reserve(48);
+// date given whole or as month, day and year to be joined by "-", added at
+// the end of `line`.
+void appendLineOf(std::string& line, std::initializer_list<std::string_view> date,
+                  const std::array<std::string_view, 5>& balls, std::string_view megaBall,
+                  std::string_view groupPlay) {
   line.append(" ");
   bool first = true;
   for (std::string_view part : date) {
@@ -158,6 +159,14 @@ std::string lineOf(std::initializer_list<std::string_view> date,
     line.append(balls[i]);
   }
   line.append("   ").append(megaBall).append("     ").append(groupPlay);
+}
+
+std::string lineOf(std::initializer_list<std::string_view> date,
+                   const std::array<std::string_view, 5>& balls, std::string_view megaBall,
+                   std::string_view groupPlay) {
+  std::string line;
+  line.reserve(48);
+  appendLineOf(line, date, balls, megaBall, groupPlay);
   return line;
 }
 
@@ -177,9 +186,35 @@ std::string drawLine(const DrawRecord& draw) {
                 draw.groupPlay);
 }
 
+void appendDrawLine(std::string& line,
+                    const std::array<std::string_view, DrawRecord::kItems>& items) {
+  // Items of their nominal widths land in fixed columns: copy them there.
+  static constexpr std::array<std::size_t, DrawRecord::kItems> kWidths = {2, 2, 4, 2, 2,
+                                                                         2, 2, 2, 2, 8};
+  static constexpr std::array<std::size_t, DrawRecord::kItems> kColumns = {1,  4,  7,  15, 18,
+                                                                          21, 24, 27, 32, 39};
+  bool nominal = true;
+  for (std::size_t i = 0; i < items.size(); ++i) nominal = nominal && items[i].size() == kWidths[i];
+  if (nominal) {
+    const std::size_t start = line.size();
+    line.resize(start + kDrawLineLength, ' ');
+    char* at = line.data() + start;
+    at[3] = '-';
+    at[6] = '-';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      std::memcpy(at + kColumns[i], items[i].data(), kWidths[i]);
+    }
+    return;
+  }
+  appendLineOf(line, {items[0], items[1], items[2]},
+               {items[3], items[4], items[5], items[6], items[7]}, items[8], items[9]);
+}
+
 std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items) {
-  return lineOf({items[0], items[1], items[2]}, {items[3], items[4], items[5], items[6], items[7]},
-                items[8], items[9]);
+  std::string line;
+  line.reserve(kDrawLineLength + 1);
+  appendDrawLine(line, items);
+  return line;
 }
 
 std::string drawLine(const PlayRecord& play) {
@@ -195,20 +230,41 @@ std::string drawLineGroupPlay(std::string_view line) {
   return columnCut(line, kDrawLineGroupColumn, 8);
 }
 
-std::string formatPlayLine(const PlayRecord& play) {
+PlayViews viewsOf(const PlayRecord& play) {
+  return {play.date,     play.balls[0], play.balls[1], play.balls[2],
+          play.balls[3], play.balls[4], play.megaBall, play.groupPlay};
+}
+
+namespace {
+
+// The balls, the Mega Ball and the group-play code of a play-selection line.
+void appendPlayNumbers(std::string& line, const PlayViews& play) {
+  for (std::size_t i = 1; i <= 5; ++i) line.append(play[i]).append("  ");
+  line.append(play[6]).append("      ").append(play[7]);
+}
+
+}  // namespace
+
+std::string formatPlayLine(const PlayViews& play) {
   std::string line;
   line.reserve(56);
-  line.append("  ").append(play.date).append("      ");
-  for (const std::string& ball : play.balls) line.append(ball).append("  ");
-  line.append(play.megaBall).append("      ").append(play.groupPlay);
+  line.append("  ").append(play[0]).append("      ");
+  appendPlayNumbers(line, play);
+  return line;
+}
+
+std::string formatPlayLine(const PlayRecord& play) { return formatPlayLine(viewsOf(play)); }
+
+std::string formatPlayContinuationLine(const PlayViews& play) {
+  std::string line;
+  line.reserve(64);
+  line.append(26, ' ');
+  appendPlayNumbers(line, play);
   return line;
 }
 
 std::string formatPlayContinuationLine(const PlayRecord& play) {
-  std::string line(26, ' ');
-  for (const std::string& ball : play.balls) line.append(ball).append("  ");
-  line.append(play.megaBall).append("      ").append(play.groupPlay);
-  return line;
+  return formatPlayContinuationLine(viewsOf(play));
 }
 
 std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,

@@ -90,6 +90,11 @@ std::string drawLine(std::string_view date, const std::array<std::string, 5>& ba
 std::string drawLine(const DrawRecord& draw);
 // The same from a draw record's ten items, in file order.
 std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items);
+// The same line added at the end of `line`.
+void appendDrawLine(std::string& line,
+                    const std::array<std::string_view, DrawRecord::kItems>& items);
+// Characters of a draw line whose items have their nominal widths.
+inline constexpr std::size_t kDrawLineLength = 47;
 std::string drawLine(const PlayRecord& play);
 
 // Columns of a draw line as the parsers cut them.
@@ -100,9 +105,15 @@ inline constexpr std::size_t kDrawLineGroupColumn = 40;
 std::string drawLineNumber(std::string_view line, std::size_t i);
 std::string drawLineGroupPlay(std::string_view line);
 
+// A play record's eight items, in file order, as views.
+using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
+PlayViews viewsOf(const PlayRecord& play);
+
 // The play-selection window's list line: 54 characters at nominal widths.
+std::string formatPlayLine(const PlayViews& play);
 std::string formatPlayLine(const PlayRecord& play);
 // A further play of the same date, without the date: 62 characters.
+std::string formatPlayContinuationLine(const PlayViews& play);
 std::string formatPlayContinuationLine(const PlayRecord& play);
 
 // ---- Group-play code ----------------------------------------------------

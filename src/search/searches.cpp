@@ -1,6 +1,8 @@
 #include "search/searches.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -19,27 +21,95 @@ constexpr std::size_t kGroupPlay = 9;
 using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
 
 // Reads every record of the history in file order, as views into its text,
-// and keeps the lines of those that `matches` accepts.
+// and keeps the lines of those that `matches` accepts. The lines are built
+// one after another in one buffer and become strings once their number is
+// known, so the list is never grown and copied on the way.
 template <typename Match>
 std::vector<std::string> scan(RecordReader& history, Match matches) {
+  std::string buffer;
+  std::vector<std::size_t> ends;
+  history.forEachRecord(kDrawRecordShape, [&](const DrawItems& items) {
+    if (!matches(items)) return;
+    appendDrawLine(buffer, items);
+    ends.push_back(buffer.size());
+  });
   std::vector<std::string> lines;
-  DrawItems items;
-  while (!history.atEnd()) {
-    history.readRecord(items, kDrawRecordShape);
-    if (matches(items)) lines.push_back(drawLine(items));
+  lines.reserve(ends.size());
+  std::size_t start = 0;
+  for (std::size_t end : ends) {
+    lines.emplace_back(buffer, start, end - start);
+    start = end;
   }
   return lines;
 }
 
-// True when `number` equals one of the compared fields: the five white balls,
-// and the Mega Ball when `withMegaBall`.
-bool holds(const DrawItems& items, std::string_view number, bool withMegaBall) {
-  const std::size_t last = withMegaBall ? kMegaBall : kMegaBall - 1;
-  for (std::size_t i = kFirstBall; i <= last; ++i) {
-    if (items[i] == number) return true;
-  }
-  return false;
+// Two bytes of text as one value, for comparing items of two characters.
+std::uint16_t pairOf(std::string_view text) {
+  std::uint16_t pair;
+  std::memcpy(&pair, text.data(), 2);
+  return pair;
 }
+
+// A group-play code that items are compared with exactly; codes of eight
+// characters compare as one 64-bit value.
+class Code {
+ public:
+  explicit Code(std::string_view text) : text_(text) {
+    if (text.size() == 8) std::memcpy(&eight_, text.data(), 8);
+  }
+
+  bool equals(std::string_view item) const {
+    if (item.size() != text_.size()) return false;
+    if (item.size() != 8) return item == text_;
+    std::uint64_t value;
+    std::memcpy(&value, item.data(), 8);
+    return value == eight_;
+  }
+
+ private:
+  std::string_view text_;
+  std::uint64_t eight_ = 0;
+};
+
+// Up to eight numbers that a draw must hold, each among its white balls, or
+// among its white balls and its Mega Ball. Numbers of two characters are
+// found through a table of every two-byte text, so a field costs one look-up.
+class Numbers {
+ public:
+  Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
+      : numbers_(numbers), withMegaBall_(withMegaBall), pairs_(1 << 16) {
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+      if (numbers_[k].size() == 2) pairs_[pairOf(numbers_[k])] |= bitOf(k);
+      all_ |= bitOf(k);
+    }
+  }
+
+  bool heldBy(const DrawItems& items) const {
+    unsigned found = bitsOf(items[kFirstBall]) | bitsOf(items[kFirstBall + 1]) |
+                     bitsOf(items[kFirstBall + 2]) | bitsOf(items[kFirstBall + 3]) |
+                     bitsOf(items[kFirstBall + 4]);
+    if (withMegaBall_) found |= bitsOf(items[kMegaBall]);
+    return found == all_;
+  }
+
+ private:
+  static unsigned bitOf(std::size_t k) { return 1u << k; }
+
+  // The numbers that equal `item`, one bit each.
+  unsigned bitsOf(std::string_view item) const {
+    if (item.size() == 2) return pairs_[pairOf(item)];
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+      if (numbers_[k] == item) bits |= bitOf(k);
+    }
+    return bits;
+  }
+
+  const std::vector<std::string>& numbers_;
+  bool withMegaBall_;
+  std::vector<std::uint8_t> pairs_;
+  unsigned all_ = 0;
+};
 
 RecordReader openHistory(const std::filesystem::path& installFolder) {
   return RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
@@ -58,7 +128,9 @@ std::string searchNumber(const ToggleRow& row) {
 
 SearchResult searchByNumber(RecordReader& history, std::string_view number) {
   SearchResult result;
-  result.lines = scan(history, [&](const DrawItems& items) { return holds(items, number, true); });
+  const std::vector<std::string> numbers = {std::string(number)};
+  const Numbers wanted(numbers, true);
+  result.lines = scan(history, [&](const DrawItems& items) { return wanted.heldBy(items); });
   result.summary = numberSummary(number, result.count());
   return result;
 }
@@ -78,7 +150,8 @@ std::string numberSummary(std::string_view number, std::size_t count) {
 
 SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
   SearchResult result;
-  result.lines = scan(history, [&](const DrawItems& items) { return items[kGroupPlay] == key; });
+  const Code code(key);
+  result.lines = scan(history, [&](const DrawItems& items) { return code.equals(items[kGroupPlay]); });
   result.summary = groupPlaySummary(key, result.count());
   return result;
 }
@@ -116,13 +189,10 @@ CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row)
   const bool whiteOnly = selected == std::vector<std::size_t>{0, 1, 2} ||
                          selected == std::vector<std::size_t>{0, 1, 3};
 
+  const Numbers wanted(numbers, !whiteOnly);
+
   search.outcome = CombinationOutcome::Searched;
-  search.result.lines = scan(history, [&](const DrawItems& items) {
-    for (const std::string& number : numbers) {
-      if (!holds(items, number, !whiteOnly)) return false;
-    }
-    return true;
-  });
+  search.result.lines = scan(history, [&](const DrawItems& items) { return wanted.heldBy(items); });
   search.result.summary = combinationSummary(numbers, search.result.count());
   return search;
 }

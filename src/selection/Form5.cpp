@@ -24,10 +24,11 @@ using selection::Board;
 // Texts of the data side are the files' Windows-1252 bytes.
 QString qs(const std::string& text) { return fromWindows1252(text); }
 
-void fill(form5::PlayList* list, const selection::ListContents& contents) {
+// The list shows `lines`, shared, with `text` in its edit field.
+void fill(form5::PlayList* list, SharedLines lines, const std::string& text) {
   list->removeAll();
-  for (const std::string& item : contents.items) list->addLine(qs(item));
-  list->setText(qs(contents.text));
+  list->setLines(std::move(lines));
+  list->setText(qs(text));
 }
 
 constexpr long long kLoadTopTwips = 6000;
@@ -105,13 +106,17 @@ void Form5::Form_Load() {
 
   selection::WindowLoad load = selection::loadSelectionWindow(folder());
   Combo1->removeAll();
-  previousPlays_.reset();
+  previousHeld_ = false;
+  previousLines_.reset();
+  previousText_.clear();
   if (load.ok) {
-    fill(Combo8, load.nextPlays);
-    fill(Combo7, load.previousPlays);
-    if (!load.previousPlays.empty()) Command60->setEnabled(true);
+    fill(Combo8, shareLines(std::move(load.nextPlays.items)), load.nextPlays.text);
+    previousHeld_ = true;
+    previousLines_ = shareLines(std::move(load.previousPlays.items));
+    previousText_ = std::move(load.previousPlays.text);
+    fill(Combo7, previousLines_, previousText_);
+    if (!previousLines_->empty()) Command60->setEnabled(true);
     if (load.panel4) StatusBar1->setPanelText(4, qs(*load.panel4));
-    previousPlays_ = std::move(load.previousPlays);
   } else {
     // The current selections could not be emptied: recording plays on top of
     // an earlier window's selections is not offered.
@@ -157,9 +162,9 @@ void Form5::Command4_Click() {
 
 void Form5::Command5_Click() {
   const std::string caption = toWindows1252(Label1->text());
-  const selection::CommitResult result =
-      previousPlays_ ? selection::commitPlays(folder(), caption, *previousPlays_)
-                     : selection::commitPlays(folder(), caption);
+  selection::CommitResult result =
+      previousHeld_ ? selection::commitPlays(folder(), caption, selection::PreviousPlaysHeld{})
+                    : selection::commitPlays(folder(), caption);
   if (!result.committed) {
     if (result.message) MessageBox::show(this, *result.message);
     return;
@@ -168,8 +173,12 @@ void Form5::Command5_Click() {
     button->setEnabled(false);
   Label1->setText(fromWindows1252(selection::kSingleDraw));
   Label1->setHidden(true);
-  fill(Combo7, result.previousPlays);
-  Command60->setHidden(result.previousPlays.empty());
+  if (!previousHeld_) {
+    previousLines_ = shareLines(std::move(result.previousPlays.items));
+    previousText_ = std::move(result.previousPlays.text);
+  }
+  fill(Combo7, previousLines_, previousText_);
+  Command60->setHidden(previousLines_->empty());
   if (result.panel3) StatusBar1->setPanelText(3, qs(*result.panel3));
   StatusBar1->setPanelText(4, qs(result.panel4));
 }

@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
-#include <optional>
+#include <string>
 
-#include "selection/play_lists.h"
+#include "platform/widgets/line_model.h"
 
 class QFrame;
 class QLabel;
@@ -129,9 +129,12 @@ class Form5 : public QWidget {
   std::filesystem::path installFolder_;
   std::array<ColorButton*, 79> board_{};
   bool loaded_ = false;
-  // The previous plays as the load listed them: "Done" shows them again
-  // without reading the file anew. None when the load could not read them.
-  std::optional<selection::ListContents> previousPlays_;
+  // The previous plays as the load listed them, shared with Combo7: "Done"
+  // shows them again without reading the file anew. Not held when the load
+  // could not read them.
+  bool previousHeld_ = false;
+  SharedLines previousLines_;
+  std::string previousText_;
 };
 
 }  // namespace marnolt

@@ -16,6 +16,7 @@ PlayList::PlayList(bool locked, QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   setDuplicatesEnabled(true);
   setFocusPolicy(Qt::StrongFocus);
+  useLineModel(this);
   if (locked) lockCombo(this);
 }
 
@@ -31,6 +32,13 @@ void PlayList::addLine(const QString& line) {
   QSignalBlocker block(this);
   const QString before = currentText();
   addItem(line);
+  if (currentText() != before) setEditText(before);
+}
+
+void PlayList::setLines(SharedLines lines) {
+  QSignalBlocker block(this);
+  const QString before = currentText();
+  shareComboLines(this, std::move(lines));
   if (currentText() != before) setEditText(before);
 }
 

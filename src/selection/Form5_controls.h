@@ -9,13 +9,16 @@
 #include <QString>
 #include <array>
 
+#include "platform/widgets/line_model.h"
+
 class QLabel;
 
 namespace marnolt::form5 {
 
 // A drop-down list with an edit field. Its text is set from code and read
 // back; a locked list still opens, but the player can change neither its text
-// nor its choice.
+// nor its choice. Its items are lines on a LineModel, made into texts only
+// as they are shown.
 class PlayList : public QComboBox {
   Q_OBJECT
  public:
@@ -24,9 +27,9 @@ class PlayList : public QComboBox {
   QString text() const;
   void setText(const QString& text);
   void addLine(const QString& line);
+  // The items become `lines`, which the list shares; the text stays.
+  void setLines(SharedLines lines);
   void removeAll();
-
- private:
 };
 
 // A status bar of five panels, numbered from 1 on the left.

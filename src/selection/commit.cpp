@@ -91,9 +91,9 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 
 namespace {
 
-// Commits; reads the previous plays for the result only when `held` is null.
+// Commits; reads the previous plays for the result only when they are not held.
 CommitResult commit(const std::filesystem::path& installFolder, std::string_view caption,
-                    const ListContents* held) {
+                    bool held) {
   CommitResult result;
   const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
   const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
@@ -137,7 +137,7 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
     } else {
       next = current;
     }
-    if (held == nullptr) previous = readPlayRecords(previousPath);
+    if (!held) previous = readPlayRecords(previousPath);
   } catch (const RecordError& e) {
     result.message = fileMessage(e);
     return result;
@@ -161,7 +161,7 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
   }
 
   result.committed = true;
-  result.previousPlays = held != nullptr ? *held : previousPlaysList(previous);
+  if (!held) result.previousPlays = previousPlaysList(previous);
   if (next.empty()) {
     result.panel4 = "Lotto Plays: 0";
   } else {
@@ -178,12 +178,12 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
 }  // namespace
 
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
-  return commit(installFolder, caption, nullptr);
+  return commit(installFolder, caption, false);
 }
 
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
-                         const ListContents& heldPreviousPlays) {
-  return commit(installFolder, caption, &heldPreviousPlays);
+                         PreviousPlaysHeld) {
+  return commit(installFolder, caption, true);
 }
 
 }  // namespace marnolt::selection

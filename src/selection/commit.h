@@ -18,8 +18,9 @@ namespace marnolt::selection {
 struct CommitResult {
   // The files were replaced. Only then does the window lock itself: disable
   // "##Draw", "## Draws", "Done", "Play", "Sellect" and "Replay", set Label1
-  // to kSingleDraw and hide it, fill Combo7 from `previousPlays` (show
-  // "Replay" when it is not empty, hide it otherwise) and set the panels.
+  // to kSingleDraw and hide it, fill Combo7 from `previousPlays`, or the list
+  // it holds (show "Replay" when it is not empty, hide it otherwise) and set
+  // the panels.
   bool committed = false;
   // When not committed: why. No file was changed and no control is to change.
   std::optional<Message> message;
@@ -45,9 +46,10 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 // date, any file that cannot be read or written (the message names it).
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
 // The same for a window that holds the previous plays' list already (as the
-// window load gave it): QVL6MEG2.PLY is not read again, and `previousPlays`
-// of the result is `heldPreviousPlays`.
+// window load gave it) and shows it again itself: QVL6MEG2.PLY is not read
+// again, and `previousPlays` of the result stays empty.
+struct PreviousPlaysHeld {};
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
-                         const ListContents& heldPreviousPlays);
+                         PreviousPlaysHeld);
 
 }  // namespace marnolt::selection

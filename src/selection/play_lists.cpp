@@ -2,26 +2,85 @@
 
 #include "records/paths.h"
 #include "records/record_error.h"
+#include "records/record_file.h"
 
 namespace marnolt::selection {
 
+namespace {
+
+// The previous plays' list and summary, built as the plays come in file order.
+class PreviousList {
+ public:
+  explicit PreviousList(std::size_t expected = 0) { list_.items.reserve(expected); }
+
+  void add(const PlayViews& play) {
+    if (list_.items.empty()) firstDate_ = play[0];
+    list_.items.push_back(formatPlayLine(play));
+  }
+
+  ListContents take() {
+    if (!list_.items.empty()) list_.text = list_.items.front();
+    return std::move(list_);
+  }
+
+  std::optional<std::string> summary() const {
+    if (list_.items.empty()) return std::nullopt;
+    std::string text = " ";
+    text.append(firstDate_).append(":    ").append(std::to_string(list_.items.size()));
+    return text;
+  }
+
+ private:
+  ListContents list_;
+  std::string firstDate_;
+};
+
+// The next plays' list, built as the plays come in file order.
+class NextList {
+ public:
+  void add(const PlayViews& play) {
+    if (!started_) {
+      started_ = true;
+      firstDate_ = play[0];
+      list_.text = formatPlayLine(play);
+      list_.items.push_back(list_.text);
+    } else if (play[0] == firstDate_) {
+      list_.items.push_back(formatPlayContinuationLine(play));
+    }
+  }
+
+  ListContents take() { return std::move(list_); }
+
+ private:
+  ListContents list_;
+  std::string firstDate_;
+  bool started_ = false;
+};
+
+// Reads every play of the file into `builder`. Throws RecordError when the
+// file ends inside a record.
+template <typename Builder>
+void readInto(RecordReader& file, Builder& builder) {
+  file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) { builder.add(play); });
+}
+
+// Plays in the form the program writes them: about how many a file holds.
+std::size_t expectedPlays(const RecordReader& file) {
+  return file.size() / kPlayRecordShape.length() + 1;
+}
+
+}  // namespace
+
 ListContents previousPlaysList(const std::vector<PlayRecord>& previous) {
-  ListContents list;
-  list.items = currentSelectionLines(previous);
-  if (!list.items.empty()) list.text = list.items.front();
-  return list;
+  PreviousList list(previous.size());
+  for (const PlayRecord& play : previous) list.add(viewsOf(play));
+  return list.take();
 }
 
 ListContents nextPlaysList(const std::vector<PlayRecord>& next) {
-  ListContents list;
-  if (next.empty()) return list;
-  const std::string& firstDate = next.front().date;
-  list.text = formatPlayLine(next.front());
-  list.items.push_back(list.text);
-  for (std::size_t i = 1; i < next.size(); ++i) {
-    if (next[i].date == firstDate) list.items.push_back(formatPlayContinuationLine(next[i]));
-  }
-  return list;
+  NextList list;
+  for (const PlayRecord& play : next) list.add(viewsOf(play));
+  return list.take();
 }
 
 std::optional<std::string> previousPlaysSummary(const std::vector<PlayRecord>& previous) {
@@ -40,12 +99,17 @@ WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder) {
   WindowLoad load;
   try {
     // Read first, so that a file that cannot be read leaves everything as it was.
-    const auto next = readPlayRecords(resolvePath(installFolder, files::kNextPlays));
-    const auto previous = readPlayRecords(resolvePath(installFolder, files::kPreviousPlays));
+    RecordReader nextFile = RecordFile::openForReading(resolvePath(installFolder, files::kNextPlays));
+    NextList next;
+    readInto(nextFile, next);
+    RecordReader previousFile =
+        RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+    PreviousList previous(expectedPlays(previousFile));
+    readInto(previousFile, previous);
     writePlayRecords(resolvePath(installFolder, files::kCurrentSelections), {});
-    load.nextPlays = nextPlaysList(next);
-    load.previousPlays = previousPlaysList(previous);
-    load.panel4 = previousPlaysSummary(previous);
+    load.nextPlays = next.take();
+    load.panel4 = previous.summary();
+    load.previousPlays = previous.take();
     load.ok = true;
   } catch (const RecordError& e) {
     load.message = fileMessage(e);

@@ -234,17 +234,14 @@ TEST_F(Commit, ReplacesTheSpellingThatExists) {
   EXPECT_EQ(r.panel4, "03-19-2024  for  1  Plays.");
 }
 
-TEST_F(Commit, AHeldListOfPreviousPlaysIsShownWithoutReadingTheFileAgain) {
+TEST_F(Commit, HeldPreviousPlaysAreNotReadAgain) {
   folder.write(kCurrent, kPlayC);
   // The window listed the previous plays at its load; the file has been cut
   // short since, which a fresh read would refuse.
-  const ListContents held = previousPlaysList({PlayRecord::fromItems(
-      {"03-12-2024", "02", "03", "04", "05", "06", "01", "60000000"})});
   folder.write(kPrevious, "\"03-12-2024\",\"02\"\r\n");
-  const CommitResult r = commitPlays(folder.path(), "    ", held);
+  const CommitResult r = commitPlays(folder.path(), "    ", PreviousPlaysHeld{});
   ASSERT_TRUE(r.committed);
-  EXPECT_EQ(r.previousPlays.items, held.items);
-  EXPECT_EQ(r.previousPlays.text, held.text);
+  EXPECT_TRUE(r.previousPlays.empty());
   EXPECT_EQ(folder.read(kNext), kPlayC);
 }
 

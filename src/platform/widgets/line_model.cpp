@@ -1,8 +1,8 @@
-#include "mainwindow/Form1_lines.h"
+#include "platform/widgets/line_model.h"
 
 #include <QComboBox>
 
-#include "mainwindow/Form1_controls.h"
+#include "platform/windows1252.h"
 
 namespace marnolt {
 
@@ -103,7 +103,11 @@ QString LineList::text(int row) const {
   return lines_->data(lines_->index(row), Qt::DisplayRole).toString();
 }
 
-void useLineModel(QComboBox* combo) { combo->setModel(new LineModel(combo)); }
+void useLineModel(QComboBox* combo) {
+  combo->setModel(new LineModel(combo));
+  // Every line is as high as the first: the open list lays out what it shows.
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+}
 
 void shareComboLines(QComboBox* combo, SharedLines lines) {
   if (auto* model = dynamic_cast<LineModel*>(combo->model())) model->setLines(std::move(lines));

@@ -1,6 +1,6 @@
 #pragma once
-// Long lists and drop-downs of the main window: the lines stay as the data
-// side computed them (Windows-1252 bytes), shared by every control that shows
+// Long lists and drop-downs of both windows: the lines stay as the data side
+// computed them (Windows-1252 bytes), shared by every control that shows
 // them, and a line becomes a QString only when a view asks for it. 100,000
 // lines cost one vector of bytes, not 100,000 items per control.
 
