@@ -1,14 +1,20 @@
 // Fuzz target: the record reader, the records built from what it reads, and
 // the column cuts of the display lines. Any input must read to records or to
-// a RecordError, and never touch memory outside the text.
+// a RecordError, and never touch memory outside the text. The one-step read
+// of records in the written form must give exactly what reading item by
+// item gives.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 
 namespace {
@@ -22,6 +28,20 @@ void cutLine(std::string_view line) {
   }
 }
 
+ // Every record read one step at a time where the shape fits, and item by
+// item; both walks must agree on every item and on how the text ends.
+template <std::size_t K>
+void compareShapedRead(std::string_view text, const marnolt::RecordShape<K>& shape) {
+  using Record = std::array<std::string_view, K>;
+  std::vector<Record> shaped;
+  std::vector<Record> plain;
+  const bool shapedWhole = marnolt::RecordScanner(text).forEachRecord(
+      shape, [&](const Record& r) { shaped.push_back(r); });
+  const bool plainWhole =
+      marnolt::RecordScanner(text).forEachRecord<K>([&](const Record& r) { plain.push_back(r); });
+  if (shapedWhole != plainWhole || shaped != plain) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t k = 1 + data[0] % 10;
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   cutLine(text);
+
+  compareShapedRead(text, marnolt::kDrawRecordShape);
+  compareShapedRead(text, marnolt::kPlayRecordShape);
 
   marnolt::RecordReader reader(text, "fuzz.dat");
   try {
