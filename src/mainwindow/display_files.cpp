@@ -88,6 +88,12 @@ const FileScan& DisplayFiles::nextPlays() {
   return *nextPlays_;
 }
 
+void DisplayFiles::release(const FileScan& file) {
+  for (std::optional<FileScan>* held : {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_}) {
+    if (*held && &**held == &file) held->reset();
+  }
+}
+
 const FileRecords<std::string>& DisplayFiles::selectionLines() {
   if (!selectionLines_) {
     selectionLines_ = detail::readFileRecords<std::string>(folder_, files::kSelectionLines, failures_);

@@ -98,6 +98,9 @@ class DisplayFiles {
   const FileScan& amounts();        // QvlMeg.Win
   const FileScan& previousPlays();  // QVL6MEG2.PLY
   const FileScan& nextPlays();      // QVL6MEG1.PLY
+  // Frees the text of a long file once the steps are done with it; a later
+  // step that asks for the file reads it again.
+  void release(const FileScan& file);
   const FileRecords<std::string>& selectionLines();  // QVL6MEG9.Sel
 
   FileFailures& failures() { return failures_; }

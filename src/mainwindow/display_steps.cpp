@@ -69,6 +69,7 @@ void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
 template <typename Record, typename LineOf>
 LineTable listedLines(const FileScan& file, LineOf lineOf) {
   LineTable lines;
+  lines.reserve(listedCount(file));
   forEachRecordOf<Record>(file, listedCount(file),
                           [&](const Record& record) { lines.push_back(lineOf(record)); });
   return lines;
@@ -105,6 +106,8 @@ PlayListOf<LineTable> playList(const FileScan& file) {
     list.comboText = std::string(kNoPlaysMarker);
     return list;
   }
+  list.comboItems.reserve(file.records);
+  list.listLines.reserve(file.records);
   forEachRecordOf<PlayRecord>(file, std::string::npos, [&](const PlayRecord& play) {
     list.comboItems.push_back(drawLine(play));
     list.listLines.push_back(numbersLine(play));
@@ -407,6 +410,7 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.recent = recentDraws(files);
   s.winning = winningPlays(files);
   s.amountList.List3 = amountHistoryLines(files);
+  files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
@@ -416,7 +420,9 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
     s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
+  files.release(files.drawHistory());
   s.previousPlays = previousPlayLines(files);
+  files.release(files.previousPlays());
   s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);
   s.nextPlays = nextPlayLines(files);

@@ -7,7 +7,7 @@ namespace marnolt {
 LineTable::LineTable(const std::vector<std::string>& lines) {
   std::size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size();
-  reserve(lines.size(), bytes);
+  ownText().reserve(bytes);
   for (const std::string& line : lines) push_back(line);
 }
 
@@ -16,11 +16,13 @@ std::string& LineTable::ownText() {
   return *text_;
 }
 
-void LineTable::reserve(std::size_t /*lines*/, std::size_t bytes) { ownText().reserve(bytes); }
-
 void LineTable::push_back(std::string_view line) {
   std::string& text = ownText();
-  if (count_ == 0) width_ = line.size();
+  if (count_ == 0) {
+    width_ = line.size();
+    // Lines of a file the program wrote are all of one length.
+    if (expected_ > 0) text.reserve(expected_ * width_);
+  }
   if (uniform_ && line.size() != width_) {
     // From here on each line keeps where it starts.
     uniform_ = false;

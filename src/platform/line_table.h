@@ -22,7 +22,8 @@ class LineTable {
 
   // Adds a line at the end (only while no other table shares the text).
   void push_back(std::string_view line);
-  void reserve(std::size_t lines, std::size_t bytes);
+  // Room for about `lines` lines as long as the first one added.
+  void reserve(std::size_t lines) { expected_ = lines; }
 
   std::size_t size() const { return order_.empty() ? count_ : order_.size(); }
   bool empty() const { return size() == 0; }
@@ -68,6 +69,7 @@ class LineTable {
 
   std::shared_ptr<std::string> text_;
   std::size_t count_ = 0;    // lines in the text
+  std::size_t expected_ = 0;
   std::size_t width_ = 0;    // the length of every line while all are equal
   bool uniform_ = true;      // every line is width_ long: starts_ unused
   std::vector<std::size_t> starts_;  // once not uniform: where each line starts, and the end
