@@ -339,6 +339,41 @@ bool sortedListLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+namespace {
+
+// The rows of `lines` in the order of a sorted drop-down. Each line's first
+// sixteen bytes, letters folded, make two numbers that order the lines as
+// sortedListLess() does; only lines that share them are compared whole, and
+// equal lines keep their order.
+std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
+  struct Row {
+    std::array<std::uint64_t, 2> prefix;
+    std::uint32_t row;
+  };
+  std::vector<Row> rows(lines.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view line = lines[i];
+    std::array<std::uint64_t, 2> prefix{};
+    for (std::size_t k = 0; k < 16; ++k) {
+      unsigned char c = k < line.size() ? static_cast<unsigned char>(line[k]) : 0;
+      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+      prefix[k / 8] = (prefix[k / 8] << 8) | c;
+    }
+    rows[i] = {prefix, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(rows.begin(), rows.end(), [&lines](const Row& a, const Row& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const std::string_view x = lines[a.row], y = lines[b.row];
+    if (x == y) return a.row < b.row;
+    return sortedListLess(x, y) || (!sortedListLess(y, x) && a.row < b.row);
+  });
+  std::vector<std::uint32_t> order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].row;
+  return order;
+}
+
+}  // namespace
+
 SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
@@ -347,12 +382,7 @@ SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTabl
     result.Combo2to4Text = drawLine(first);
   });
   result.List6to9 = history;
-  std::vector<std::uint32_t> order(history.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&history](std::uint32_t a, std::uint32_t b) {
-    return sortedListLess(history[a], history[b]);
-  });
-  result.Combo2to4Items = history.reordered(std::move(order));
+  result.Combo2to4Items = history.reordered(sortedOrder(history));
   return result;
 }
 
