@@ -33,9 +33,10 @@ fs::path g_folder;
 
 void LoadMainDisplay(benchmark::State& state) {
   for (auto _ : state) {
-    MainDisplay display = loadMainDisplay(g_folder, kToday);
+    // What the window fills: the long lists as shared tables.
+    const auto display = loadMainLists(g_folder, kToday);
     if (!display.failures.empty()) state.SkipWithError("the sample could not be read");
-    benchmark::DoNotOptimize(display.display.sources.Combo2to4Items.data());
+    benchmark::DoNotOptimize(display.display.sources.Combo2to4Items.size());
   }
 }
 BENCHMARK(LoadMainDisplay)->Unit(benchmark::kMillisecond);

@@ -293,20 +293,20 @@ class Form1 : public QMainWindow {
   void showRecentDraws(const RecentDraws& recent);      // List1
   void showWinningPlays(const WinningPlays& winning);   // List2
   // Those of the long lists hand their lines over to the controls.
-  void showAmountHistory(AmountHistory& amounts);       // List3
-  void showDrawHistory(DrawHistory& draws);             // List4
+  void showAmountHistory(const AmountHistoryOf<LineTable>& amounts);  // List3
+  void showDrawHistory(const DrawHistoryOf<LineTable>& draws);        // List4
   // Command9-14 (captions and colours), List5, and the captions of
   // Command15-20, Command23 and Command31-36.
   void showRepeats(const Repeats& repeats);
   void showPreviousPlayToggles(const PreviousPlayToggles& toggles);  // Command39-44
-  void showSearchSources(SearchSources& sources);        // Combo2-4, List6-9
-  void showCombo8(PreviousPlaysCombo8& plays);           // Combo8
+  void showSearchSources(const SearchSourcesOf<LineTable>& sources);  // Combo2-4, List6-9
+  void showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays);     // Combo8
   void showCombo13(const SelectionCombo13& selection);   // Combo13
-  void showPreviousPlayList(PlayList& plays);            // Combo12, List14
-  void showNextPlayList(PlayList& plays);                // Combo16, List17
+  void showPreviousPlayList(const PlayListOf<LineTable>& plays);  // Combo12, List14
+  void showNextPlayList(const PlayListOf<LineTable>& plays);      // Combo16, List17
   // All of the above but the first tabs and the search results, in the
   // order of the load step.
-  void showDisplaySteps(DisplaySteps& steps);
+  void showDisplaySteps(const DisplayLists& steps);
 
   void buildWindow();
   void buildMenus();

@@ -59,7 +59,7 @@ void Form1::Form_Load() {
   // A roll-over cut short finishes first, so that every play is read from
   // the one file it belongs in.
   const auto unfinished = update::finishRolloverSwitch(installFolder_);
-  MainDisplay display = loadMainDisplay(installFolder_, today);
+  const MainDisplayOf<LineTable> display = loadMainLists(installFolder_, today);
   FileFailures failures;
   if (unfinished) failures.addUnwritable(unfinished->file);
   failures.add(display.failures);
@@ -106,12 +106,12 @@ void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.
 
 void Form1::showWinningPlays(const WinningPlays& winning) { setLines(List2, winning.List2); }
 
-void Form1::showAmountHistory(AmountHistory& amounts) {
-  List3->setLines(shareLines(std::move(amounts.List3)));
+void Form1::showAmountHistory(const AmountHistoryOf<LineTable>& amounts) {
+  List3->setLines(shareLines(amounts.List3));
 }
 
-void Form1::showDrawHistory(DrawHistory& draws) {
-  List4->setLines(shareLines(std::move(draws.List4)));
+void Form1::showDrawHistory(const DrawHistoryOf<LineTable>& draws) {
+  List4->setLines(shareLines(draws.List4));
 }
 
 void Form1::showRepeats(const Repeats& repeats) {
@@ -143,36 +143,36 @@ void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
   }
 }
 
-void Form1::showSearchSources(SearchSources& sources) {
+void Form1::showSearchSources(const SearchSourcesOf<LineTable>& sources) {
   // The three drop-downs list the lines sorted (the data side sorts them);
   // the controls share one copy of each list.
-  const SharedLines items = shareLines(std::move(sources.Combo2to4Items));
+  const SharedLines items = shareLines(sources.Combo2to4Items);
   for (QComboBox* source : {Combo2, Combo3, Combo4}) {
     showComboLines(source, items, sources.Combo2to4Text);
   }
-  const SharedLines draws = shareLines(std::move(sources.List6to9));
+  const SharedLines draws = shareLines(sources.List6to9);
   for (LineList* list : {List6, List7, List8, List9}) list->setLines(draws);
 }
 
-void Form1::showCombo8(PreviousPlaysCombo8& plays) {
-  showComboLines(Combo8, shareLines(std::move(plays.Combo8Items)), plays.Combo8Text);
+void Form1::showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays) {
+  showComboLines(Combo8, shareLines(plays.Combo8Items), plays.Combo8Text);
 }
 
 void Form1::showCombo13(const SelectionCombo13& selection) {
   setComboLines(Combo13, selection.Combo13Items, selection.Combo13Text);
 }
 
-void Form1::showPreviousPlayList(PlayList& plays) {
-  showComboLines(Combo12, shareLines(std::move(plays.comboItems)), plays.comboText);
-  List14->setLines(shareLines(std::move(plays.listLines)));
+void Form1::showPreviousPlayList(const PlayListOf<LineTable>& plays) {
+  showComboLines(Combo12, shareLines(plays.comboItems), plays.comboText);
+  List14->setLines(shareLines(plays.listLines));
 }
 
-void Form1::showNextPlayList(PlayList& plays) {
-  showComboLines(Combo16, shareLines(std::move(plays.comboItems)), plays.comboText);
-  List17->setLines(shareLines(std::move(plays.listLines)));
+void Form1::showNextPlayList(const PlayListOf<LineTable>& plays) {
+  showComboLines(Combo16, shareLines(plays.comboItems), plays.comboText);
+  List17->setLines(shareLines(plays.listLines));
 }
 
-void Form1::showDisplaySteps(DisplaySteps& steps) {
+void Form1::showDisplaySteps(const DisplayLists& steps) {
   showListCaptions(steps.captions);
   showRecentDraws(steps.recent);
   showWinningPlays(steps.winning);

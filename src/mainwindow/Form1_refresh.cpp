@@ -156,9 +156,9 @@ void Form1::refreshDisplay(FileFailures& failures) {
   resetStates(*this);
   if (Frame11->isHidden()) return;
 
-  RefreshedDisplay refreshed = refreshMainDisplay(installFolder_);
+  const RefreshedDisplayOf<LineTable> refreshed = refreshMainLists(installFolder_);
   failures.add(refreshed.failures);
-  DisplaySteps& steps = refreshed.display;
+  const DisplayLists& steps = refreshed.display;
 
   showListCaptions(steps.captions);
   clearSearchResults();

@@ -36,7 +36,7 @@ void showResult(const search::SearchResult& result, QComboBox* combo, LineList* 
   const QStringList lines = fromWindows1252Lines(result.lines);
   combo->addItems(lines);
   if (!lines.isEmpty()) setComboText(combo, lines.front());
-  list->setLines(std::make_shared<const std::vector<std::string>>(result.lines));
+  list->setLines(shareLines(result.lines));
   setCaption(summary, fromWindows1252(result.summary));
 }
 

@@ -62,26 +62,36 @@ const FileRecords<DrawRecord>& DisplayFiles::recentDraws() {
   return *recentDraws_;
 }
 
-const FileRecords<DrawRecord>& DisplayFiles::drawHistory() {
-  if (!drawHistory_) drawHistory_ = detail::readFileRecords<DrawRecord>(folder_, files::kDrawHistory, failures_);
+const FileScan& DisplayFiles::drawHistory() {
+  if (!drawHistory_) {
+    drawHistory_ = detail::scanFile(folder_, files::kDrawHistory, kDrawRecordShape, failures_);
+  }
   return *drawHistory_;
 }
 
-const FileRecords<AmountRecord>& DisplayFiles::amounts() {
-  if (!amounts_) amounts_ = detail::readFileRecords<AmountRecord>(folder_, files::kAmounts, failures_);
+const FileScan& DisplayFiles::amounts() {
+  if (!amounts_) {
+    amounts_ = detail::scanFile<AmountRecord::kItems>(folder_, files::kAmounts, nullptr, failures_);
+  }
   return *amounts_;
 }
 
-const FileRecords<PlayRecord>& DisplayFiles::previousPlays() {
+const FileScan& DisplayFiles::previousPlays() {
   if (!previousPlays_) {
-    previousPlays_ = detail::readFileRecords<PlayRecord>(folder_, files::kPreviousPlays, failures_);
+    previousPlays_ = detail::scanFile(folder_, files::kPreviousPlays, kPlayRecordShape, failures_);
   }
   return *previousPlays_;
 }
 
-const FileRecords<PlayRecord>& DisplayFiles::nextPlays() {
-  if (!nextPlays_) nextPlays_ = detail::readFileRecords<PlayRecord>(folder_, files::kNextPlays, failures_);
+const FileScan& DisplayFiles::nextPlays() {
+  if (!nextPlays_) nextPlays_ = detail::scanFile(folder_, files::kNextPlays, kPlayRecordShape, failures_);
   return *nextPlays_;
+}
+
+void DisplayFiles::release(const FileScan& file) {
+  for (std::optional<FileScan>* held : {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_}) {
+    if (*held && &**held == &file) held->reset();
+  }
 }
 
 const FileRecords<std::string>& DisplayFiles::selectionLines() {

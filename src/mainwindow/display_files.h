@@ -8,6 +8,7 @@
 // could, as stated per step, and the caller tells the player once, with
 // fileFailureMessage(), which files these were.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/message.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 
 namespace marnolt {
@@ -56,6 +58,29 @@ struct FileRecords {
   bool complete = false;        // true: opened and read to its end without a short record
 };
 
+// A long file kept as its text: the steps read its records as views, each
+// in one pass, and keep only the lines they make of them.
+struct FileScan {
+  FileText text;
+  std::size_t records = 0;  // every complete record
+  bool opened = false;      // false: missing or unreadable; no records
+  bool complete = false;    // true: opened and read to its end without a short record
+
+  // Calls `each` with the items of every complete record, in file order.
+  template <std::size_t K, typename Each>
+  void forEachRecord(Each&& each) const {
+    RecordScanner scanner(text.view());
+    std::array<std::string_view, K> items;
+    for (std::size_t i = 0; i < records && scanner.nextRecord(items); ++i) each(items);
+  }
+  template <std::size_t K, typename Each>
+  void forEachRecord(const RecordShape<K>& shape, Each&& each) const {
+    RecordScanner scanner(text.view());
+    std::array<std::string_view, K> items;
+    for (std::size_t i = 0; i < records && scanner.nextRecord(items, shape); ++i) each(items);
+  }
+};
+
 // The data files of one start-up or one refresh. Each file is read at most
 // once, the first time a step asks for it; later steps get the same records
 // (the files do not change while the steps run). A file that cannot be opened
@@ -68,10 +93,14 @@ class DisplayFiles {
   const std::filesystem::path& folder() const { return folder_; }
 
   const FileRecords<DrawRecord>& recentDraws();    // QVLNUM6.Dat
-  const FileRecords<DrawRecord>& drawHistory();    // QVLNUM62.Dat
-  const FileRecords<AmountRecord>& amounts();      // QvlMeg.Win
-  const FileRecords<PlayRecord>& previousPlays();  // QVL6MEG2.PLY
-  const FileRecords<PlayRecord>& nextPlays();      // QVL6MEG1.PLY
+  // The long files, as their text.
+  const FileScan& drawHistory();    // QVLNUM62.Dat
+  const FileScan& amounts();        // QvlMeg.Win
+  const FileScan& previousPlays();  // QVL6MEG2.PLY
+  const FileScan& nextPlays();      // QVL6MEG1.PLY
+  // Frees the text of a long file once the steps are done with it; a later
+  // step that asks for the file reads it again.
+  void release(const FileScan& file);
   const FileRecords<std::string>& selectionLines();  // QVL6MEG9.Sel
 
   FileFailures& failures() { return failures_; }
@@ -80,9 +109,8 @@ class DisplayFiles {
  private:
   std::filesystem::path folder_;
   FileFailures failures_;
-  std::optional<FileRecords<DrawRecord>> recentDraws_, drawHistory_;
-  std::optional<FileRecords<AmountRecord>> amounts_;
-  std::optional<FileRecords<PlayRecord>> previousPlays_, nextPlays_;
+  std::optional<FileRecords<DrawRecord>> recentDraws_;
+  std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_;
   std::optional<FileRecords<std::string>> selectionLines_;
 };
 

@@ -2,6 +2,7 @@
 // Reading one file of the installation into records, noting a failure
 // instead of throwing. Used by the display steps only.
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 
 namespace marnolt::detail {
@@ -112,6 +114,40 @@ FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
     // Up to the short record, as far as it could be read.
   }
   return result;
+}
+
+// The text of the file and how many complete records of K items it holds,
+// read in one pass (in one step where a record stands as `shape` says). A
+// file that cannot be read, or that ends in a short record, is noted in
+// `failures` as readFileRecords() notes it; of a file that ends in a short
+// record the complete records before it are kept. Nothing throws.
+template <std::size_t K>
+FileScan scanFile(const std::filesystem::path& folder, std::string_view relative,
+                  const RecordShape<K>* shape, FileFailures& failures) {
+  FileScan result;
+  try {
+    result.text = FileText::read(resolvePath(folder, relative));
+  } catch (const std::exception&) {
+    failures.addUnreadable(fileNameOf(relative));
+    return result;
+  }
+  result.opened = true;
+  RecordScanner scanner(result.text.view());
+  std::array<std::string_view, K> items;
+  while (!scanner.atEnd()) {
+    if (!(shape ? scanner.nextRecord(items, *shape) : scanner.nextRecord(items))) {
+      failures.addUnreadable(fileNameOf(relative));
+      return result;
+    }
+    ++result.records;
+  }
+  result.complete = true;
+  return result;
+}
+template <std::size_t K>
+FileScan scanFile(const std::filesystem::path& folder, std::string_view relative,
+                  const RecordShape<K>& shape, FileFailures& failures) {
+  return scanFile<K>(folder, relative, &shape, failures);
 }
 
 }  // namespace marnolt::detail

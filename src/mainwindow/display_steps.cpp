@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include "mainwindow/display_steps.h"
@@ -18,22 +19,64 @@ constexpr std::size_t kRecentDrawCount = 15;
 constexpr std::size_t kEarlierDrawsCompared = 5;
 
 // The records a read-ahead loader lists: all but the file's last one.
-template <typename Record>
-std::size_t listedCount(const FileRecords<Record>& file) {
-  return file.records.empty() ? 0 : file.records.size() - 1;
+std::size_t listedCount(const FileScan& file) { return file.records == 0 ? 0 : file.records - 1; }
+
+// A record's items copied into one record kept for the whole pass: items of
+// the widths the program writes fit each string's own storage, so nothing
+// is allocated per record.
+template <typename Record, std::size_t K>
+void assignItems(Record& record, const std::array<std::string_view, K>& items) {
+  std::size_t i = 0;
+  auto next = [&](std::string& field) { field.assign(items[i++]); };
+  if constexpr (std::is_same_v<Record, PlayRecord>) {
+    next(record.date);
+  } else {
+    next(record.month);
+    next(record.day);
+    next(record.year);
+  }
+  if constexpr (std::is_same_v<Record, AmountRecord>) {
+    next(record.amount);
+    next(record.winners);
+  } else {
+    for (std::string& ball : record.balls) next(ball);
+    next(record.megaBall);
+    next(record.groupPlay);
+  }
+}
+
+// Calls `each` with the first `limit` records of `file` (every one when
+// `limit` is npos), each as a Record.
+template <typename Record, typename Each>
+void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
+  Record record;
+  std::size_t seen = 0;
+  auto one = [&](const std::array<std::string_view, Record::kItems>& items) {
+    if (seen++ >= limit) return;
+    assignItems(record, items);
+    each(record);
+  };
+  if constexpr (std::is_same_v<Record, DrawRecord>) {
+    file.forEachRecord(kDrawRecordShape, one);
+  } else if constexpr (std::is_same_v<Record, PlayRecord>) {
+    file.forEachRecord(kPlayRecordShape, one);
+  } else {
+    file.forEachRecord<Record::kItems>(one);
+  }
 }
 
 // The line `lineOf` makes of each listed record, in file order.
 template <typename Record, typename LineOf>
-std::vector<std::string> listedLines(const FileRecords<Record>& file, LineOf lineOf) {
-  std::vector<std::string> lines;
-  const std::size_t n = listedCount(file);
-  lines.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) lines.push_back(lineOf(file.records[i]));
+LineTable listedLines(const FileScan& file, LineOf lineOf) {
+  LineTable lines;
+  lines.reserve(listedCount(file));
+  forEachRecordOf<Record>(file, listedCount(file),
+                          [&](const Record& record) { lines.push_back(lineOf(record)); });
   return lines;
 }
 
 std::string drawLineOf(const DrawRecord& draw) { return drawLine(draw); }
+std::string playLineOf(const PlayRecord& play) { return drawLine(play); }
 
 bool isMarkedAmount(std::string_view amount) {
   return amount == "05" || amount == "10" || amount == "15" || amount == "20";
@@ -57,24 +100,28 @@ bool hasWinners(std::string_view winners) {
   return value >= 1;
 }
 
-std::vector<std::string> drawLines(const std::vector<PlayRecord>& plays) {
-  std::vector<std::string> lines;
-  lines.reserve(plays.size());
-  for (const PlayRecord& play : plays) lines.push_back(drawLine(play));
-  return lines;
-}
-
-PlayList playList(const FileRecords<PlayRecord>& file) {
-  PlayList list;
-  if (file.records.empty()) {
+PlayListOf<LineTable> playList(const FileScan& file) {
+  PlayListOf<LineTable> list;
+  if (file.records == 0) {
     list.comboText = std::string(kNoPlaysMarker);
     return list;
   }
-  list.comboItems = drawLines(file.records);
-  list.comboText = list.comboItems.front();
-  list.listLines.reserve(file.records.size());
-  for (const PlayRecord& play : file.records) list.listLines.push_back(numbersLine(play));
+  list.comboItems.reserve(file.records);
+  list.listLines.reserve(file.records);
+  forEachRecordOf<PlayRecord>(file, std::string::npos, [&](const PlayRecord& play) {
+    list.comboItems.push_back(drawLine(play));
+    list.listLines.push_back(numbersLine(play));
+  });
+  list.comboText = std::string(list.comboItems.front());
   return list;
+}
+
+std::vector<std::string> strings(const std::vector<std::string>& lines) { return lines; }
+std::vector<std::string> strings(const LineTable& lines) { return lines.strings(); }
+
+template <typename Lines>
+PlayList playStrings(const PlayListOf<Lines>& list) {
+  return {list.comboText, strings(list.comboItems), strings(list.listLines)};
 }
 
 }  // namespace
@@ -114,12 +161,11 @@ RecentDraws recentDraws(DisplayFiles& files) {
   // same date wins. The file's last record is never looked at.
   std::unordered_map<std::string, std::string> amountOf;
   for (std::size_t i = 0; i < count; ++i) amountOf.emplace(draws[i].key(), std::string());
-  const FileRecords<AmountRecord>& amounts = files.amounts();
-  for (std::size_t i = 0, n = listedCount(amounts); i < n; ++i) {
-    const AmountRecord& record = amounts.records[i];
+  const FileScan& amounts = files.amounts();
+  forEachRecordOf<AmountRecord>(amounts, listedCount(amounts), [&](const AmountRecord& record) {
     auto it = amountOf.find(record.key());
     if (it != amountOf.end()) it->second = trimBlanks(record.amount);
-  }
+  });
 
   result.List1.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -135,17 +181,17 @@ std::string amountLine(const AmountRecord& record) {
   return line;
 }
 
-AmountHistory amountHistory(DisplayFiles& files) {
-  AmountHistory result;
-  result.List3 = listedLines(files.amounts(), amountLine);
-  return result;
+LineTable amountHistoryLines(DisplayFiles& files) {
+  return listedLines<AmountRecord>(files.amounts(), amountLine);
 }
 
-DrawHistory drawHistory(DisplayFiles& files) {
-  DrawHistory result;
-  result.List4 = listedLines(files.drawHistory(), drawLineOf);
-  return result;
+AmountHistory amountHistory(DisplayFiles& files) { return {amountHistoryLines(files).strings()}; }
+
+LineTable drawHistoryLines(DisplayFiles& files) {
+  return listedLines<DrawRecord>(files.drawHistory(), drawLineOf);
 }
+
+DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).strings()}; }
 
 // ---- Winning plays ---------------------------------------------------------------------------
 
@@ -187,11 +233,11 @@ const DrawRecord* DrawIndex::find(std::string_view key) const {
 
 WinningPlays winningPlays(DisplayFiles& files) {
   WinningPlays result;
-  const std::vector<PlayRecord>& plays = files.previousPlays().records;
-  if (plays.empty()) return result;
+  const FileScan& plays = files.previousPlays();
+  if (plays.records == 0) return result;
   const DrawIndex draws(files.recentDraws().records);
   std::string key;
-  for (const PlayRecord& play : plays) {
+  forEachRecordOf<PlayRecord>(plays, std::string::npos, [&](const PlayRecord& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
     const std::string_view date = play.date;
     key.clear();
@@ -200,7 +246,7 @@ WinningPlays winningPlays(DisplayFiles& files) {
     if (date.size() > 6) key.append(date.substr(6));
     const DrawRecord* draw = draws.find(key);
     if (draw && ticketScore(play, *draw) >= kWinningScore) result.List2.push_back(drawLine(play));
-  }
+  });
   return result;
 }
 
@@ -249,12 +295,14 @@ Repeats repeats(DisplayFiles& files) {
 
 PreviousPlayToggles previousPlayToggles(DisplayFiles& files, DisplayRun run) {
   PreviousPlayToggles result;
-  const std::vector<PlayRecord>& plays = files.previousPlays().records;
-  if (!plays.empty()) {
-    std::array<std::string, 6> captions;
-    for (std::size_t i = 0; i < 5; ++i) captions[i] = plays.front().balls[i];
-    captions[5] = plays.front().megaBall;
-    result.Command39to44 = captions;
+  const FileScan& plays = files.previousPlays();
+  if (plays.records > 0) {
+    forEachRecordOf<PlayRecord>(plays, 1, [&](const PlayRecord& first) {
+      std::array<std::string, 6> captions;
+      for (std::size_t i = 0; i < 5; ++i) captions[i] = first.balls[i];
+      captions[5] = first.megaBall;
+      result.Command39to44 = captions;
+    });
   } else if (run == DisplayRun::Refresh) {
     result.Command39to44 = std::array<std::string, 6>{"..", "..", "..", "..", "..", ".."};
   }
@@ -291,16 +339,56 @@ bool sortedListLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
-SearchSources searchSources(DisplayFiles& files) {
-  SearchSources result;
-  const FileRecords<DrawRecord>& history = files.drawHistory();
-  if (history.records.empty()) return result;
-  result.Combo2to4Text = drawLine(history.records.front());
-  result.List6to9 = listedLines(history, drawLineOf);
-  result.Combo2to4Items = result.List6to9;
-  std::stable_sort(result.Combo2to4Items.begin(), result.Combo2to4Items.end(),
-                   [](const std::string& a, const std::string& b) { return sortedListLess(a, b); });
+namespace {
+
+// The rows of `lines` in the order of a sorted drop-down. Each line's first
+// sixteen bytes, letters folded, make two numbers that order the lines as
+// sortedListLess() does; only lines that share them are compared whole, and
+// equal lines keep their order.
+std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
+  struct Row {
+    std::array<std::uint64_t, 2> prefix;
+    std::uint32_t row;
+  };
+  std::vector<Row> rows(lines.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view line = lines[i];
+    std::array<std::uint64_t, 2> prefix{};
+    for (std::size_t k = 0; k < 16; ++k) {
+      unsigned char c = k < line.size() ? static_cast<unsigned char>(line[k]) : 0;
+      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+      prefix[k / 8] = (prefix[k / 8] << 8) | c;
+    }
+    rows[i] = {prefix, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(rows.begin(), rows.end(), [&lines](const Row& a, const Row& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const std::string_view x = lines[a.row], y = lines[b.row];
+    if (x == y) return a.row < b.row;
+    return sortedListLess(x, y) || (!sortedListLess(y, x) && a.row < b.row);
+  });
+  std::vector<std::uint32_t> order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].row;
+  return order;
+}
+
+}  // namespace
+
+SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
+  SearchSourcesOf<LineTable> result;
+  const FileScan& file = files.drawHistory();
+  if (file.records == 0) return result;
+  forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
+    result.Combo2to4Text = drawLine(first);
+  });
+  result.List6to9 = history;
+  result.Combo2to4Items = history.reordered(sortedOrder(history));
   return result;
+}
+
+SearchSources searchSources(DisplayFiles& files) {
+  const SearchSourcesOf<LineTable> lines = searchSourceLines(files, drawHistoryLines(files));
+  return {lines.Combo2to4Text, lines.Combo2to4Items.strings(), lines.List6to9.strings()};
 }
 
 // ---- Play lists -------------------------------------------------------------------------------------
@@ -313,13 +401,15 @@ std::string numbersLine(const PlayRecord& play) {
   return line;
 }
 
+// Combo8 lists what Combo12 lists, without the marker of an empty file.
+template <typename Lines>
+PreviousPlaysCombo8Of<Lines> combo8Of(const PlayListOf<Lines>& previous) {
+  if (previous.comboItems.empty()) return {};
+  return {previous.comboText, previous.comboItems};
+}
+
 PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files) {
-  PreviousPlaysCombo8 result;
-  const std::vector<PlayRecord>& plays = files.previousPlays().records;
-  if (plays.empty()) return result;
-  result.Combo8Items = drawLines(plays);
-  result.Combo8Text = result.Combo8Items.front();
-  return result;
+  return combo8Of(previousPlayList(files));
 }
 
 SelectionCombo13 selectionCombo13(DisplayFiles& files) {
@@ -335,35 +425,65 @@ SelectionCombo13 selectionCombo13(DisplayFiles& files) {
   return result;
 }
 
-PlayList previousPlayList(DisplayFiles& files) { return playList(files.previousPlays()); }
-PlayList nextPlayList(DisplayFiles& files) { return playList(files.nextPlays()); }
+PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
+  return playList(files.previousPlays());
+}
+PlayListOf<LineTable> nextPlayLines(DisplayFiles& files) { return playList(files.nextPlays()); }
+PlayList previousPlayList(DisplayFiles& files) { return playStrings(previousPlayLines(files)); }
+PlayList nextPlayList(DisplayFiles& files) { return playStrings(nextPlayLines(files)); }
 
 // ---- The runs ---------------------------------------------------------------------------------------
 
-DisplaySteps displaySteps(DisplayFiles& files, DisplayRun run) {
-  DisplaySteps s;
+DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
+  DisplayLists s;
   s.captions = listCaptions();
   s.recent = recentDraws(files);
   s.winning = winningPlays(files);
-  s.amountList = amountHistory(files);
-  s.drawList = drawHistory(files);
+  s.amountList.List3 = amountHistoryLines(files);
+  files.release(files.amounts());
+  s.drawList.List4 = drawHistoryLines(files);
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
-    s.sources = searchSources(files);
+    s.sources = searchSourceLines(files, s.drawList.List4);
   } else {
-    s.sources = searchSources(files);
+    s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
-  s.combo8 = previousPlaysCombo8(files);
+  files.release(files.drawHistory());
+  s.previousPlays = previousPlayLines(files);
+  files.release(files.previousPlays());
+  s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);
-  s.previousPlays = previousPlayList(files);
-  s.nextPlays = nextPlayList(files);
+  s.nextPlays = nextPlayLines(files);
   return s;
 }
 
-MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today) {
-  MainDisplay d;
+DisplaySteps displayStrings(const DisplayLists& lists) {
+  DisplaySteps s;
+  s.captions = lists.captions;
+  s.recent = lists.recent;
+  s.winning = lists.winning;
+  s.amountList.List3 = lists.amountList.List3.strings();
+  s.drawList.List4 = lists.drawList.List4.strings();
+  s.repeatButtons = lists.repeatButtons;
+  s.previousToggles = lists.previousToggles;
+  s.sources = {lists.sources.Combo2to4Text, lists.sources.Combo2to4Items.strings(),
+               lists.sources.List6to9.strings()};
+  s.combo8 = {lists.combo8.Combo8Text, lists.combo8.Combo8Items.strings()};
+  s.combo13 = lists.combo13;
+  s.previousPlays = playStrings(lists.previousPlays);
+  s.nextPlays = playStrings(lists.nextPlays);
+  return s;
+}
+
+DisplaySteps displaySteps(DisplayFiles& files, DisplayRun run) {
+  return displayStrings(displayLists(files, run));
+}
+
+MainDisplayOf<LineTable> loadMainLists(const std::filesystem::path& installFolder,
+                                       std::string_view today) {
+  MainDisplayOf<LineTable> d;
   DisplayFiles files(installFolder);
   const std::string date = trimBlanks(today);
   d.Label1 = currentDateLabel(date);
@@ -372,16 +492,33 @@ MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::str
   d.nextPlay = nextPlayDate(files, date);
   d.previousDates = previousPlayDates(files, date);
   d.offer = updateOffer(files, d.previousDates.Combo1Text);
-  d.display = displaySteps(files, DisplayRun::StartUp);
+  d.display = displayLists(files, DisplayRun::StartUp);
   d.failures = files.failures();
   return d;
 }
 
-RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder) {
-  RefreshedDisplay r;
+MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today) {
+  MainDisplayOf<LineTable> lists = loadMainLists(installFolder, today);
+  MainDisplay d{std::move(lists.Label1),      std::move(lists.rollover),
+                std::move(lists.dateLists),   std::move(lists.nextPlay),
+                std::move(lists.previousDates), lists.offer,
+                displayStrings(lists.display), std::move(lists.failures)};
+  return d;
+}
+
+RefreshedDisplayOf<LineTable> refreshMainLists(const std::filesystem::path& installFolder) {
+  RefreshedDisplayOf<LineTable> r;
   DisplayFiles files(installFolder);
-  r.display = displaySteps(files, DisplayRun::Refresh);
+  r.display = displayLists(files, DisplayRun::Refresh);
   r.failures = files.failures();
+  return r;
+}
+
+RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder) {
+  RefreshedDisplayOf<LineTable> lists = refreshMainLists(installFolder);
+  RefreshedDisplay r;
+  r.display = displayStrings(lists.display);
+  r.failures = std::move(lists.failures);
   return r;
 }
 

@@ -5,6 +5,11 @@
 // Label2, Command9to14 ...). The window only copies these values into its
 // controls.
 //
+// The long lists come in two forms: as a LineTable (one buffer shared by
+// every control that shows the same lines; what the window fills) and as
+// strings (the same lines one by one). A struct named ...Of<Lines> holds
+// either; the plain name is the form with strings.
+//
 // Texts are the files' own bytes (Windows-1252) and are shown unchanged.
 // Colours are the window's 32-bit colour values: 0x00BBGGRR for a plain
 // colour, or a system colour such as 0x8000000F (the button face); the window
@@ -24,6 +29,7 @@
 #include "mainwindow/calendar_steps.h"
 #include "mainwindow/display_colours.h"
 #include "mainwindow/display_files.h"
+#include "platform/line_table.h"
 #include "records/records.h"
 
 namespace marnolt {
@@ -57,19 +63,25 @@ std::string recentDrawLine(const DrawRecord& draw, std::string_view amount);
 // listed): " " date "    " amount (blanks trimmed) "  " and "   * " when
 // `winners` is a number of 1 or more, else five blanks (also when it is no
 // number).
-struct AmountHistory {
-  std::vector<std::string> List3;
+template <typename Lines>
+struct AmountHistoryOf {
+  Lines List3;
 };
+using AmountHistory = AmountHistoryOf<std::vector<std::string>>;
 AmountHistory amountHistory(DisplayFiles& files);
+LineTable amountHistoryLines(DisplayFiles& files);
 
 std::string amountLine(const AmountRecord& record);
 
 // Form1.List4: the DrawLine of every draw of QVLNUM62.Dat (the file's last
 // record is never listed).
-struct DrawHistory {
-  std::vector<std::string> List4;
+template <typename Lines>
+struct DrawHistoryOf {
+  Lines List4;
 };
+using DrawHistory = DrawHistoryOf<std::vector<std::string>>;
 DrawHistory drawHistory(DisplayFiles& files);
+LineTable drawHistoryLines(DisplayFiles& files);
 
 // ---- Winning plays ---------------------------------------------------------------------
 
@@ -158,12 +170,16 @@ bool sortedListLess(std::string_view a, std::string_view b);
 // record's DrawLine; empty when the file has none) and the same items (the
 // DrawLine of every listed draw, sorted); List6, List7, List8 and List9 the
 // same lines in file order. The file's last record is never listed.
-struct SearchSources {
+template <typename Lines>
+struct SearchSourcesOf {
   std::string Combo2to4Text;
-  std::vector<std::string> Combo2to4Items;  // already sorted
-  std::vector<std::string> List6to9;        // file order
+  Lines Combo2to4Items;  // already sorted
+  Lines List6to9;        // file order
 };
+using SearchSources = SearchSourcesOf<std::vector<std::string>>;
 SearchSources searchSources(DisplayFiles& files);
+// The same from the lines of drawHistoryLines(): the lists share them.
+SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history);
 
 // ---- Play lists ---------------------------------------------------------------------------
 
@@ -172,10 +188,12 @@ std::string numbersLine(const PlayRecord& play);
 
 // Form1.Combo8 (tab "Previous Lotto Plays"): text the first previous play's
 // DrawLine, items every previous play's DrawLine; both empty without plays.
-struct PreviousPlaysCombo8 {
+template <typename Lines>
+struct PreviousPlaysCombo8Of {
   std::string Combo8Text;
-  std::vector<std::string> Combo8Items;
+  Lines Combo8Items;
 };
+using PreviousPlaysCombo8 = PreviousPlaysCombo8Of<std::vector<std::string>>;
 PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files);
 
 // Form1.Combo13: text four blanks and the first selection line, items four
@@ -190,64 +208,83 @@ SelectionCombo13 selectionCombo13(DisplayFiles& files);
 // Combo12 with List14 (previous plays) or Combo16 with List17 (next plays):
 // the combo's text the first play's DrawLine ("**************" without
 // plays), its items every play's DrawLine, the list every play's NumbersLine.
-struct PlayList {
+template <typename Lines>
+struct PlayListOf {
   std::string comboText;
-  std::vector<std::string> comboItems;
-  std::vector<std::string> listLines;
+  Lines comboItems;
+  Lines listLines;
 };
+using PlayList = PlayListOf<std::vector<std::string>>;
 inline constexpr std::string_view kNoPlaysMarker = "**************";
 PlayList previousPlayList(DisplayFiles& files);  // Combo12, List14 (QVL6MEG2.PLY)
 PlayList nextPlayList(DisplayFiles& files);      // Combo16, List17 (QVL6MEG1.PLY)
+PlayListOf<LineTable> previousPlayLines(DisplayFiles& files);
+PlayListOf<LineTable> nextPlayLines(DisplayFiles& files);
 
 // ---- The whole display ---------------------------------------------------------------------
 
 // The display steps that the start-up and the refresh share, in their order.
-struct DisplaySteps {
+template <typename Lines>
+struct DisplayStepsOf {
   ListCaptions captions;                    // Label15-22
   RecentDraws recent;                       // List1
   WinningPlays winning;                     // List2
-  AmountHistory amountList;                 // List3
-  DrawHistory drawList;                     // List4
+  AmountHistoryOf<Lines> amountList;        // List3
+  DrawHistoryOf<Lines> drawList;            // List4
   Repeats repeatButtons;                    // Command9-14, List5, Command15-20/23/31-36
   PreviousPlayToggles previousToggles;      // Command39-44
-  SearchSources sources;                    // Combo2-4, List6-9
-  PreviousPlaysCombo8 combo8;               // Combo8
+  SearchSourcesOf<Lines> sources;           // Combo2-4, List6-9
+  PreviousPlaysCombo8Of<Lines> combo8;      // Combo8
   SelectionCombo13 combo13;                 // Combo13
-  PlayList previousPlays;                   // Combo12, List14
-  PlayList nextPlays;                       // Combo16, List17
+  PlayListOf<Lines> previousPlays;          // Combo12, List14
+  PlayListOf<Lines> nextPlays;              // Combo16, List17
 };
+using DisplaySteps = DisplayStepsOf<std::vector<std::string>>;
+// The form the window fills: List4 and List6-9 share one table, Combo2-4
+// the same lines in sorted order, Combo8 and Combo12 one table.
+using DisplayLists = DisplayStepsOf<LineTable>;
 
 // Runs the shared display steps on `files` in the order of `run` (the order
 // only matters for which file is read first; the results are the same).
+DisplayLists displayLists(DisplayFiles& files, DisplayRun run);
 DisplaySteps displaySteps(DisplayFiles& files, DisplayRun run);
+// The lines one by one.
+DisplaySteps displayStrings(const DisplayLists& lists);
 
 // Everything the start-up fills, in the order of the load; every step runs
 // whatever failed before it. `failures` names each file that could not be read
 // or written, for the one message after the load.
-struct MainDisplay {
+template <typename Lines>
+struct MainDisplayOf {
   std::string Label1;                // " " + today
   CalendarRollover rollover;
   DateLists dateLists;
   NextPlayDate nextPlay;             // Label2
   PreviousPlayDates previousDates;   // Combo1
   UpdateOffer offer;                 // Command2, mnuMegaMillions2
-  DisplaySteps display;
+  DisplayStepsOf<Lines> display;
   FileFailures failures;
 };
+using MainDisplay = MainDisplayOf<std::vector<std::string>>;
 // `today` is the date text "mm-dd-yyyy" (blanks around it are trimmed).
 // The chart and the ball pictures are not part of this.
 MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today);
+MainDisplayOf<LineTable> loadMainLists(const std::filesystem::path& installFolder,
+                                       std::string_view today);
 
 // The display steps of a refresh, in the refresh's order, reading every file
 // anew. The refresh also withdraws the update offer, switches the selections
 // menu (Option > Mega Millions) off and sets Command48's caption to "Mega".
-struct RefreshedDisplay {
-  DisplaySteps display;
+template <typename Lines>
+struct RefreshedDisplayOf {
+  DisplayStepsOf<Lines> display;
   FileFailures failures;
   std::string Command48Caption = "Mega";
   UpdateOffer offer = UpdateOffer::off();
   bool mnuMegaMillions3Enabled = false;
 };
+using RefreshedDisplay = RefreshedDisplayOf<std::vector<std::string>>;
 RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder);
+RefreshedDisplayOf<LineTable> refreshMainLists(const std::filesystem::path& installFolder);
 
 }  // namespace marnolt

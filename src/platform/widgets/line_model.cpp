@@ -9,15 +9,17 @@ namespace marnolt {
 namespace {
 
 const SharedLines& noLines() {
-  static const SharedLines empty = std::make_shared<const std::vector<std::string>>();
+  static const SharedLines empty = std::make_shared<const LineTable>();
   return empty;
 }
 
 }  // namespace
 
-SharedLines shareLines(std::vector<std::string>&& lines) {
-  return std::make_shared<const std::vector<std::string>>(std::move(lines));
+SharedLines shareLines(const std::vector<std::string>& lines) {
+  return std::make_shared<const LineTable>(lines);
 }
+
+SharedLines shareLines(LineTable lines) { return std::make_shared<const LineTable>(std::move(lines)); }
 
 LineModel::LineModel(QObject* parent) : QAbstractListModel(parent), lines_(noLines()) {}
 
@@ -40,7 +42,8 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
 bool LineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount()) return false;
   if (role != Qt::DisplayRole && role != Qt::EditRole) return false;
-  own()[static_cast<std::size_t>(index.row())] = toWindows1252(value.toString());
+  lines_ = shareLines(lines_->replaced(static_cast<std::size_t>(index.row()),
+                                       toWindows1252(value.toString())));
   emit dataChanged(index, index, {role});
   return true;
 }
@@ -50,19 +53,11 @@ Qt::ItemFlags LineModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-std::vector<std::string>& LineModel::own() {
-  // The only holder may change the lines in place; others get a copy.
-  if (lines_.use_count() != 1 || lines_ == noLines()) {
-    lines_ = std::make_shared<const std::vector<std::string>>(*lines_);
-  }
-  return const_cast<std::vector<std::string>&>(*lines_);
-}
-
 bool LineModel::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
   beginInsertRows(parent, row, row + count - 1);
-  std::vector<std::string>& lines = own();
-  lines.insert(lines.begin() + row, static_cast<std::size_t>(count), std::string());
+  lines_ = shareLines(
+      lines_->inserted(static_cast<std::size_t>(row), static_cast<std::size_t>(count), {}));
   endInsertRows();
   return true;
 }
@@ -73,8 +68,8 @@ bool LineModel::removeRows(int row, int count, const QModelIndex& parent) {
   if (row == 0 && count == rowCount()) {
     lines_ = noLines();
   } else {
-    std::vector<std::string>& lines = own();
-    lines.erase(lines.begin() + row, lines.begin() + row + count);
+    lines_ = shareLines(
+        lines_->removed(static_cast<std::size_t>(row), static_cast<std::size_t>(count)));
   }
   endRemoveRows();
   return true;
@@ -93,8 +88,8 @@ void LineList::setLines(SharedLines lines) { lines_->setLines(std::move(lines));
 
 void LineList::addItems(const QStringList& texts) {
   if (texts.isEmpty()) return;
-  std::vector<std::string> lines = lines_->lines();
-  lines.reserve(lines.size() + static_cast<std::size_t>(texts.size()));
+  LineTable lines;
+  for (std::string_view line : lines_->lines()) lines.push_back(line);
   for (const QString& text : texts) lines.push_back(toWindows1252(text));
   lines_->setLines(shareLines(std::move(lines)));
 }

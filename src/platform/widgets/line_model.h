@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/line_table.h"
+
 class QComboBox;
 
 namespace marnolt {
 
-using SharedLines = std::shared_ptr<const std::vector<std::string>>;
+using SharedLines = std::shared_ptr<const LineTable>;
 
 // The lines as a list model. Read-only views share the lines; adding,
-// removing or changing a row (a drop-down's addItem() or clear()) first takes
-// a copy of its own.
+// removing or changing a row (a drop-down's addItem() or clear()) makes a
+// table of its own.
 class LineModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -27,7 +29,7 @@ class LineModel : public QAbstractListModel {
   explicit LineModel(QObject* parent = nullptr);
 
   void setLines(SharedLines lines);
-  const std::vector<std::string>& lines() const { return *lines_; }
+  const LineTable& lines() const { return *lines_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -37,8 +39,6 @@ class LineModel : public QAbstractListModel {
   bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
  private:
-  std::vector<std::string>& own();
-
   SharedLines lines_;
 };
 
@@ -66,7 +66,8 @@ void useLineModel(QComboBox* combo);
 // The drop-down's items become `lines` (the combo must use a LineModel).
 void shareComboLines(QComboBox* combo, SharedLines lines);
 
-// The vector moved into shared lines.
-SharedLines shareLines(std::vector<std::string>&& lines);
+// The lines as shared lines.
+SharedLines shareLines(const std::vector<std::string>& lines);
+SharedLines shareLines(LineTable lines);
 
 }  // namespace marnolt

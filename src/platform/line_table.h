@@ -1,0 +1,81 @@
+#pragma once
+// Many short lines of text in one buffer: the long lists of the main window
+// keep their lines so, and every control that shows the same lines shares
+// one table. A line costs its bytes and, only where the lines differ in
+// length, one offset; a table in another order shares the text and adds one
+// index per line.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marnolt {
+
+class LineTable {
+ public:
+  LineTable() = default;
+  explicit LineTable(const std::vector<std::string>& lines);
+
+  // Adds a line at the end (only while no other table shares the text).
+  void push_back(std::string_view line);
+  // Room for about `lines` lines as long as the first one added.
+  void reserve(std::size_t lines) { expected_ = lines; }
+
+  std::size_t size() const { return order_.empty() ? count_ : order_.size(); }
+  bool empty() const { return size() == 0; }
+  std::string_view operator[](std::size_t row) const { return line(row); }
+  std::string_view front() const { return line(0); }
+
+  // The lines in the order of `rows` (rows of this table), sharing the text.
+  LineTable reordered(std::vector<std::uint32_t> rows) const;
+
+  // The same table with `count` lines of `text` inserted at `row`, removed
+  // from `row`, or row `row` replaced: each builds a table of its own.
+  LineTable inserted(std::size_t row, std::size_t count, std::string_view text) const;
+  LineTable removed(std::size_t row, std::size_t count) const;
+  LineTable replaced(std::size_t row, std::string_view text) const;
+
+  std::vector<std::string> strings() const;
+
+  class const_iterator {
+   public:
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    const_iterator() = default;
+    const_iterator(const LineTable* table, std::size_t row) : table_(table), row_(row) {}
+    std::string_view operator*() const { return table_->line(row_); }
+    const_iterator& operator++() { ++row_; return *this; }
+    const_iterator operator++(int) { const_iterator old = *this; ++row_; return old; }
+    bool operator==(const const_iterator& other) const { return row_ == other.row_; }
+
+   private:
+    const LineTable* table_ = nullptr;
+    std::size_t row_ = 0;
+  };
+  using iterator = const_iterator;
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  friend bool operator==(const LineTable& a, const LineTable& b);
+  friend bool operator==(const LineTable& a, const std::vector<std::string>& b);
+
+ private:
+  std::string_view line(std::size_t row) const;
+  std::string& ownText();
+
+  std::shared_ptr<std::string> text_;
+  std::size_t count_ = 0;    // lines in the text
+  std::size_t expected_ = 0;
+  std::size_t width_ = 0;    // the length of every line while all are equal
+  bool uniform_ = true;      // every line is width_ long: starts_ unused
+  std::vector<std::size_t> starts_;  // once not uniform: where each line starts, and the end
+  std::vector<std::uint32_t> order_; // row -> line; empty: text order
+};
+
+std::ostream& operator<<(std::ostream& out, const LineTable& table);
+
+}  // namespace marnolt

@@ -1,0 +1,43 @@
+#include "platform/line_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace marnolt {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(LineTable, KeepsLinesOfOneOrManyLengthsInOrder) {
+  for (const Lines& lines : {Lines{"abc", "def", "ghi"}, Lines{"abc", "de", "", "fghij"},
+                             Lines{"", "x"}, Lines{}}) {
+    LineTable table;
+    table.reserve(lines.size());
+    for (const std::string& line : lines) table.push_back(line);
+    EXPECT_EQ(table, lines);
+    EXPECT_EQ(table.strings(), lines);
+    EXPECT_EQ(LineTable(lines), table);
+  }
+}
+
+TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
+  const LineTable table(Lines{"one", "three", "two"});
+  const LineTable sorted = table.reordered({0, 2, 1});
+  EXPECT_EQ(sorted, (Lines{"one", "two", "three"}));
+  EXPECT_EQ(sorted.reordered({2, 0}), (Lines{"three", "one"}));
+  EXPECT_EQ(table, (Lines{"one", "three", "two"}));
+}
+
+TEST(LineTable, EditsMakeATableOfTheirOwn) {
+  const LineTable table = LineTable(Lines{"aa", "bb", "cc"}).reordered({2, 1, 0});
+  EXPECT_EQ(table.inserted(1, 2, "x"), (Lines{"cc", "x", "x", "bb", "aa"}));
+  EXPECT_EQ(table.inserted(3, 1, ""), (Lines{"cc", "bb", "aa", ""}));
+  EXPECT_EQ(table.removed(0, 2), (Lines{"aa"}));
+  EXPECT_EQ(table.replaced(1, "long line"), (Lines{"cc", "long line", "aa"}));
+  EXPECT_EQ(table, (Lines{"cc", "bb", "aa"}));
+}
+
+}  // namespace
+}  // namespace marnolt
