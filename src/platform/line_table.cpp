@@ -17,21 +17,24 @@ std::string& LineTable::ownText() {
 }
 
 void LineTable::push_back(std::string_view line) {
-  std::string& text = ownText();
+  append_line([line](std::string& text) { text.append(line); });
+}
+
+void LineTable::ended(std::size_t start) {
+  const std::size_t length = text_->size() - start;
   if (count_ == 0) {
-    width_ = line.size();
+    width_ = length;
     // Lines of a file the program wrote are all of one length.
-    if (expected_ > 0) text.reserve(expected_ * width_);
+    if (expected_ > 0) text_->reserve(expected_ * width_);
   }
-  if (uniform_ && line.size() != width_) {
+  if (uniform_ && length != width_) {
     // From here on each line keeps where it starts.
     uniform_ = false;
     starts_.reserve(count_ + 2);
     for (std::size_t i = 0; i <= count_; ++i) starts_.push_back(i * width_);
   }
-  text.append(line);
   ++count_;
-  if (!uniform_) starts_.push_back(text.size());
+  if (!uniform_) starts_.push_back(text_->size());
 }
 
 std::string_view LineTable::line(std::size_t row) const {

@@ -22,6 +22,15 @@ class LineTable {
 
   // Adds a line at the end (only while no other table shares the text).
   void push_back(std::string_view line);
+  // Adds the line that `write` appends to the text it is given (and nothing
+  // else), made in place without a string of its own.
+  template <typename Write>
+  void append_line(Write&& write) {
+    std::string& text = ownText();
+    const std::size_t start = text.size();
+    write(text);
+    ended(start);
+  }
   // Room for about `lines` lines as long as the first one added.
   void reserve(std::size_t lines) { expected_ = lines; }
 
@@ -66,6 +75,8 @@ class LineTable {
  private:
   std::string_view line(std::size_t row) const;
   std::string& ownText();
+  // Counts the line from `start` to the end of the text as added.
+  void ended(std::size_t start);
 
   std::shared_ptr<std::string> text_;
   std::size_t count_ = 0;    // lines in the text

@@ -31,12 +31,21 @@ QString fromWindows1252(std::string_view bytes) {
   return text;
 }
 
-QStringList fromWindows1252Lines(const std::vector<std::string>& lines) {
+namespace {
+template <typename Lines>
+QStringList convertLines(const Lines& lines) {
   QStringList result;
   result.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) result.append(fromWindows1252(line));
+  for (std::string_view line : lines) result.append(fromWindows1252(line));
   return result;
 }
+}  // namespace
+
+QStringList fromWindows1252Lines(const std::vector<std::string>& lines) {
+  return convertLines(lines);
+}
+
+QStringList fromWindows1252Lines(const LineTable& lines) { return convertLines(lines); }
 
 std::string toWindows1252(const QString& text) {
   std::string bytes;

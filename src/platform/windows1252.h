@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/line_table.h"
+
 namespace marnolt {
 
 // The data files are Windows-1252 bytes.
 QString fromWindows1252(std::string_view bytes);
 // Each line converted, in order.
 QStringList fromWindows1252Lines(const std::vector<std::string>& lines);
+QStringList fromWindows1252Lines(const LineTable& lines);
 // Characters outside Windows-1252 become '?'.
 std::string toWindows1252(const QString& text);
 

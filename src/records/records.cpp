@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include <cstring>
+#include <utility>
 
 #include "records/record_error.h"
 
@@ -201,9 +202,10 @@ void appendDrawLine(std::string& line,
     char* at = line.data() + start;
     at[3] = '-';
     at[6] = '-';
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      std::memcpy(at + kColumns[i], items[i].data(), kWidths[i]);
-    }
+    // Widths known here become plain moves, not calls.
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (std::memcpy(at + kColumns[I], items[I].data(), kWidths[I]), ...);
+    }(std::make_index_sequence<DrawRecord::kItems>{});
     return;
   }
   appendLineOf(line, {items[0], items[1], items[2]},

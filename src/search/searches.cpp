@@ -21,25 +21,15 @@ constexpr std::size_t kGroupPlay = 9;
 using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
 
 // Reads every record of the history in file order, as views into its text,
-// and keeps the lines of those that `matches` accepts. The lines are built
-// one after another in one buffer and become strings once their number is
-// known, so the list is never grown and copied on the way.
+// and keeps the lines of those that `matches` accepts, each made in place at
+// the end of one buffer.
 template <typename Match>
-std::vector<std::string> scan(RecordReader& history, Match matches) {
-  std::string buffer;
-  std::vector<std::size_t> ends;
+LineTable scan(RecordReader& history, Match matches) {
+  LineTable lines;
   history.forEachRecord(kDrawRecordShape, [&](const DrawItems& items) {
     if (!matches(items)) return;
-    appendDrawLine(buffer, items);
-    ends.push_back(buffer.size());
+    lines.append_line([&](std::string& text) { appendDrawLine(text, items); });
   });
-  std::vector<std::string> lines;
-  lines.reserve(ends.size());
-  std::size_t start = 0;
-  for (std::size_t end : ends) {
-    lines.emplace_back(buffer, start, end - start);
-    start = end;
-  }
   return lines;
 }
 

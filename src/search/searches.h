@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/colours.h"
+#include "platform/line_table.h"
 #include "platform/message.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
@@ -36,9 +37,9 @@ using ToggleRow = std::array<Toggle, 6>;
 // ---- Results --------------------------------------------------------------
 
 struct SearchResult {
-  // Draw lines of the matching draws, in file order (newest first). The
-  // result drop-down shows the first one as its text.
-  std::vector<std::string> lines;
+  // Draw lines of the matching draws, in file order (newest first), in one
+  // buffer. The result drop-down shows the first one as its text.
+  LineTable lines;
   // The summary label's caption. "&&" in it is shown as one "&".
   std::string summary;
 
