@@ -16,17 +16,31 @@ namespace {
 using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
 using PlayItems = std::array<std::string_view, PlayRecord::kItems>;
 
-// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items.
-std::string winnerLineOf(const PlayItems& play) {
-  std::string line;
-  line.reserve(34);
+// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items,
+// appended to `line`.
+void appendWinnerLine(std::string& line, const PlayItems& play) {
   line.append(" ").append(play[0]).append("   ");
   for (std::size_t i = 1; i <= 5; ++i) {
     if (i > 1) line.append(" ");
     line.append(play[i]);
   }
   line.append("   ").append(play[6]);
+}
+
+std::string winnerLineOf(const PlayItems& play) {
+  std::string line;
+  line.reserve(34);
+  appendWinnerLine(line, play);
   return line;
+}
+
+// The notes, appended to `note`.
+void appendLottoWinnerNote(std::string& note, std::string_view date, std::size_t playNumber) {
+  note.append(" ").append(date).append("   Winning Ticket... Play Number ");
+  note.append(std::to_string(playNumber));
+}
+void appendAnyWinnerNote(std::string& note, std::string_view date) {
+  note.append(" ").append(date).append("   Winning Ticket... ");
 }
 
 // Two digit characters as a number 0..99; kNotTwoDigits for any other text.
@@ -253,25 +267,33 @@ class Search {
     return true;
   }
 
-  // The texts of the three controls.
+  // The texts of the three controls, each list's lines made in place.
   WinningTickets result() const {
     WinningTickets result;
     result.notes.reserve(winners_.size());
     result.winnerLines.reserve(winners_.size());
-    result.comboItems.reserve(winners_.size());
     for (const Winner& winner : winners_) {
       const std::string_view date = winner.play[0];  // the draw's date text is the same
-      result.notes.push_back(which_ == WinnerSearch::LottoWinners
-                                 ? lottoWinnerNote(date, winner.number)
-                                 : anyWinnerNote(date));
-      std::string line = winnerLineOf(winner.play);
-      result.winnerLines.push_back(line);
-      if (winner.number == 1) {
-        result.comboText = std::move(line);
-      } else {
-        result.comboItems.push_back(std::move(line));
-      }
+      result.notes.append_line([&](std::string& text) {
+        if (which_ == WinnerSearch::LottoWinners) {
+          appendLottoWinnerNote(text, date, winner.number);
+        } else {
+          appendAnyWinnerNote(text, date);
+        }
+      });
+      result.winnerLines.append_line([&](std::string& text) { appendWinnerLine(text, winner.play); });
     }
+    // Only the first play can be play number 1: it goes to the drop-down's
+    // text, every other winner to its list.
+    const bool firstToText = !winners_.empty() && winners_.front().number == 1;
+    if (firstToText) result.comboText = std::string(result.winnerLines.front());
+    std::vector<std::uint32_t> rows;
+    rows.reserve(winners_.size());
+    for (std::size_t i = firstToText ? 1 : 0; i < winners_.size(); ++i) {
+      rows.push_back(static_cast<std::uint32_t>(i));
+    }
+    // (A table reordered by no rows would be the table in text order.)
+    if (!rows.empty()) result.comboItems = result.winnerLines.reordered(std::move(rows));
     return result;
   }
 
@@ -349,14 +371,14 @@ std::string winnerLine(const PlayRecord& play) {
 }
 
 std::string lottoWinnerNote(std::string_view date, std::size_t playNumber) {
-  std::string note = " ";
-  note.append(date).append("   Winning Ticket... Play Number ").append(std::to_string(playNumber));
+  std::string note;
+  appendLottoWinnerNote(note, date, playNumber);
   return note;
 }
 
 std::string anyWinnerNote(std::string_view date) {
-  std::string note = " ";
-  note.append(date).append("   Winning Ticket... ");
+  std::string note;
+  appendAnyWinnerNote(note, date);
   return note;
 }
 

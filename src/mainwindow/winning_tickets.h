@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/line_table.h"
 #include "platform/message.h"
 #include "records/record_error.h"
 #include "records/records.h"
@@ -21,12 +22,13 @@ enum class WinnerSearch {
   AnyWinners,    // every previous play
 };
 
-// What the search puts into the tab's three controls.
+// What the search puts into the tab's three controls. The lists keep their
+// lines in line tables; the drop-down's list shares the text of winnerLines.
 struct WinningTickets {
-  std::vector<std::string> notes;        // one note per winning play
-  std::vector<std::string> winnerLines;  // the numbers of each winning play
-  std::string comboText;                 // the drop-down's text: first play's numbers, or a message
-  std::vector<std::string> comboItems;   // the drop-down's list: later winning plays
+  LineTable notes;        // one note per winning play
+  LineTable winnerLines;  // the numbers of each winning play
+  std::string comboText;  // the drop-down's text: first play's numbers, or a message
+  LineTable comboItems;   // the drop-down's list: later winning plays
   bool operator==(const WinningTickets&) const = default;
 };
 
