@@ -75,9 +75,6 @@ LineTable listedLines(const FileScan& file, LineOf lineOf) {
   return lines;
 }
 
-std::string drawLineOf(const DrawRecord& draw) { return drawLine(draw); }
-std::string playLineOf(const PlayRecord& play) { return drawLine(play); }
-
 bool isMarkedAmount(std::string_view amount) {
   return amount == "05" || amount == "10" || amount == "15" || amount == "20";
 }
@@ -188,7 +185,17 @@ LineTable amountHistoryLines(DisplayFiles& files) {
 AmountHistory amountHistory(DisplayFiles& files) { return {amountHistoryLines(files).strings()}; }
 
 LineTable drawHistoryLines(DisplayFiles& files) {
-  return listedLines<DrawRecord>(files.drawHistory(), drawLineOf);
+  // Each line made in the table from views into the file's text.
+  const FileScan& file = files.drawHistory();
+  const std::size_t limit = listedCount(file);
+  LineTable lines;
+  lines.reserve(limit);
+  std::size_t seen = 0;
+  file.forEachRecord(kDrawRecordShape, [&](const std::array<std::string_view, DrawRecord::kItems>& items) {
+    if (seen++ >= limit) return;
+    lines.append_line([&](std::string& text) { appendDrawLine(text, items); });
+  });
+  return lines;
 }
 
 DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).strings()}; }
@@ -362,7 +369,9 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
     rows[i] = {prefix, static_cast<std::uint32_t>(i)};
   }
   std::sort(rows.begin(), rows.end(), [&lines](const Row& a, const Row& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    // Word by word: a compare of the two arrays would call memcmp.
+    if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+    if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
     const std::string_view x = lines[a.row], y = lines[b.row];
     if (x == y) return a.row < b.row;
     return sortedListLess(x, y) || (!sortedListLess(y, x) && a.row < b.row);
