@@ -45,16 +45,14 @@ void assignItems(Record& record, const std::array<std::string_view, K>& items) {
   }
 }
 
-// Calls `each` with the first `limit` records of `file` (every one when
-// `limit` is npos), each as a Record.
+// Calls `each` with the items of the first `limit` records of `file` (every
+// one when `limit` is npos), as views into its text.
 template <typename Record, typename Each>
-void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
-  Record record;
+void forEachItemsOf(const FileScan& file, std::size_t limit, Each&& each) {
   std::size_t seen = 0;
   auto one = [&](const std::array<std::string_view, Record::kItems>& items) {
     if (seen++ >= limit) return;
-    assignItems(record, items);
-    each(record);
+    each(items);
   };
   if constexpr (std::is_same_v<Record, DrawRecord>) {
     file.forEachRecord(kDrawRecordShape, one);
@@ -65,13 +63,25 @@ void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
   }
 }
 
-// The line `lineOf` makes of each listed record, in file order.
-template <typename Record, typename LineOf>
-LineTable listedLines(const FileScan& file, LineOf lineOf) {
+// The same, each as a Record.
+template <typename Record, typename Each>
+void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
+  Record record;
+  forEachItemsOf<Record>(file, limit, [&](const auto& items) {
+    assignItems(record, items);
+    each(record);
+  });
+}
+
+// The line `appendLine` appends for each listed record, in file order, each
+// made in place in the table from views into the file's text.
+template <typename Record, typename AppendLine>
+LineTable listedLines(const FileScan& file, AppendLine appendLine) {
   LineTable lines;
   lines.reserve(listedCount(file));
-  forEachRecordOf<Record>(file, listedCount(file),
-                          [&](const Record& record) { lines.push_back(lineOf(record)); });
+  forEachItemsOf<Record>(file, listedCount(file), [&](const auto& items) {
+    lines.append_line([&](std::string& text) { appendLine(text, items); });
+  });
   return lines;
 }
 
@@ -82,8 +92,7 @@ bool isMarkedAmount(std::string_view amount) {
 // `winners` read as a decimal number is 1 or more. A text that is no number
 // counts as no winner.
 bool hasWinners(std::string_view winners) {
-  std::string text = trimBlanks(winners);
-  std::string_view number = text;
+  std::string_view number = blanksTrimmed(winners);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) ||
                           number.front() == '.' || number.front() == '-')) {
@@ -171,31 +180,31 @@ RecentDraws recentDraws(DisplayFiles& files) {
   return result;
 }
 
+namespace {
+// " " month "-" day "-" year "    " amount "  " and the winners' marker, of
+// an amount record's items.
+void appendAmountLine(std::string& line,
+                      const std::array<std::string_view, AmountRecord::kItems>& items) {
+  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
+  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
+  line.append(hasWinners(items[4]) ? "   * " : "     ");
+}
+}  // namespace
+
 std::string amountLine(const AmountRecord& record) {
-  std::string line = " " + dateText(record.month, record.day, record.year) + "    ";
-  line.append(trimBlanks(record.amount)).append("  ");
-  line.append(hasWinners(record.winners) ? "   * " : "     ");
+  std::string line;
+  appendAmountLine(line, {record.month, record.day, record.year, record.amount, record.winners});
   return line;
 }
 
 LineTable amountHistoryLines(DisplayFiles& files) {
-  return listedLines<AmountRecord>(files.amounts(), amountLine);
+  return listedLines<AmountRecord>(files.amounts(), appendAmountLine);
 }
 
 AmountHistory amountHistory(DisplayFiles& files) { return {amountHistoryLines(files).strings()}; }
 
 LineTable drawHistoryLines(DisplayFiles& files) {
-  // Each line made in the table from views into the file's text.
-  const FileScan& file = files.drawHistory();
-  const std::size_t limit = listedCount(file);
-  LineTable lines;
-  lines.reserve(limit);
-  std::size_t seen = 0;
-  file.forEachRecord(kDrawRecordShape, [&](const std::array<std::string_view, DrawRecord::kItems>& items) {
-    if (seen++ >= limit) return;
-    lines.append_line([&](std::string& text) { appendDrawLine(text, items); });
-  });
-  return lines;
+  return listedLines<DrawRecord>(files.drawHistory(), appendDrawLine);
 }
 
 DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).strings()}; }

@@ -98,13 +98,15 @@ std::string columnCut(std::string_view text, std::size_t column, std::size_t len
   return std::string(text.substr(column - 1, length));
 }
 
-std::string trimBlanks(std::string_view text) {
+std::string_view blanksTrimmed(std::string_view text) {
   std::size_t start = 0;
   std::size_t end = text.size();
   while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
   while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return std::string(text.substr(start, end - start));
+  return text.substr(start, end - start);
 }
+
+std::string trimBlanks(std::string_view text) { return std::string(blanksTrimmed(text)); }
 
 DrawRecord DrawRecord::fromItems(const Items& items) {
   DrawRecord d;

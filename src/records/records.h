@@ -168,5 +168,7 @@ std::string findDrawAmount(const std::filesystem::path& path, std::string_view k
 
 // Blanks removed from both ends.
 std::string trimBlanks(std::string_view text);
+// The same text as a view into `text`.
+std::string_view blanksTrimmed(std::string_view text);
 
 }  // namespace marnolt
