@@ -106,6 +106,12 @@ bool hasWinners(std::string_view winners) {
   return value >= 1;
 }
 
+// numbersLine() of a play given as its items, appended to `line`.
+void appendNumbersLine(std::string& line, const PlayViews& play) {
+  for (std::size_t i = 1; i <= 5; ++i) line.append(" ").append(play[i]);
+  line.append("   ").append(play[6]);
+}
+
 PlayListOf<LineTable> playList(const FileScan& file) {
   PlayListOf<LineTable> list;
   if (file.records == 0) {
@@ -114,9 +120,9 @@ PlayListOf<LineTable> playList(const FileScan& file) {
   }
   list.comboItems.reserve(file.records);
   list.listLines.reserve(file.records);
-  forEachRecordOf<PlayRecord>(file, std::string::npos, [&](const PlayRecord& play) {
-    list.comboItems.push_back(drawLine(play));
-    list.listLines.push_back(numbersLine(play));
+  forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
+    list.comboItems.append_line([&](std::string& text) { appendDrawLine(text, play); });
+    list.listLines.append_line([&](std::string& text) { appendNumbersLine(text, play); });
   });
   list.comboText = std::string(list.comboItems.front());
   return list;
@@ -204,7 +210,11 @@ LineTable amountHistoryLines(DisplayFiles& files) {
 AmountHistory amountHistory(DisplayFiles& files) { return {amountHistoryLines(files).strings()}; }
 
 LineTable drawHistoryLines(DisplayFiles& files) {
-  return listedLines<DrawRecord>(files.drawHistory(), appendDrawLine);
+  return listedLines<DrawRecord>(
+      files.drawHistory(),
+      [](std::string& line, const std::array<std::string_view, DrawRecord::kItems>& items) {
+        appendDrawLine(line, items);
+      });
 }
 
 DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).strings()}; }
@@ -414,8 +424,7 @@ SearchSources searchSources(DisplayFiles& files) {
 std::string numbersLine(const PlayRecord& play) {
   std::string line;
   line.reserve(20);
-  for (const std::string& ball : play.balls) line.append(" ").append(ball);
-  line.append("   ").append(play.megaBall);
+  appendNumbersLine(line, viewsOf(play));
   return line;
 }
 

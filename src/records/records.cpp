@@ -225,6 +225,10 @@ std::string drawLine(const PlayRecord& play) {
   return drawLine(play.date, play.balls, play.megaBall, play.groupPlay);
 }
 
+void appendDrawLine(std::string& line, const PlayViews& play) {
+  appendLineOf(line, {play[0]}, {play[1], play[2], play[3], play[4], play[5]}, play[6], play[7]);
+}
+
 std::string drawLineNumber(std::string_view line, std::size_t i) {
   if (i < 5) return columnCut(line, kDrawLineBallColumns[i], 2);
   return columnCut(line, kDrawLineMegaColumn, 2);

@@ -108,6 +108,8 @@ std::string drawLineGroupPlay(std::string_view line);
 // A play record's eight items, in file order, as views.
 using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
 PlayViews viewsOf(const PlayRecord& play);
+// drawLine() of a play given as its items, appended to `line`.
+void appendDrawLine(std::string& line, const PlayViews& play);
 
 // The play-selection window's list line: 54 characters at nominal widths.
 std::string formatPlayLine(const PlayViews& play);
