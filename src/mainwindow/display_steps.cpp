@@ -128,7 +128,6 @@ PlayListOf<LineTable> playList(const FileScan& file) {
   return list;
 }
 
-std::vector<std::string> strings(const std::vector<std::string>& lines) { return lines; }
 std::vector<std::string> strings(const LineTable& lines) { return lines.strings(); }
 
 template <typename Lines>
