@@ -1,10 +1,13 @@
 // A download of a folder holding one 50 MB file and 200 small files from the
 // loopback FTP server, against the curl command line fetching the same files
-// (one connection, passive mode) in the same run. Prints the ratio.
+// (one connection, passive mode) in the same run. Prints the ratio. Ours
+// also flushes every file to disk before it replaces the old one; curl does
+// not.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +56,15 @@ Served& served() {
   return s;
 }
 
+// Each run starts with nothing waiting to be written to disk, outside the
+// timing: our download flushes its files before renaming them, and would
+// otherwise also wait for what the run before it left unwritten.
+void settle(benchmark::State& state) {
+  state.PauseTiming();
+  ::sync();
+  state.ResumeTiming();
+}
+
 void Repeated(benchmark::internal::Benchmark* b) {
   b->Repetitions(3)->ReportAggregatesOnly(true)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
@@ -67,6 +79,7 @@ void CurlCommandLine(benchmark::State& state) {
                               "' --ftp-method singlecwd -o '#1' 'ftp://" + s.server->address() +
                               "/%2FD%3A/QVL/Z2-Meg/Qvl6/" + s.names + "'";
   for (auto _ : state) {
+    settle(state);
     if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
   }
 }
@@ -75,6 +88,7 @@ BENCHMARK(CurlCommandLine)->Apply(Repeated);
 void OurDownload(benchmark::State& state) {
   Served& s = served();
   for (auto _ : state) {
+    settle(state);
     update::Download d;
     d.setServer(s.server->address());
     d.setLogin("player");

@@ -24,14 +24,6 @@ RenameHook& renameHook() {
 
 std::string systemError(int err) { return std::strerror(err); }
 
-void syncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 bool writeAll(int fd, std::string_view content) {
   const char* data = content.data();
   std::size_t left = content.size();
@@ -102,7 +94,16 @@ int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
 
 void setRenameHookForTesting(RenameHook hook) { renameHook() = std::move(hook); }
 
-void renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+void syncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
+                FolderFlush flush) {
   if (renameHook() && !renameHook()(from, to)) {
     throw RecordError(RecordError::Kind::Replace, to,
                       "could not rename " + from.filename().string() + " to " +
@@ -114,7 +115,7 @@ void renameOver(const std::filesystem::path& from, const std::filesystem::path& 
                       "could not rename " + from.filename().string() + " to " +
                           to.filename().string() + ": " + systemError(err));
   }
-  syncFolder(to.parent_path());
+  if (flush == FolderFlush::Now) syncFolder(to.parent_path());
 }
 
 void replaceFile(const std::filesystem::path& target, std::string_view content) {

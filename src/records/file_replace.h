@@ -28,9 +28,15 @@ bool isOurTemporaryFile(std::string_view fileName);
 // file that cannot be removed is skipped.
 int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
-// Renames `from` over `to` within one folder (atomic on the same file system).
-// Throws RecordError (Kind::Replace) on failure.
-void renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames `from` over `to` within one folder (atomic on the same file system)
+// and flushes the folder to disk. Throws RecordError (Kind::Replace) on
+// failure.
+enum class FolderFlush { Now, Later };
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
+                FolderFlush flush = FolderFlush::Now);
+// Flushes a folder's entries to disk: once after a batch of renames made with
+// FolderFlush::Later.
+void syncFolder(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by
 // replaceFile() or renameOver() calls it first, and a false answer makes that

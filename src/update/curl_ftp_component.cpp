@@ -491,12 +491,14 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
       ::chmod(temp.c_str(), old.st_mode & 07777);
     }
     try {
-      renameOver(temp, target);
+      renameOver(temp, target, FolderFlush::Later);
     } catch (const std::exception& e) {
+      syncFolder(folder);
       fail(ftp_errors::kLocal, std::string(e.what()));
     }
     temps.forget(temp);
   }
+  syncFolder(folder);
 }
 
 void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,

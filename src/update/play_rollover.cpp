@@ -55,14 +55,6 @@ bool present(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 RolloverFailure failure(const RecordError& error, std::string_view outcome) {
   return {error.fileName(), fileFailureText(error) + " " + std::string(outcome)};
 }
