@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <new>
 #include <unordered_map>
+
+#include <sys/mman.h>
 
 #include "mainwindow/display_steps.h"
 #include "records/paths.h"
@@ -92,8 +95,8 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 // answer, as reading record by record would.
 //
 // Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
-// go into a table of years, each a block of its days, so that a look-up is
-// two steps into memory and a history in date order fills its blocks in
+// go into a table of every day of every year, so that a look-up is one
+// step into memory and a history in date order fills its days in
 // order; numbers of two digits are kept as codes. Other draws keep their
 // texts in side stores.
 class DrawsByDate {
@@ -108,7 +111,7 @@ class DrawsByDate {
 
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history) : history_(history), years_(kYears) {
+  explicit DrawsByDate(RecordReader& history) : history_(history) {
     history_.readRecord(items_, kDrawRecordShape);
     latestDate_ = dateText(items_[0], items_[1], items_[2]);
     add(items_);
@@ -118,8 +121,7 @@ class DrawsByDate {
 
   // Asks for the memory that a look-up of `date` will read.
   void prefetch(std::optional<DayKey> key) const {
-    if (!key) return;
-    if (const auto& block = years_[key->year]) __builtin_prefetch(&(*block)[key->day]);
+    if (key) __builtin_prefetch(&years_.at(*key));
   }
 
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
@@ -144,17 +146,37 @@ class DrawsByDate {
   }
 
  private:
-  using Block = std::array<Entry, kDaysInYear>;
+  // Every day of every year, unused until a draw is put there. The memory is
+  // asked of the system untouched and in large pages, so that only the years
+  // the history has take room, with no clearing and few faults.
+  class Days {
+   public:
+    Days() {
+      void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      mapped_ = p;
+      const auto at = reinterpret_cast<std::uintptr_t>(p);
+      days_ = reinterpret_cast<Entry*>((at + kLargePage - 1) & ~(kLargePage - 1));
+      ::madvise(days_, kBytes, MADV_HUGEPAGE);  // a hint only
+    }
+    ~Days() { ::munmap(mapped_, kBytes + kLargePage); }
+    Days(const Days&) = delete;
+    Days& operator=(const Days&) = delete;
 
-  Entry* slotOf(DayKey key) const {
-    const auto& block = years_[key.year];
-    return block ? &(*block)[key.day] : nullptr;
-  }
+    Entry& at(DayKey key) const { return days_[std::size_t{key.year} * kDaysInYear + key.day]; }
+
+   private:
+    static constexpr std::size_t kBytes = kYears * kDaysInYear * sizeof(Entry);
+    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    void* mapped_ = nullptr;
+    Entry* days_ = nullptr;
+  };
 
   const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
     if (key) {
-      const Entry* slot = slotOf(*key);
-      return slot != nullptr && slot->used ? slot : nullptr;
+      const Entry& slot = years_.at(*key);
+      return slot.used ? &slot : nullptr;
     }
     if (otherDates_.empty()) return nullptr;
     auto it = otherDates_.find(std::string(date));
@@ -167,9 +189,7 @@ class DrawsByDate {
     std::string date;
     Entry* slot = nullptr;
     if (key) {
-      auto& block = years_[key->year];
-      if (!block) block = std::make_unique<Block>();
-      slot = &(*block)[key->day];
+      slot = &years_.at(*key);
       if (slot->used) return;
     } else {
       date = dateText(items[0], items[1], items[2]);
@@ -181,7 +201,7 @@ class DrawsByDate {
       entry.numbers[i] = twoDigitCode(items[3 + i]);
       if (entry.numbers[i] == kNotTwoDigits) entry.side = true;
     }
-    // Entries stay where they are put: blocks and map nodes never move.
+    // Entries stay where they are put: days and map nodes never move.
     const Entry* placed = nullptr;
     if (slot != nullptr) {
       *slot = entry;
@@ -211,7 +231,7 @@ class DrawsByDate {
 
   RecordReader& history_;
   std::string latestDate_;
-  std::vector<std::unique_ptr<Block>> years_;  // by year, 0000-9999
+  Days years_;  // by year, 0000-9999, then by day
   std::unordered_map<std::string, Entry> otherDates_;
   std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
   DrawItems items_;
