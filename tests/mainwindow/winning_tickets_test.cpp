@@ -227,6 +227,25 @@ TEST_F(WinningTicketsTest, ManyPlaysKeepTheirOrderAndNumbers) {
   EXPECT_EQ(lotto.notes[4], " 01-15-2020   Winning Ticket... Play Number 70");
 }
 
+TEST_F(WinningTicketsTest, PlaysOfOtherFormsKeepTheirPlaceAmongMany) {
+  // Plays of other forms among plays of the usual form, over more than the
+  // search takes at once: each keeps its number and its texts.
+  const std::vector<Record> history = {
+      kHistory[0], draw("1", "5", "2020", "5", "12", "23", "34", "45", "7")};
+  const Record odd = play("1-5-2020", "5", "12", "23", "60", "61", "01");
+  const Record oddLoses = play("1-5-2020", "05", "12", "23", "60", "61", "01");
+  std::vector<Record> plays(70, kLoses);
+  for (std::size_t i : {1u, 40u}) plays[i] = kMegaOnly;
+  for (std::size_t i : {31u, 33u, 69u}) plays[i] = odd;
+  for (std::size_t i : {5u, 34u}) plays[i] = oddLoses;
+  write(plays, history);
+  const WinningTickets any = search(WinnerSearch::AnyWinners);
+  const std::string mega = " 01-15-2020   09 12 23 35 46   10";
+  const std::string other = " 1-5-2020   5 12 23 60 61   01";
+  EXPECT_EQ(any.winnerLines.strings(), (std::vector<std::string>{mega, other, other, mega, other}));
+  EXPECT_EQ(any.notes[1], " 1-5-2020   Winning Ticket... ");
+}
+
 TEST_F(WinningTicketsTest, FileNamesMatchWithoutRegardToCase) {
   folder.write("qvlnumbers/qvl6meg/qvlnum62.dat", testing::recordsText(kHistory));
   folder.write("qvlnumbers/qvl6meg/qvl6meg2.ply", testing::recordsText({kWins3}));
