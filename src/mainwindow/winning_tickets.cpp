@@ -404,12 +404,12 @@ class Search {
 };
 
 // Every play in file order, the first one already read, while `drawsRead`
-// takes in the rest of the history. Plays are scored a few at a time so that
+// reads the history into `taking`. Plays are scored a few at a time so that
 // their draws' places in memory are asked for together, before the first is
 // scored. When the file ends inside a record, the plays of the last few taken
 // with it are not scored, and its RecordError is thrown after the others.
-WinningTickets anyWinners(DrawsByDate& draws, std::future<void>& drawsRead, RecordReader& plays,
-                          const PlayItems& first) {
+WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDate>& taking,
+                          RecordReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
   std::vector<Taken> taken;
   taken.reserve(plays.size() / 40 + 1);  // about forty characters a play
@@ -432,6 +432,7 @@ WinningTickets anyWinners(DrawsByDate& draws, std::future<void>& drawsRead, Reco
     failure = std::current_exception();
   }
   drawsRead.get();
+  DrawsByDate& draws = *taking;
 
   std::size_t count = taken.size();
   if (failure) count -= count % kBatch;
@@ -508,22 +509,46 @@ std::string anyWinnerNote(std::string_view date) {
 
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
+  const auto openPlays = [&installFolder] {
+    return RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  };
+  if (which == WinnerSearch::AnyWinners) {
+    // Every play's draw is looked up: the whole history is read and taken in
+    // on another thread while the plays are read. A history that cannot be
+    // read is reported before anything about the plays.
+    std::optional<RecordReader> history;
+    std::optional<DrawsByDate> draws;
+    std::future<void> drawsRead = std::async(std::launch::async, [&] {
+      history.emplace(RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory)));
+      draws.emplace(*history);
+      draws->readRest();
+    });
+    std::optional<RecordReader> plays;
+    PlayItems play;
+    bool noPlays = false;
+    try {
+      plays.emplace(openPlays());
+      noPlays = plays->atEnd();
+      if (!noPlays) plays->readRecord(play, kPlayRecordShape);
+    } catch (const RecordError&) {
+      drawsRead.get();
+      throw;
+    }
+    if (noPlays) {
+      drawsRead.get();
+      return {{}, {}, std::string(kNoPlaysToSearch), {}};
+    }
+    return anyWinners(drawsRead, draws, *plays, play);
+  }
+
   RecordReader history = RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
   DrawsByDate draws(history);
   if (which == WinnerSearch::None) return {};
-
-  // Every play's draw is looked up when any winner is asked for: the rest of
-  // the history is then taken in on another thread while the plays are read.
-  std::future<void> drawsRead;
-  if (which == WinnerSearch::AnyWinners) {
-    drawsRead = std::async(std::launch::async, [&draws] { draws.readRest(); });
-  }
-  RecordReader plays = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  RecordReader plays = openPlays();
   PlayItems play;
   if (plays.atEnd()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   plays.readRecord(play, kPlayRecordShape);
-  return which == WinnerSearch::AnyWinners ? anyWinners(draws, drawsRead, plays, play)
-                                           : lottoWinners(draws, plays, play);
+  return lottoWinners(draws, plays, play);
 }
 
 std::string winningTicketsFailureMessage(const RecordError& error) {

@@ -182,6 +182,9 @@ TEST_F(WinningTicketsTest, UnreadableFilesThrowAndNameTheFile) {
        testing::recordsText({kWins3, kNoDraw}), true, true, WinnerSearch::AnyWinners,
        "QVLNUM62.Dat"},
       {"plays missing", goodHistory, "", true, false, WinnerSearch::AnyWinners, "QVL6MEG2.PLY"},
+      {"both missing", "", "", false, false, WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
+      {"history empty, plays cut short", "", "\"01-15-2020\",\"05\"\r\n", true, true,
+       WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
       {"plays cut short", goodHistory, goodPlays + "\"01-15-2020\",\"05\"\r\n", true, true,
        WinnerSearch::LottoWinners, "QVL6MEG2.PLY"},
   };
