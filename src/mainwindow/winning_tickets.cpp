@@ -6,7 +6,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <new>
 #include <unordered_map>
 
 #include <sys/mman.h>
@@ -158,13 +157,20 @@ class DrawsByDate {
     Days() {
       void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (p == MAP_FAILED) throw std::bad_alloc();
+      if (p == MAP_FAILED) {
+        // A system that will not lend the room untouched: ordinary memory.
+        owned_ = std::make_unique<Entry[]>(kYears * kDaysInYear);
+        days_ = owned_.get();
+        return;
+      }
       mapped_ = p;
       const auto at = reinterpret_cast<std::uintptr_t>(p);
       days_ = reinterpret_cast<Entry*>((at + kLargePage - 1) & ~(kLargePage - 1));
       ::madvise(days_, kBytes, MADV_HUGEPAGE);  // a hint only
     }
-    ~Days() { ::munmap(mapped_, kBytes + kLargePage); }
+    ~Days() {
+      if (mapped_ != nullptr) ::munmap(mapped_, kBytes + kLargePage);
+    }
     Days(const Days&) = delete;
     Days& operator=(const Days&) = delete;
 
@@ -174,6 +180,7 @@ class DrawsByDate {
     static constexpr std::size_t kBytes = kYears * kDaysInYear * sizeof(Entry);
     static constexpr std::size_t kLargePage = std::size_t{2} << 20;
     void* mapped_ = nullptr;
+    std::unique_ptr<Entry[]> owned_;
     Entry* days_ = nullptr;
   };
 
