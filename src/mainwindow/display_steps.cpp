@@ -230,30 +230,45 @@ int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
 }
 
 DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
-  slots_.reserve(draws.size());
+  // At most half full, so that a look-up mostly ends at its first place.
+  std::size_t places = 16;
+  while (places < 2 * draws.size()) places *= 2;
+  slots_.resize(places);
+  mask_ = places - 1;
   std::string key;
   for (std::size_t i = 0; i < draws.size(); ++i) {
     const DrawRecord& d = draws[i];
     key.assign(d.month).append(d.day).append(d.year);
-    slots_.emplace_back(std::hash<std::string_view>{}(key), i);
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    const auto part = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (slot.draw == 0) {
+        slot = {part, static_cast<std::uint32_t>(i + 1)};
+        break;
+      }
+      // Among equal keys the first draw stays.
+      if (slot.hash == part && sameKey(draws[slot.draw - 1], key)) break;
+    }
   }
-  // By hash, then by position: among equal keys the first draw comes first.
-  std::sort(slots_.begin(), slots_.end());
+}
+
+bool DrawIndex::sameKey(const DrawRecord& d, std::string_view key) const {
+  return d.month.size() + d.day.size() + d.year.size() == key.size() &&
+         key.substr(0, d.month.size()) == d.month &&
+         key.substr(d.month.size(), d.day.size()) == d.day &&
+         key.substr(d.month.size() + d.day.size()) == d.year;
 }
 
 const DrawRecord* DrawIndex::find(std::string_view key) const {
   const std::size_t hash = std::hash<std::string_view>{}(key);
-  auto it = std::lower_bound(slots_.begin(), slots_.end(), std::make_pair(hash, std::size_t{0}));
-  for (; it != slots_.end() && it->first == hash; ++it) {
-    const DrawRecord& d = (*draws_)[it->second];
-    if (d.month.size() + d.day.size() + d.year.size() == key.size() &&
-        key.substr(0, d.month.size()) == d.month &&
-        key.substr(d.month.size(), d.day.size()) == d.day &&
-        key.substr(d.month.size() + d.day.size()) == d.year) {
-      return &d;
-    }
+  const auto part = static_cast<std::uint32_t>(hash >> 32);
+  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+    const Slot& slot = slots_[at];
+    if (slot.draw == 0) return nullptr;
+    const DrawRecord& d = (*draws_)[slot.draw - 1];
+    if (slot.hash == part && sameKey(d, key)) return &d;
   }
-  return nullptr;
 }
 
 WinningPlays winningPlays(DisplayFiles& files) {

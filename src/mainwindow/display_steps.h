@@ -98,9 +98,16 @@ class DrawIndex {
   const DrawRecord* find(std::string_view key) const;
 
  private:
-  // (hash of the key, position in draws), sorted: flat, so a look-up touches
-  // little memory.
-  std::vector<std::pair<std::size_t, std::size_t>> slots_;
+  // An open table of draws by key: part of the key's hash, and 1 + the
+  // draw's position in draws (0 for a free place). Flat, so that a look-up
+  // touches little memory.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t draw = 0;
+  };
+  bool sameKey(const DrawRecord& d, std::string_view key) const;
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
   const std::vector<DrawRecord>* draws_;
 };
 

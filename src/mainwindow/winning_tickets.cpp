@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+
+#include <sys/mman.h>
 
 #include "mainwindow/display_steps.h"
 #include "records/paths.h"
@@ -92,8 +96,8 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 // answer, as reading record by record would.
 //
 // Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
-// go into a table of years, each a block of its days, so that a look-up is
-// two steps into memory and a history in date order fills its blocks in
+// go into a table of every day of every year, so that a look-up is one
+// step into memory and a history in date order fills its days in
 // order; numbers of two digits are kept as codes. Other draws keep their
 // texts in side stores.
 class DrawsByDate {
@@ -108,7 +112,7 @@ class DrawsByDate {
 
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history) : history_(history), years_(kYears) {
+  explicit DrawsByDate(RecordReader& history) : history_(history) {
     history_.readRecord(items_, kDrawRecordShape);
     latestDate_ = dateText(items_[0], items_[1], items_[2]);
     add(items_);
@@ -118,8 +122,7 @@ class DrawsByDate {
 
   // Asks for the memory that a look-up of `date` will read.
   void prefetch(std::optional<DayKey> key) const {
-    if (!key) return;
-    if (const auto& block = years_[key->year]) __builtin_prefetch(&(*block)[key->day]);
+    if (key) __builtin_prefetch(&years_.at(*key));
   }
 
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
@@ -127,7 +130,6 @@ class DrawsByDate {
   // is not among those before it.
   const Entry* find(std::string_view date, std::optional<DayKey> key) {
     if (const Entry* entry = lookUp(date, key)) return entry;
-    if (readAll_) return nullptr;
     const bool complete = readToEnd();
     const Entry* entry = lookUp(date, key);
     if (entry == nullptr && !complete) {
@@ -137,6 +139,9 @@ class DrawsByDate {
     return entry;
   }
 
+  // Reads the rest of the history now rather than at the first miss.
+  void readRest() { readToEnd(); }
+
   // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
   bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
     if (!entry.side) return entry.numbers[i] == code;
@@ -144,17 +149,45 @@ class DrawsByDate {
   }
 
  private:
-  using Block = std::array<Entry, kDaysInYear>;
+  // Every day of every year, unused until a draw is put there. The memory is
+  // asked of the system untouched and in large pages, so that only the years
+  // the history has take room, with no clearing and few faults.
+  class Days {
+   public:
+    Days() {
+      void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p == MAP_FAILED) {
+        // A system that will not lend the room untouched: ordinary memory.
+        owned_ = std::make_unique<Entry[]>(kYears * kDaysInYear);
+        days_ = owned_.get();
+        return;
+      }
+      mapped_ = p;
+      const auto at = reinterpret_cast<std::uintptr_t>(p);
+      days_ = reinterpret_cast<Entry*>((at + kLargePage - 1) & ~(kLargePage - 1));
+      ::madvise(days_, kBytes, MADV_HUGEPAGE);  // a hint only
+    }
+    ~Days() {
+      if (mapped_ != nullptr) ::munmap(mapped_, kBytes + kLargePage);
+    }
+    Days(const Days&) = delete;
+    Days& operator=(const Days&) = delete;
 
-  Entry* slotOf(DayKey key) const {
-    const auto& block = years_[key.year];
-    return block ? &(*block)[key.day] : nullptr;
-  }
+    Entry& at(DayKey key) const { return days_[std::size_t{key.year} * kDaysInYear + key.day]; }
+
+   private:
+    static constexpr std::size_t kBytes = kYears * kDaysInYear * sizeof(Entry);
+    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    void* mapped_ = nullptr;
+    std::unique_ptr<Entry[]> owned_;
+    Entry* days_ = nullptr;
+  };
 
   const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
     if (key) {
-      const Entry* slot = slotOf(*key);
-      return slot != nullptr && slot->used ? slot : nullptr;
+      const Entry& slot = years_.at(*key);
+      return slot.used ? &slot : nullptr;
     }
     if (otherDates_.empty()) return nullptr;
     auto it = otherDates_.find(std::string(date));
@@ -167,9 +200,7 @@ class DrawsByDate {
     std::string date;
     Entry* slot = nullptr;
     if (key) {
-      auto& block = years_[key->year];
-      if (!block) block = std::make_unique<Block>();
-      slot = &(*block)[key->day];
+      slot = &years_.at(*key);
       if (slot->used) return;
     } else {
       date = dateText(items[0], items[1], items[2]);
@@ -181,7 +212,7 @@ class DrawsByDate {
       entry.numbers[i] = twoDigitCode(items[3 + i]);
       if (entry.numbers[i] == kNotTwoDigits) entry.side = true;
     }
-    // Entries stay where they are put: blocks and map nodes never move.
+    // Entries stay where they are put: days and map nodes never move.
     const Entry* placed = nullptr;
     if (slot != nullptr) {
       *slot = entry;
@@ -211,7 +242,7 @@ class DrawsByDate {
 
   RecordReader& history_;
   std::string latestDate_;
-  std::vector<std::unique_ptr<Block>> years_;  // by year, 0000-9999
+  Days years_;  // by year, 0000-9999, then by day
   std::unordered_map<std::string, Entry> otherDates_;
   std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
   DrawItems items_;
@@ -221,9 +252,16 @@ class DrawsByDate {
 
 // One point for each of the draw's white balls found among the play's white
 // balls, five for an equal Mega Ball: ticketScore() on the play's items.
-int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
-  std::array<std::uint8_t, 6> codes;
+using PlayCodes = std::array<std::uint8_t, 6>;
+
+PlayCodes codesOf(const PlayItems& play) {
+  PlayCodes codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
+  return codes;
+}
+
+int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
+  const PlayCodes codes = codesOf(play);
   int score = 0;
   if (!draw.side) {
     // The draw's numbers are codes 0..99: one bit for each of the play's
@@ -253,18 +291,77 @@ int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const Play
   return score;
 }
 
+// A play taken in for scoring. A play whose date is "mm-dd-yyyy" of digits
+// and whose numbers are all of two digits is kept as its day and codes, from
+// which its texts are made again as they stood; any other is kept whole on
+// the side.
+struct Taken {
+  DayKey key;
+  PlayCodes codes;
+  bool regular = false;
+};
+
+// The date, the white balls and the Mega Ball of a regular play, as texts in
+// `text`.
+PlayItems regularItems(const Taken& play, std::array<char, 22>& text) {
+  const auto two = [](char* at, unsigned n) {
+    at[0] = static_cast<char>('0' + n / 10);
+    at[1] = static_cast<char>('0' + n % 10);
+  };
+  char* at = text.data();
+  two(at, play.key.day / 31u + 1);
+  at[2] = '-';
+  two(at + 3, play.key.day % 31u + 1);
+  at[5] = '-';
+  two(at + 6, play.key.year / 100u);
+  two(at + 8, play.key.year % 100u);
+  PlayItems items{};
+  items[0] = std::string_view(at, 10);
+  for (std::size_t j = 0; j < 6; ++j) {
+    two(at + 10 + 2 * j, play.codes[j]);
+    items[1 + j] = std::string_view(at + 10 + 2 * j, 2);
+  }
+  return items;
+}
+
 // The winning plays as the search finds them; their texts are made at the
 // end, once their number is known.
 class Search {
  public:
   Search(DrawsByDate& draws, WinnerSearch which) : draws_(draws), which_(which) {}
 
-  // Scores one play; a winner is kept. True when it won.
-  bool examine(const PlayItems& play, std::size_t playNumber, std::optional<DayKey> key) {
-    const DrawsByDate::Entry* draw = draws_.find(play[0], key);
+  // Scores one play against its draw (none when the history has no draw of
+  // its date); a winner is kept. True when it won.
+  bool examine(const PlayItems& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
     if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
-    winners_.push_back({play, playNumber});
+    winners_.push_back({play, {}, playNumber});
     return true;
+  }
+
+  // The same for a regular play, whose draw is `draw`.
+  void examine(const Taken& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
+    if (draw == nullptr) return;
+    if (draw->side) {
+      std::array<char, 22> text;
+      if (scoreOf(draws_, *draw, regularItems(play, text)) >= kWinningScore) {
+        winners_.push_back({{}, play, playNumber});
+      }
+      return;
+    }
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (std::size_t j = 0; j < 5; ++j) {
+      const unsigned code = play.codes[j];
+      if (code < 64) low |= std::uint64_t{1} << code;
+      else high |= std::uint64_t{1} << (code - 64);
+    }
+    int score = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+      const unsigned code = draw->numbers[i];
+      score += static_cast<int>(code < 64 ? (low >> code) & 1 : (high >> (code - 64)) & 1);
+    }
+    if (draw->numbers[5] == play.codes[5]) score += 5;
+    if (score >= kWinningScore) winners_.push_back({{}, play, playNumber});
   }
 
   // The texts of the three controls, each list's lines made in place.
@@ -272,8 +369,10 @@ class Search {
     WinningTickets result;
     result.notes.reserve(winners_.size());
     result.winnerLines.reserve(winners_.size());
+    std::array<char, 22> text;
     for (const Winner& winner : winners_) {
-      const std::string_view date = winner.play[0];  // the draw's date text is the same
+      const PlayItems play = winner.taken.regular ? regularItems(winner.taken, text) : winner.play;
+      const std::string_view date = play[0];  // the draw's date text is the same
       result.notes.append_line([&](std::string& text) {
         if (which_ == WinnerSearch::LottoWinners) {
           appendLottoWinnerNote(text, date, winner.number);
@@ -281,7 +380,7 @@ class Search {
           appendAnyWinnerNote(text, date);
         }
       });
-      result.winnerLines.append_line([&](std::string& text) { appendWinnerLine(text, winner.play); });
+      result.winnerLines.append_line([&](std::string& line) { appendWinnerLine(line, play); });
     }
     // Only the first play can be play number 1: it goes to the drop-down's
     // text, every other winner to its list.
@@ -302,6 +401,7 @@ class Search {
  private:
   struct Winner {
     PlayItems play;  // views into the plays' text, which outlives the search
+    Taken taken;     // or, when regular, the play as its codes
     std::size_t number;
   };
 
@@ -310,32 +410,64 @@ class Search {
   std::vector<Winner> winners_;
 };
 
-// Every play in file order, the first one already read. Plays are taken a few
-// at a time so that their draws' places in memory are asked for together,
-// before the first is scored. Throws RecordError when the file ends inside a
-// record, before the plays taken with it are scored.
-WinningTickets anyWinners(DrawsByDate& draws, RecordReader& plays, const PlayItems& first) {
+// Every play in file order, the first one already read, while `drawsRead`
+// reads the history into `taking`. Plays are scored a few at a time so that
+// their draws' places in memory are asked for together, before the first is
+// scored. When the file ends inside a record, the plays of the last few taken
+// with it are not scored, and its RecordError is thrown after the others.
+WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDate>& taking,
+                          RecordReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
-  Search search(draws, WinnerSearch::AnyWinners);
-  std::array<PlayItems, kBatch> batch;
-  std::array<std::optional<DayKey>, kBatch> keys;
-  std::size_t taken = 0;
-  std::size_t number = 1;
-  const auto examineBatch = [&] {
-    for (std::size_t i = 0; i < taken; ++i) {
-      keys[i] = dayKeyOf(batch[i][0]);
-      draws.prefetch(keys[i]);
-    }
-    for (std::size_t i = 0; i < taken; ++i) search.examine(batch[i], number++, keys[i]);
-    taken = 0;
-  };
+  std::vector<Taken> taken;
+  taken.reserve(plays.size() / 40 + 1);  // about forty characters a play
+  std::vector<PlayItems> others;
   const auto take = [&](const PlayItems& play) {
-    batch[taken++] = play;
-    if (taken == kBatch) examineBatch();
+    Taken t;
+    t.codes = codesOf(play);
+    const std::optional<DayKey> key = dayKeyOf(play[0]);
+    t.regular = key.has_value();
+    for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
+    if (t.regular) t.key = *key;
+    else others.push_back(play);
+    taken.push_back(t);
   };
+  std::exception_ptr failure;
   take(first);
-  plays.forEachRecord(kPlayRecordShape, take);
-  examineBatch();
+  try {
+    plays.forEachRecord(kPlayRecordShape, take);
+  } catch (const RecordError&) {
+    failure = std::current_exception();
+  }
+  drawsRead.get();
+  DrawsByDate& draws = *taking;
+
+  std::size_t count = taken.size();
+  if (failure) count -= count % kBatch;
+  Search search(draws, WinnerSearch::AnyWinners);
+  std::array<const DrawsByDate::Entry*, kBatch> found;
+  std::size_t other = 0;
+  for (std::size_t begin = 0; begin < count; begin += kBatch) {
+    const std::size_t end = std::min(count, begin + kBatch);
+    std::size_t next = other;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Taken& t = taken[i];
+      if (t.regular) {
+        found[i - begin] = draws.find({}, t.key);
+      } else {
+        const std::string_view date = others[next++][0];
+        found[i - begin] = draws.find(date, dayKeyOf(date));
+      }
+      if (found[i - begin] != nullptr) __builtin_prefetch(found[i - begin]);
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+      if (taken[i].regular) {
+        search.examine(taken[i], i + 1, found[i - begin]);
+      } else {
+        search.examine(others[other++], i + 1, found[i - begin]);
+      }
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
   return search.result();
 }
 
@@ -355,7 +487,7 @@ WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayItems& 
   bool more = true;
   while (more && play[0] != latest) more = next();
   while (more && play[0] == latest) {
-    search.examine(play, number, dayKeyOf(play[0]));
+    search.examine(play, number, draws.find(play[0], dayKeyOf(play[0])));
     more = next();
   }
   WinningTickets result = search.result();
@@ -384,16 +516,46 @@ std::string anyWinnerNote(std::string_view date) {
 
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
+  const auto openPlays = [&installFolder] {
+    return RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  };
+  if (which == WinnerSearch::AnyWinners) {
+    // Every play's draw is looked up: the whole history is read and taken in
+    // on another thread while the plays are read. A history that cannot be
+    // read is reported before anything about the plays.
+    std::optional<RecordReader> history;
+    std::optional<DrawsByDate> draws;
+    std::future<void> drawsRead = std::async(std::launch::async, [&] {
+      history.emplace(RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory)));
+      draws.emplace(*history);
+      draws->readRest();
+    });
+    std::optional<RecordReader> plays;
+    PlayItems play;
+    bool noPlays = false;
+    try {
+      plays.emplace(openPlays());
+      noPlays = plays->atEnd();
+      if (!noPlays) plays->readRecord(play, kPlayRecordShape);
+    } catch (const RecordError&) {
+      drawsRead.get();
+      throw;
+    }
+    if (noPlays) {
+      drawsRead.get();
+      return {{}, {}, std::string(kNoPlaysToSearch), {}};
+    }
+    return anyWinners(drawsRead, draws, *plays, play);
+  }
+
   RecordReader history = RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
   DrawsByDate draws(history);
   if (which == WinnerSearch::None) return {};
-
-  RecordReader plays = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  RecordReader plays = openPlays();
   PlayItems play;
   if (plays.atEnd()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   plays.readRecord(play, kPlayRecordShape);
-  return which == WinnerSearch::AnyWinners ? anyWinners(draws, plays, play)
-                                           : lottoWinners(draws, plays, play);
+  return lottoWinners(draws, plays, play);
 }
 
 std::string winningTicketsFailureMessage(const RecordError& error) {

@@ -260,6 +260,32 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   EXPECT_EQ(list[0].size(), 47u);
 }
 
+TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {
+  // Enough draws that look-ups pass over others of the same place.
+  const auto two = [](unsigned n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+  };
+  std::vector<Items> draws;
+  std::vector<Items> plays;
+  for (unsigned year = 1900; year < 1912; ++year) {
+    for (unsigned month = 1; month <= 12; ++month) {
+      for (unsigned day = 1; day <= 28; ++day) {
+        const std::string date = two(month) + "-" + two(day) + "-" + std::to_string(year);
+        const std::string mega = two(1 + (day + month) % 25);
+        draws.push_back(drawItems(date, "01 02 03 04 05", mega));
+        // Every seventh date has a winning play; the others a play that loses.
+        const std::string balls = day % 7 == 0 ? "01 02 03 60 61" : "01 60 61 62 63";
+        plays.push_back(playItems(date, balls, mega == "01" ? "02" : "01"));
+      }
+    }
+  }
+  TempFolder folder;
+  folder.write(kRecent, recordsText(draws));
+  folder.write(kPrevious, recordsText(plays));
+  DisplayFiles files(folder.path());
+  EXPECT_EQ(winningPlays(files).List2.size(), 12u * 12u * 4u);
+}
+
 TEST(WinningPlays, MissingFilesGiveAnEmptyList) {
   TempFolder folder;
   folder.write(kPrevious, recordsText({playItems("01-15-2020", "05 12 23 34 45", "07")}));

@@ -182,6 +182,9 @@ TEST_F(WinningTicketsTest, UnreadableFilesThrowAndNameTheFile) {
        testing::recordsText({kWins3, kNoDraw}), true, true, WinnerSearch::AnyWinners,
        "QVLNUM62.Dat"},
       {"plays missing", goodHistory, "", true, false, WinnerSearch::AnyWinners, "QVL6MEG2.PLY"},
+      {"both missing", "", "", false, false, WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
+      {"history empty, plays cut short", "", "\"01-15-2020\",\"05\"\r\n", true, true,
+       WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
       {"plays cut short", goodHistory, goodPlays + "\"01-15-2020\",\"05\"\r\n", true, true,
        WinnerSearch::LottoWinners, "QVL6MEG2.PLY"},
   };
@@ -225,6 +228,25 @@ TEST_F(WinningTicketsTest, ManyPlaysKeepTheirOrderAndNumbers) {
   ASSERT_EQ(lotto.notes.size(), 5u);
   EXPECT_EQ(lotto.notes[1], " 01-15-2020   Winning Ticket... Play Number 32");
   EXPECT_EQ(lotto.notes[4], " 01-15-2020   Winning Ticket... Play Number 70");
+}
+
+TEST_F(WinningTicketsTest, PlaysOfOtherFormsKeepTheirPlaceAmongMany) {
+  // Plays of other forms among plays of the usual form, over more than the
+  // search takes at once: each keeps its number and its texts.
+  const std::vector<Record> history = {
+      kHistory[0], draw("1", "5", "2020", "5", "12", "23", "34", "45", "7")};
+  const Record odd = play("1-5-2020", "5", "12", "23", "60", "61", "01");
+  const Record oddLoses = play("1-5-2020", "05", "12", "23", "60", "61", "01");
+  std::vector<Record> plays(70, kLoses);
+  for (std::size_t i : {1u, 40u}) plays[i] = kMegaOnly;
+  for (std::size_t i : {31u, 33u, 69u}) plays[i] = odd;
+  for (std::size_t i : {5u, 34u}) plays[i] = oddLoses;
+  write(plays, history);
+  const WinningTickets any = search(WinnerSearch::AnyWinners);
+  const std::string mega = " 01-15-2020   09 12 23 35 46   10";
+  const std::string other = " 1-5-2020   5 12 23 60 61   01";
+  EXPECT_EQ(any.winnerLines.strings(), (std::vector<std::string>{mega, other, other, mega, other}));
+  EXPECT_EQ(any.notes[1], " 1-5-2020   Winning Ticket... ");
 }
 
 TEST_F(WinningTicketsTest, FileNamesMatchWithoutRegardToCase) {
