@@ -53,24 +53,6 @@ struct RecordTraits<DrawRecord> {
 };
 
 template <>
-struct RecordTraits<AmountRecord> {
-  static constexpr std::size_t kItems = AmountRecord::kItems;
-  static AmountRecord make(Items& items) { return AmountRecord::fromItems(items); }
-  static std::vector<AmountRecord> readAll(const std::filesystem::path& path) {
-    return readAmountRecords(path);
-  }
-};
-
-template <>
-struct RecordTraits<PlayRecord> {
-  static constexpr std::size_t kItems = PlayRecord::kItems;
-  static PlayRecord make(Items& items) { return PlayRecord::fromItems(items); }
-  static std::vector<PlayRecord> readAll(const std::filesystem::path& path) {
-    return readPlayRecords(path);
-  }
-};
-
-template <>
 struct RecordTraits<std::string> {
   static constexpr std::size_t kItems = 1;
   static std::string make(Items& items) { return std::move(items.front()); }
