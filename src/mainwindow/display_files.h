@@ -8,6 +8,7 @@
 // could, as stated per step, and the caller tells the player once, with
 // fileFailureMessage(), which files these were.
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -66,18 +67,22 @@ struct FileScan {
   bool opened = false;      // false: missing or unreadable; no records
   bool complete = false;    // true: opened and read to its end without a short record
 
-  // Calls `each` with the items of every complete record, in file order.
+  // Calls `each` with the items of every complete record, in file order, or
+  // of the first `limit` of them.
   template <std::size_t K, typename Each>
-  void forEachRecord(Each&& each) const {
+  void forEachRecord(Each&& each, std::size_t limit = std::string_view::npos) const {
     RecordScanner scanner(text.view());
     std::array<std::string_view, K> items;
-    for (std::size_t i = 0; i < records && scanner.nextRecord(items); ++i) each(items);
+    const std::size_t count = std::min(records, limit);
+    for (std::size_t i = 0; i < count && scanner.nextRecord(items); ++i) each(items);
   }
   template <std::size_t K, typename Each>
-  void forEachRecord(const RecordShape<K>& shape, Each&& each) const {
+  void forEachRecord(const RecordShape<K>& shape, Each&& each,
+                     std::size_t limit = std::string_view::npos) const {
     RecordScanner scanner(text.view());
     std::array<std::string_view, K> items;
-    for (std::size_t i = 0; i < records && scanner.nextRecord(items, shape); ++i) each(items);
+    const std::size_t count = std::min(records, limit);
+    for (std::size_t i = 0; i < count && scanner.nextRecord(items, shape); ++i) each(items);
   }
 };
 

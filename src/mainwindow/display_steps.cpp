@@ -5,8 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
-#include <unordered_map>
 
 #include "mainwindow/display_steps.h"
 #include "records/record_error.h"
@@ -49,17 +49,12 @@ void assignItems(Record& record, const std::array<std::string_view, K>& items) {
 // one when `limit` is npos), as views into its text.
 template <typename Record, typename Each>
 void forEachItemsOf(const FileScan& file, std::size_t limit, Each&& each) {
-  std::size_t seen = 0;
-  auto one = [&](const std::array<std::string_view, Record::kItems>& items) {
-    if (seen++ >= limit) return;
-    each(items);
-  };
   if constexpr (std::is_same_v<Record, DrawRecord>) {
-    file.forEachRecord(kDrawRecordShape, one);
+    file.forEachRecord(kDrawRecordShape, each, limit);
   } else if constexpr (std::is_same_v<Record, PlayRecord>) {
-    file.forEachRecord(kPlayRecordShape, one);
+    file.forEachRecord(kPlayRecordShape, each, limit);
   } else {
-    file.forEachRecord<Record::kItems>(one);
+    file.forEachRecord<Record::kItems>(each, limit);
   }
 }
 
@@ -162,6 +157,21 @@ std::string recentDrawLine(const DrawRecord& draw, std::string_view amount) {
   return line;
 }
 
+namespace {
+// A date key's length and first eight bytes: keys that differ there differ.
+struct PackedKey {
+  std::uint64_t head = 0;
+  std::size_t length = 0;
+  bool operator==(const PackedKey&) const = default;
+};
+
+PackedKey packedKey(std::string_view key) {
+  PackedKey packed{0, key.size()};
+  std::memcpy(&packed.head, key.data(), std::min<std::size_t>(key.size(), 8));
+  return packed;
+}
+}  // namespace
+
 RecentDraws recentDraws(DisplayFiles& files) {
   RecentDraws result;
   const std::vector<DrawRecord>& draws = files.recentDraws().records;
@@ -170,17 +180,30 @@ RecentDraws recentDraws(DisplayFiles& files) {
 
   // One pass over the amounts for the listed draws; a later record of the
   // same date wins. The file's last record is never looked at.
-  std::unordered_map<std::string, std::string> amountOf;
-  for (std::size_t i = 0; i < count; ++i) amountOf.emplace(draws[i].key(), std::string());
+  struct Listed {
+    std::string key;
+    PackedKey packed;
+    std::string amount;
+  };
+  std::vector<Listed> listed;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string key = draws[i].key();
+    const PackedKey packed = packedKey(key);
+    listed.push_back({std::move(key), packed, {}});
+  }
   const FileScan& amounts = files.amounts();
-  forEachRecordOf<AmountRecord>(amounts, listedCount(amounts), [&](const AmountRecord& record) {
-    auto it = amountOf.find(record.key());
-    if (it != amountOf.end()) it->second = trimBlanks(record.amount);
+  std::string key;
+  forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
+    key.assign(items[0]).append(items[1]).append(items[2]);
+    const PackedKey packed = packedKey(key);
+    for (Listed& draw : listed) {
+      if (draw.packed == packed && draw.key == key) draw.amount = blanksTrimmed(items[3]);
+    }
   });
 
   result.List1.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    result.List1.push_back(recentDrawLine(draws[i], amountOf[draws[i].key()]));
+    result.List1.push_back(recentDrawLine(draws[i], listed[i].amount));
   }
   return result;
 }
@@ -220,13 +243,25 @@ DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).s
 
 // ---- Winning plays ---------------------------------------------------------------------------
 
-int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
+namespace {
+// ticketScore() of a play given as its items.
+int ticketScore(const PlayViews& play, const DrawRecord& draw) {
   int score = 0;
   for (const std::string& drawn : draw.balls) {
-    if (std::find(play.balls.begin(), play.balls.end(), drawn) != play.balls.end()) ++score;
+    for (std::size_t i = 1; i <= 5; ++i) {
+      if (play[i] == drawn) {
+        ++score;
+        break;
+      }
+    }
   }
-  if (play.megaBall == draw.megaBall) score += 5;
+  if (play[6] == draw.megaBall) score += 5;
   return score;
+}
+}  // namespace
+
+int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
+  return ticketScore(viewsOf(play), draw);
 }
 
 DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
@@ -277,15 +312,18 @@ WinningPlays winningPlays(DisplayFiles& files) {
   if (plays.records == 0) return result;
   const DrawIndex draws(files.recentDraws().records);
   std::string key;
-  forEachRecordOf<PlayRecord>(plays, std::string::npos, [&](const PlayRecord& play) {
+  forEachItemsOf<PlayRecord>(plays, std::string::npos, [&](const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
-    const std::string_view date = play.date;
+    const std::string_view date = play[0];
     key.clear();
     if (date.size() > 0) key.append(date.substr(0, 2));
     if (date.size() > 3) key.append(date.substr(3, 2));
     if (date.size() > 6) key.append(date.substr(6));
     const DrawRecord* draw = draws.find(key);
-    if (draw && ticketScore(play, *draw) >= kWinningScore) result.List2.push_back(drawLine(play));
+    if (draw && ticketScore(play, *draw) >= kWinningScore) {
+      std::string& line = result.List2.emplace_back();
+      appendDrawLine(line, play);
+    }
   });
   return result;
 }
