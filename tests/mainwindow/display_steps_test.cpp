@@ -414,6 +414,39 @@ TEST(SearchSources, TextFirstDrawItemsSortedListsInFileOrder) {
                                              "12-31-2019"}));
 }
 
+// The drop-downs' order is that of a stable sort by sortedListLess(), for
+// histories of draw lines only (ordered by their heads first) and for any
+// other: equal heads, equal lines, lines equal but for letter case, and a
+// record not in the program's widths.
+TEST(SearchSources, DropDownOrderIsAStableSortOfTheLines) {
+  std::vector<Items> draws;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const std::string date = testing::twoDigits(1 + next(12)) + "-" + testing::twoDigits(1 + next(3)) + "-" +
+                             std::to_string(2000 + next(3));
+    const std::string balls =
+        testing::twoDigits(next(20)) + " 12 23 34 " + testing::twoDigits(next(3));
+    draws.push_back(drawItems(date, balls, "07", next(2) ? "2111100a" : "2111100A"));
+  }
+  for (const bool otherWidths : {false, true}) {
+    SCOPED_TRACE(otherWidths ? "a record of other widths" : "draw lines only");
+    if (otherWidths) draws[17][0] = "1";
+    TempFolder folder;
+    folder.write(kHistory, recordsText(draws));
+    DisplayFiles files(folder.path());
+    const SearchSources s = searchSources(files);
+    std::vector<std::string> expected = s.List6to9;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return sortedListLess(a, b); });
+    ASSERT_EQ(s.Combo2to4Items.size(), 399u);
+    EXPECT_EQ(s.Combo2to4Items, expected);
+  }
+}
+
 TEST(SearchSources, SortIgnoresLetterCaseAndKeepsEqualTexts) {
   EXPECT_TRUE(sortedListLess("abc", "ABD"));
   EXPECT_FALSE(sortedListLess("ABC", "abc"));
