@@ -10,12 +10,16 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/display_steps.h"
 #include "platform/button_keys.h"
+#include "platform/clock.h"
 #include "selection/Form5.h"
 
 namespace marnolt {
 
 Form1::Form1(std::filesystem::path installFolder, QWidget* parent)
-    : QMainWindow(parent), installFolder_(std::move(installFolder)) {
+    : QMainWindow(parent),
+      installFolder_(std::move(installFolder)),
+      startupRead_(std::async(std::launch::async, &Form1::readInstallation, installFolder_,
+                              Clock::today())) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Lotto Quorvel Software "));
   installButtonKeys();

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "mainwindow/display_steps.h"
 #include "platform/widgets/line_model.h"
@@ -332,7 +335,20 @@ class Form1 : public QMainWindow {
   // whose connection stays open while it lives.
   std::unique_ptr<update::Download> fetchDrawData(const std::function<void()>& beforeTransfer);
 
+  // What the start-up reads and writes in the installation before a control
+  // shows any of it: left-overs of interrupted replacements removed, a
+  // roll-over cut short finished, the calendars rolled and the lists made.
+  // Nothing in it touches a control, so it runs on a thread of its own while
+  // the controls are built; Form_Load waits for it.
+  struct StartupRead {
+    std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
+    MainDisplayOf<LineTable> display;
+  };
+  static StartupRead readInstallation(const std::filesystem::path& installFolder,
+                                      const std::string& today);
+
   std::filesystem::path installFolder_;
+  std::future<StartupRead> startupRead_;  // until Form_Load takes it
   QString helpFile_;
   QStringList startupFailures_;
   // The windows this one opened: the play-selection window, kept for the run

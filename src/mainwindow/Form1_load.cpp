@@ -44,24 +44,35 @@ void showComboLines(QComboBox* combo, SharedLines items, const std::string& text
 
 }  // namespace
 
-void Form1::Form_Load() {
-  // Centring, the help file and today's date come first.
-  geometry::centreOnScreen(*this);
-  helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
-  const std::string today = Clock::today();
-
+Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installFolder,
+                                           const std::string& today) {
   // Temporary files that an interrupted replacement left behind.
-  removeStaleTemporaryFiles(installFolder_);
-  removeStaleTemporaryFiles(resolvePath(installFolder_, files::kDataFolder));
+  removeStaleTemporaryFiles(installFolder);
+  removeStaleTemporaryFiles(resolvePath(installFolder, files::kDataFolder));
 
-  // Every later step reads what it can; the files it could not read are named
-  // once, after the load.
   // A roll-over cut short finishes first, so that every play is read from
   // the one file it belongs in.
-  const auto unfinished = update::finishRolloverSwitch(installFolder_);
-  const MainDisplayOf<LineTable> display = loadMainLists(installFolder_, today);
+  StartupRead read;
+  if (const auto unfinished = update::finishRolloverSwitch(installFolder)) {
+    read.unfinishedSwitch = unfinished->file;
+  }
+  read.display = loadMainLists(installFolder, today);
+  return read;
+}
+
+void Form1::Form_Load() {
+  // Centring and the help file come first.
+  geometry::centreOnScreen(*this);
+  helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
+
+  // The installation as read while the controls were built (read now when
+  // the load runs again). Every step read what it could; the files it could
+  // not read are named once, after the load.
+  const StartupRead read = startupRead_.valid() ? startupRead_.get()
+                                                : readInstallation(installFolder_, Clock::today());
+  const MainDisplayOf<LineTable>& display = read.display;
   FileFailures failures;
-  if (unfinished) failures.addUnwritable(unfinished->file);
+  if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);
   failures.add(display.failures);
 
   Label1->setText(fromWindows1252(display.Label1));
