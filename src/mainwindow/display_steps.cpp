@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "mainwindow/display_steps.h"
 #include "records/record_error.h"
@@ -419,36 +421,71 @@ bool sortedListLess(std::string_view a, std::string_view b) {
 
 namespace {
 
-// The rows of `lines` in the order of a sorted drop-down. Each line's first
-// sixteen bytes, letters folded, make two numbers that order the lines as
-// sortedListLess() does; only lines that share them are compared whole, and
-// equal lines keep their order.
-std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
-  struct Row {
-    std::array<std::uint64_t, 2> prefix;
-    std::uint32_t row;
-  };
-  std::vector<Row> rows(lines.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string_view line = lines[i];
-    std::array<std::uint64_t, 2> prefix{};
-    for (std::size_t k = 0; k < 16; ++k) {
-      unsigned char c = k < line.size() ? static_cast<unsigned char>(line[k]) : 0;
-      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-      prefix[k / 8] = (prefix[k / 8] << 8) | c;
+// A draw line's first sixteen bytes as one number, in their order: " mm-dd-yyyy"
+// and four blanks, then the first ball's first digit, all digits where digits
+// stand. Nothing for any other line.
+std::optional<std::uint32_t> drawLineHead(std::string_view line) {
+  static constexpr std::string_view kForm = " 00-00-0000    0";
+  if (line.size() < kForm.size()) return std::nullopt;
+  std::uint32_t value = 0;
+  for (std::size_t k = 0; k < kForm.size(); ++k) {
+    const char c = line[k];
+    if (kForm[k] != '0') {
+      if (c != kForm[k]) return std::nullopt;
+    } else {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + static_cast<std::uint32_t>(c - '0');
     }
-    rows[i] = {prefix, static_cast<std::uint32_t>(i)};
   }
-  std::sort(rows.begin(), rows.end(), [&lines](const Row& a, const Row& b) {
-    // Word by word: a compare of the two arrays would call memcmp.
-    if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
-    if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
-    const std::string_view x = lines[a.row], y = lines[b.row];
-    if (x == y) return a.row < b.row;
-    return sortedListLess(x, y) || (!sortedListLess(y, x) && a.row < b.row);
-  });
-  std::vector<std::uint32_t> order(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].row;
+  return value;
+}
+
+// The rows of `lines` in the order of a sorted drop-down (sortedListLess(),
+// equal lines in their order). Draw lines are ordered by the number their
+// heads make, three passes of eleven bits, and only lines of equal heads are
+// compared whole; a table with any other line is sorted by comparing lines.
+std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
+  const std::size_t n = lines.size();
+  std::vector<std::uint32_t> order(n);
+  std::vector<std::uint32_t> heads(n);
+  bool allDrawLines = true;
+  for (std::size_t i = 0; i < n && allDrawLines; ++i) {
+    const auto head = drawLineHead(lines[i]);
+    allDrawLines = head.has_value();
+    if (allDrawLines) heads[i] = *head;
+  }
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+  const auto byLine = [&lines](std::uint32_t a, std::uint32_t b) {
+    return sortedListLess(lines[a], lines[b]);
+  };
+  if (!allDrawLines) {
+    std::stable_sort(order.begin(), order.end(), byLine);
+    return order;
+  }
+
+  // Heads have nine digits, below 2^30: three stable passes of counting.
+  constexpr unsigned kBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  std::vector<std::uint32_t> other(n);
+  std::vector<std::uint32_t> counts(kBuckets);
+  for (unsigned shift = 0; shift < 33; shift += kBits) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (std::uint32_t row : order) ++counts[(heads[row] >> shift) & (kBuckets - 1)];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& count : counts) sum += std::exchange(count, sum);
+    for (std::uint32_t row : order) other[counts[(heads[row] >> shift) & (kBuckets - 1)]++] = row;
+    order.swap(other);
+  }
+  // Lines of one head, now in their order, compared whole.
+  for (std::size_t begin = 0; begin < n;) {
+    std::size_t end = begin + 1;
+    while (end < n && heads[order[end]] == heads[order[begin]]) ++end;
+    if (end - begin > 1) {
+      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin),
+                       order.begin() + static_cast<std::ptrdiff_t>(end), byLine);
+    }
+    begin = end;
+  }
   return order;
 }
 
