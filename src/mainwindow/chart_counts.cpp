@@ -35,18 +35,24 @@ std::array<int, 6> countNumbers(const std::vector<DrawRecord>& draws,
 
 std::vector<DrawRecord> readFirstDraws(const std::filesystem::path& path, std::size_t limit,
                                        bool* cutShort) {
-  RecordReader reader = RecordFile::openForReading(path);
-  std::vector<DrawRecord> draws;
-  if (cutShort) *cutShort = false;
-  while (draws.size() < limit && !reader.atEnd()) {
-    try {
-      draws.push_back(DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems)));
-    } catch (const RecordError&) {
-      if (cutShort) *cutShort = true;
-      break;
+  // The first draws stand at the start of the file: read what they take,
+  // more only when they reach past what was read.
+  for (std::size_t bytes = 16 * 1024;; bytes *= 8) {
+    RecordReader reader = RecordFile::openForReading(path, bytes);
+    const bool whole = reader.size() < bytes;
+    std::vector<DrawRecord> draws;
+    if (cutShort) *cutShort = false;
+    while (draws.size() < limit && !reader.atEnd()) {
+      try {
+        draws.push_back(DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems)));
+      } catch (const RecordError&) {
+        if (cutShort) *cutShort = true;
+        break;
+      }
     }
+    // Records read before the end of what was read are those of the whole file.
+    if (whole || (draws.size() == limit && reader.position() < reader.size())) return draws;
   }
-  return draws;
 }
 
 std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,

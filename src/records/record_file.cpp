@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -56,7 +57,7 @@ FileText FileText::copyOf(std::string_view text) {
   return copy;
 }
 
-FileText FileText::read(const std::filesystem::path& path) {
+FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
   int fd = ::open(path.c_str(), O_RDONLY);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -66,13 +67,14 @@ FileText FileText::read(const std::filesystem::path& path) {
   }
   // One byte more than the file's size: a read that fills it tells that the
   // file grew since fstat(), and the rest is read in larger steps.
-  std::size_t capacity = static_cast<std::size_t>(st.st_size) + 1;
+  std::size_t capacity = std::min(static_cast<std::size_t>(st.st_size) + 1, limit);
   auto data = std::make_unique_for_overwrite<char[]>(capacity);
   std::size_t got = 0;
   bool ok = true;
   for (;;) {
     if (got == capacity) {
-      const std::size_t larger = capacity * 2;
+      if (capacity == limit) break;
+      const std::size_t larger = std::min(capacity * 2, limit);
       auto grown = std::make_unique_for_overwrite<char[]>(larger);
       std::memcpy(grown.get(), data.get(), got);
       data = std::move(grown);
@@ -128,8 +130,8 @@ std::vector<Items> RecordReader::readAll(std::size_t k) {
   return records;
 }
 
-RecordReader RecordFile::openForReading(const std::filesystem::path& path) {
-  return RecordReader(FileText::read(path), path);
+RecordReader RecordFile::openForReading(const std::filesystem::path& path, std::size_t limit) {
+  return RecordReader(FileText::read(path, limit), path);
 }
 
 std::string RecordFile::formatRecord(const Items& items) {

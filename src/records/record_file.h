@@ -73,6 +73,8 @@ class RecordReader {
   void readItem(std::string& out);
 
   const std::filesystem::path& name() const { return name_; }
+  // Bytes of the text read so far.
+  std::size_t position() const { return scanner_.position(); }
   // Bytes of text in all.
   std::size_t size() const { return text_.size(); }
   // The text read from, which outlives the reader's moves.
@@ -90,9 +92,11 @@ class RecordReader {
 // resolve them with resolvePath() first.
 class RecordFile {
  public:
-  // Opens `path` for reading: the whole file is read at once. Throws
-  // RecordError(Open) when the file is missing or cannot be read.
-  static RecordReader openForReading(const std::filesystem::path& path);
+  // Opens `path` for reading: the whole file is read at once, or its first
+  // `limit` bytes. Throws RecordError(Open) when the file is missing or
+  // cannot be read.
+  static RecordReader openForReading(const std::filesystem::path& path,
+                                     std::size_t limit = static_cast<std::size_t>(-1));
 
   // Formats one record as written to disk, CR LF included.
   static std::string formatRecord(const Items& items);

@@ -186,6 +186,9 @@ class RecordScanner {
     return true;
   }
 
+  // Bytes of the text read so far.
+  std::size_t position() const { return pos_; }
+
   // The next K items. False when fewer than K are left: the scanner is then
   // at its end and `items` holds what was read.
   template <std::size_t K>
@@ -284,9 +287,10 @@ class RecordScanner {
 class FileText {
  public:
   FileText() = default;
-  // Reads the file whole. Throws RecordError(Open) when it is missing, not a
-  // regular file, or cannot be read.
-  static FileText read(const std::filesystem::path& path);
+  // Reads the file whole, or its first `limit` bytes. Throws RecordError(Open)
+  // when it is missing, not a regular file, or cannot be read.
+  static FileText read(const std::filesystem::path& path,
+                       std::size_t limit = static_cast<std::size_t>(-1));
   // A copy of `text`.
   static FileText copyOf(std::string_view text);
 

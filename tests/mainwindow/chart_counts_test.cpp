@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/record_file.h"
 #include "support/temp_folder.h"
 
 namespace marnolt {
@@ -84,6 +85,38 @@ TEST(ChartCounts, MissingOrCutShortHistoryIsNoted) {
   EXPECT_EQ(cut.unreadable, std::vector<std::string>{"QVLNUM62.Dat"});
   ASSERT_EQ(bars.size(), 6u);
   EXPECT_EQ(bars[0].count, 2);
+}
+
+// The first draws of a long file are those of the whole file, wherever the
+// part read first ends: inside an unquoted item, inside quotes, between CR
+// and LF, or in a last record cut short. Blank lines before the first record
+// move the records over every position of the first sixteen KiB's end.
+TEST(ChartCounts, TheFirstDrawsOfALongFileAreThoseOfTheWholeFile) {
+  std::string records;
+  for (int i = 0; i < 600; ++i) {
+    const std::string pad(static_cast<std::size_t>(i % 7), ' ');
+    records += "\"01\",\"" + std::to_string(i % 28 + 1) + "\",2020" + pad + ",\"05\",\"1" +
+               std::to_string(i % 10) + "\", 23 ,\"34\",\"45\",\"a,b\"," + std::to_string(i) +
+               (i % 3 ? "\r\n" : "\n");
+  }
+  std::vector<std::size_t> limits = {1, 100, 599, 600, 601};
+  for (std::size_t limit = 250; limit <= 350; ++limit) limits.push_back(limit);
+  for (std::size_t shift = 0; shift < 64; ++shift) {
+    const bool cutShortAtTheEnd = shift % 2 == 1;
+    TempFolder folder;
+    const auto path = folder.write("draws.dat", std::string(shift, '\n') + records +
+                                                    (cutShortAtTheEnd ? "\"01\",\"02\"" : ""));
+    RecordReader whole = RecordFile::openForReading(path);
+    std::vector<DrawRecord> all;
+    for (int i = 0; i < 600; ++i) all.push_back(DrawRecord::fromItems(whole.readRecord(10)));
+    for (std::size_t limit : limits) {
+      bool cutShort = true;
+      const std::vector<DrawRecord> first = readFirstDraws(path, limit, &cutShort);
+      const auto end = all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, 600));
+      ASSERT_EQ(first, std::vector<DrawRecord>(all.begin(), end)) << shift << " " << limit;
+      EXPECT_EQ(cutShort, cutShortAtTheEnd && limit > 600) << shift << " " << limit;
+    }
+  }
 }
 
 TEST(ChartCounts, NoBarsWithoutADrawOnTheButtons) {
