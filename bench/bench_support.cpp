@@ -155,6 +155,10 @@ void run(RatioReporter& reporter) {
   benchmark::Shutdown();
 }
 
+void repeated(benchmark::internal::Benchmark* b) {
+  b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
 void printRatio(const std::string& label, std::optional<double> ratio) {
   if (ratio) {
     std::printf("%s: %.3f\n", label.c_str(), *ratio);

@@ -82,6 +82,10 @@ bool initialize(int* argc, char** argv);
 // Runs the chosen benchmarks, reporting to `reporter`.
 void run(RatioReporter& reporter);
 
+// Runs a benchmark five times and reports the median (with the mean and the
+// spread) in milliseconds: what the ratios are taken from.
+void repeated(benchmark::internal::Benchmark* b);
+
 // Prints "label: X.XXX", or that the ratio was not measured.
 void printRatio(const std::string& label, std::optional<double> ratio);
 

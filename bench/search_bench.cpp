@@ -49,37 +49,36 @@ search::ToggleRow newestRow(std::initializer_list<std::size_t> lit) {
 }
 
 // Each benchmark runs five times; the ratios use the medians.
-void Repeated(benchmark::internal::Benchmark* b) { b->Repetitions(5)->ReportAggregatesOnly(true); }
 
 // The floor: the file read whole with one read() and its lines counted.
 void PlainRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(history().file()));
 }
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(PlainRead)->Apply(bench::repeated);
 
 void SearchByNumber(benchmark::State& state) {
   const std::string number = history().newest().balls[0];
   for (auto _ : state) benchmark::DoNotOptimize(search::searchByNumber(history().folder(), number));
 }
-BENCHMARK(SearchByNumber)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(SearchByNumber)->Apply(bench::repeated);
 
 void SearchByGroupPlay(benchmark::State& state) {
   const std::string key = history().newest().groupPlay;
   for (auto _ : state) benchmark::DoNotOptimize(search::searchByGroupPlay(history().folder(), key));
 }
-BENCHMARK(SearchByGroupPlay)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(SearchByGroupPlay)->Apply(bench::repeated);
 
 void SearchTwoNumbers(benchmark::State& state) {
   const search::ToggleRow row = newestRow({0, 5});
   for (auto _ : state) benchmark::DoNotOptimize(search::searchCombination(history().folder(), row));
 }
-BENCHMARK(SearchTwoNumbers)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(SearchTwoNumbers)->Apply(bench::repeated);
 
 void SearchThreeNumbers(benchmark::State& state) {
   const search::ToggleRow row = newestRow({1, 3, 4});
   for (auto _ : state) benchmark::DoNotOptimize(search::searchCombination(history().folder(), row));
 }
-BENCHMARK(SearchThreeNumbers)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(SearchThreeNumbers)->Apply(bench::repeated);
 
 }  // namespace
 

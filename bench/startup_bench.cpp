@@ -161,10 +161,6 @@ void Floor(benchmark::State& state, const Size& size) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(all));
 }
 
-void Repeated(benchmark::internal::Benchmark* b) {
-  b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,10 +179,10 @@ int main(int argc, char** argv) {
                                  [size](benchmark::State& s) { StartUp(s, *size); })
         ->UseManualTime()
         ->Iterations(1)
-        ->Apply(Repeated);
+        ->Apply(bench::repeated);
     benchmark::RegisterBenchmark(("Floor" + suffix).c_str(),
                                  [size](benchmark::State& s) { Floor(s, *size); })
-        ->Apply(Repeated);
+        ->Apply(bench::repeated);
   }
 
   bench::RatioReporter reporter;

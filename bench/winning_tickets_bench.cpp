@@ -1,7 +1,8 @@
 // The winning-tickets search: 100,000 previous plays, each dated on a draw of
 // a 100,000-draw history, against the floor: both files read whole with one
 // read() each and their lines counted with memchr.
-// After the run, each search's time is printed as a ratio to that read.
+// Each runs five times; after the run, the median time of each search is
+// printed as a ratio to that of the read.
 
 #include <benchmark/benchmark.h>
 
@@ -79,14 +80,14 @@ void PlainRead(benchmark::State& state) {
   const std::vector<fs::path> both = {folder / files::kDrawHistory, folder / files::kPreviousPlays};
   for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(both));
 }
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Apply(bench::repeated);
 
 void AnyWinners(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(searchWinningTickets(installation().folder(), WinnerSearch::AnyWinners));
   }
 }
-BENCHMARK(AnyWinners)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnyWinners)->Apply(bench::repeated);
 
 void LottoWinners(benchmark::State& state) {
   for (auto _ : state) {
@@ -94,7 +95,7 @@ void LottoWinners(benchmark::State& state) {
         searchWinningTickets(installation().folder(), WinnerSearch::LottoWinners));
   }
 }
-BENCHMARK(LottoWinners)->Unit(benchmark::kMillisecond);
+BENCHMARK(LottoWinners)->Apply(bench::repeated);
 
 }  // namespace
 

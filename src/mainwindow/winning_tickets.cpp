@@ -254,7 +254,7 @@ class DrawsByDate {
 // balls, five for an equal Mega Ball: ticketScore() on the play's items.
 using PlayCodes = std::array<std::uint8_t, 6>;
 
-PlayCodes codesOf(const PlayItems& play) {
+[[gnu::always_inline]] inline PlayCodes codesOf(const PlayItems& play) {
   PlayCodes codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
   return codes;
@@ -398,6 +398,11 @@ class Search {
 
   bool found() const { return !winners_.empty(); }
 
+  // The winners of `later`, a search of later plays, after these.
+  void append(Search&& later) {
+    winners_.insert(winners_.end(), later.winners_.begin(), later.winners_.end());
+  }
+
  private:
   struct Winner {
     PlayItems play;  // views into the plays' text, which outlives the search
@@ -411,10 +416,10 @@ class Search {
 };
 
 // Every play in file order, the first one already read, while `drawsRead`
-// reads the history into `taking`. Plays are scored a few at a time so that
-// their draws' places in memory are asked for together, before the first is
-// scored. When the file ends inside a record, the plays of the last few taken
-// with it are not scored, and its RecordError is thrown after the others.
+// reads the history into `taking`; then the plays are scored in two halves,
+// the later on another thread. When the file ends inside a record, the plays
+// of the last few (up to kBatch) taken with it are not scored, and its
+// RecordError is thrown after the others.
 WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDate>& taking,
                           RecordReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
@@ -443,30 +448,38 @@ WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDat
 
   std::size_t count = taken.size();
   if (failure) count -= count % kBatch;
-  Search search(draws, WinnerSearch::AnyWinners);
-  std::array<const DrawsByDate::Entry*, kBatch> found;
-  std::size_t other = 0;
-  for (std::size_t begin = 0; begin < count; begin += kBatch) {
-    const std::size_t end = std::min(count, begin + kBatch);
-    std::size_t next = other;
-    for (std::size_t i = begin; i < end; ++i) {
+  // Plays [from, to) into `search`; `other` is the place in `others` of the
+  // first irregular play among them. The history is read whole by now, so
+  // look-ups only read it. The day of the play a few places on is asked for
+  // ahead, so that its memory is at hand when that play is scored.
+  const auto score = [&](Search& search, std::size_t from, std::size_t to, std::size_t other) {
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = from; i < std::min(to, from + kAhead); ++i) {
+      if (taken[i].regular) draws.prefetch(taken[i].key);
+    }
+    for (std::size_t i = from; i < to; ++i) {
+      if (i + kAhead < to && taken[i + kAhead].regular) draws.prefetch(taken[i + kAhead].key);
       const Taken& t = taken[i];
       if (t.regular) {
-        found[i - begin] = draws.find({}, t.key);
+        search.examine(t, i + 1, draws.find({}, t.key));
       } else {
-        const std::string_view date = others[next++][0];
-        found[i - begin] = draws.find(date, dayKeyOf(date));
-      }
-      if (found[i - begin] != nullptr) __builtin_prefetch(found[i - begin]);
-    }
-    for (std::size_t i = begin; i < end; ++i) {
-      if (taken[i].regular) {
-        search.examine(taken[i], i + 1, found[i - begin]);
-      } else {
-        search.examine(others[other++], i + 1, found[i - begin]);
+        const PlayItems& play = others[other++];
+        search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
       }
     }
-  }
+  };
+  // The later half is scored on another thread; its winners follow the
+  // earlier half's.
+  const std::size_t half = count / 2 / kBatch * kBatch;
+  std::size_t othersBefore = 0;
+  for (std::size_t i = 0; i < half; ++i) othersBefore += taken[i].regular ? 0 : 1;
+  Search later(draws, WinnerSearch::AnyWinners);
+  std::future<void> laterScored =
+      std::async(std::launch::async, [&] { score(later, half, count, othersBefore); });
+  Search search(draws, WinnerSearch::AnyWinners);
+  score(search, 0, half, 0);
+  laterScored.get();
+  search.append(std::move(later));
   if (failure) std::rethrow_exception(failure);
   return search.result();
 }
