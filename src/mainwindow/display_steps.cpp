@@ -109,20 +109,43 @@ void appendNumbersLine(std::string& line, const PlayViews& play) {
   line.append("   ").append(play[6]);
 }
 
-PlayListOf<LineTable> playList(const FileScan& file) {
+// The play lists of `file`, each play also given to `eachPlay` in the same
+// pass.
+template <typename EachPlay>
+PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   PlayListOf<LineTable> list;
   if (file.records == 0) {
     list.comboText = std::string(kNoPlaysMarker);
     return list;
   }
+  // A play whose date, balls and Mega Ball have their usual widths has its
+  // numbers line inside its draw line: the list shows that part of the
+  // drop-down's lines unless some play is of other widths.
+  constexpr std::size_t kNumbersColumn = 14;
+  constexpr std::size_t kNumbersLength = 20;
+  bool usualWidths = true;
   list.comboItems.reserve(file.records);
-  list.listLines.reserve(file.records);
   forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
     list.comboItems.append_line([&](std::string& text) { appendDrawLine(text, play); });
-    list.listLines.append_line([&](std::string& text) { appendNumbersLine(text, play); });
+    usualWidths = usualWidths && play[0].size() == 10 &&
+                  std::all_of(play.begin() + 1, play.begin() + 7,
+                              [](std::string_view number) { return number.size() == 2; });
+    eachPlay(play);
   });
+  if (usualWidths) {
+    list.listLines = list.comboItems.columns(kNumbersColumn, kNumbersLength);
+  } else {
+    list.listLines.reserve(file.records);
+    forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
+      list.listLines.append_line([&](std::string& text) { appendNumbersLine(text, play); });
+    });
+  }
   list.comboText = std::string(list.comboItems.front());
   return list;
+}
+
+PlayListOf<LineTable> playList(const FileScan& file) {
+  return playList(file, [](const PlayViews&) {});
 }
 
 std::vector<std::string> strings(const LineTable& lines) { return lines.strings(); }
@@ -308,26 +331,40 @@ const DrawRecord* DrawIndex::find(std::string_view key) const {
   }
 }
 
-WinningPlays winningPlays(DisplayFiles& files) {
-  WinningPlays result;
-  const FileScan& plays = files.previousPlays();
-  if (plays.records == 0) return result;
-  const DrawIndex draws(files.recentDraws().records);
-  std::string key;
-  forEachItemsOf<PlayRecord>(plays, std::string::npos, [&](const PlayViews& play) {
+namespace {
+// Gathers the draw lines of the plays that score 3 or more against the draw
+// of their date among `recent`, given one by one in file order.
+class WinningCheck {
+ public:
+  explicit WinningCheck(const std::vector<DrawRecord>& recent) : draws_(recent) {}
+
+  void operator()(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
     const std::string_view date = play[0];
-    key.clear();
-    if (date.size() > 0) key.append(date.substr(0, 2));
-    if (date.size() > 3) key.append(date.substr(3, 2));
-    if (date.size() > 6) key.append(date.substr(6));
-    const DrawRecord* draw = draws.find(key);
+    key_.clear();
+    if (date.size() > 0) key_.append(date.substr(0, 2));
+    if (date.size() > 3) key_.append(date.substr(3, 2));
+    if (date.size() > 6) key_.append(date.substr(6));
+    const DrawRecord* draw = draws_.find(key_);
     if (draw && ticketScore(play, *draw) >= kWinningScore) {
-      std::string& line = result.List2.emplace_back();
-      appendDrawLine(line, play);
+      appendDrawLine(winning.List2.emplace_back(), play);
     }
-  });
-  return result;
+  }
+
+  WinningPlays winning;
+
+ private:
+  DrawIndex draws_;
+  std::string key_;
+};
+}  // namespace
+
+WinningPlays winningPlays(DisplayFiles& files) {
+  const FileScan& plays = files.previousPlays();
+  if (plays.records == 0) return {};
+  WinningCheck check(files.recentDraws().records);
+  forEachItemsOf<PlayRecord>(plays, std::string::npos, check);
+  return std::move(check.winning);
 }
 
 // ---- Repeats and toggles ------------------------------------------------------------------------
@@ -544,6 +581,18 @@ SelectionCombo13 selectionCombo13(DisplayFiles& files) {
 PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
   return playList(files.previousPlays());
 }
+
+namespace {
+// The previous plays' lists and, from the same pass, the winning plays.
+PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlays& winning) {
+  const FileScan& plays = files.previousPlays();
+  if (plays.records == 0) return playList(plays);
+  WinningCheck check(files.recentDraws().records);
+  PlayListOf<LineTable> list = playList(plays, check);
+  winning = std::move(check.winning);
+  return list;
+}
+}  // namespace
 PlayListOf<LineTable> nextPlayLines(DisplayFiles& files) { return playList(files.nextPlays()); }
 PlayList previousPlayList(DisplayFiles& files) { return playStrings(previousPlayLines(files)); }
 PlayList nextPlayList(DisplayFiles& files) { return playStrings(nextPlayLines(files)); }
@@ -554,7 +603,9 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   DisplayLists s;
   s.captions = listCaptions();
   s.recent = recentDraws(files);
-  s.winning = winningPlays(files);
+  // The previous plays are read here; the winning plays are found in the
+  // pass that makes their lists, below.
+  files.previousPlays();
   s.amountList.List3 = amountHistoryLines(files);
   files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
@@ -567,7 +618,7 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
     s.previousToggles = previousPlayToggles(files, run);
   }
   files.release(files.drawHistory());
-  s.previousPlays = previousPlayLines(files);
+  s.previousPlays = previousPlayLines(files, s.winning);
   files.release(files.previousPlays());
   s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);

@@ -39,8 +39,10 @@ void LineTable::ended(std::size_t start) {
 
 std::string_view LineTable::line(std::size_t row) const {
   const std::size_t at = order_.empty() ? row : order_[row];
-  if (uniform_) return std::string_view(*text_).substr(at * width_, width_);
-  return std::string_view(*text_).substr(starts_[at], starts_[at + 1] - starts_[at]);
+  const std::string_view whole =
+      uniform_ ? std::string_view(*text_).substr(at * width_, width_)
+               : std::string_view(*text_).substr(starts_[at], starts_[at + 1] - starts_[at]);
+  return whole.substr(std::min(column_, whole.size()), length_);
 }
 
 LineTable LineTable::reordered(std::vector<std::uint32_t> rows) const {
@@ -49,6 +51,13 @@ LineTable LineTable::reordered(std::vector<std::uint32_t> rows) const {
     for (std::uint32_t& row : rows) row = order_[row];
   }
   result.order_ = std::move(rows);
+  return result;
+}
+
+LineTable LineTable::columns(std::size_t column, std::size_t length) const {
+  LineTable result = *this;
+  result.column_ += column;
+  result.length_ = std::min(length, length_ > column ? length_ - column : 0);
   return result;
 }
 

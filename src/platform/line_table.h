@@ -3,7 +3,8 @@
 // keep their lines so, and every control that shows the same lines shares
 // one table. A line costs its bytes and, only where the lines differ in
 // length, one offset; a table in another order shares the text and adds one
-// index per line.
+// index per line, and a table of the same columns of every line shares it
+// whole.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,9 @@ class LineTable {
 
   // The lines in the order of `rows` (rows of this table), sharing the text.
   LineTable reordered(std::vector<std::uint32_t> rows) const;
+  // Of every line, the `length` characters from `column` on (fewer where the
+  // line ends first), sharing the text.
+  LineTable columns(std::size_t column, std::size_t length) const;
 
   // The same table with `count` lines of `text` inserted at `row`, removed
   // from `row`, or row `row` replaced: each builds a table of its own.
@@ -85,6 +89,8 @@ class LineTable {
   bool uniform_ = true;      // every line is width_ long: starts_ unused
   std::vector<std::size_t> starts_;  // once not uniform: where each line starts, and the end
   std::vector<std::uint32_t> order_; // row -> line; empty: text order
+  std::size_t column_ = 0;           // each line shown from here on,
+  std::size_t length_ = std::string_view::npos;  // for at most so many characters
 };
 
 std::ostream& operator<<(std::ostream& out, const LineTable& table);

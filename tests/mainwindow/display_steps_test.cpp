@@ -258,6 +258,9 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
                                             " 01-15-2020    05 12 50 51 52   10     21111000",
                                             " 01-14-2020    11 12 13 20 21   22     21111000"}));
   EXPECT_EQ(list[0].size(), 47u);
+  // The whole display finds them in the pass that lists the plays.
+  DisplayFiles again(folder.path());
+  EXPECT_EQ(displaySteps(again, DisplayRun::StartUp).winning.List2, list);
 }
 
 TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {
@@ -498,6 +501,19 @@ TEST(PlayLists, PreviousAndNextPlays) {
   EXPECT_TRUE(next.comboItems.empty());
   EXPECT_TRUE(next.listLines.empty());
   EXPECT_TRUE(files.failures().empty());
+}
+
+TEST(PlayLists, PlaysOfOtherWidthsKeepTheirNumbersLines) {
+  TempFolder folder;
+  folder.write(kPrevious, recordsText({playItems("01-15-2020", "05 12 23 34 45", "07"),
+                                       playItems("1-15-2020", "05 12 23 34 45", "07"),
+                                       playItems("01-14-2020", "5 12 23 34 145", "7")}));
+  DisplayFiles files(folder.path());
+  const PlayList previous = previousPlayList(files);
+  EXPECT_EQ(previous.listLines,
+            (std::vector<std::string>{" 05 12 23 34 45   07", " 05 12 23 34 45   07",
+                                      " 5 12 23 34 145   7"}));
+  EXPECT_EQ(previous.comboItems[1], " 1-15-2020    05 12 23 34 45   07     21111000");
 }
 
 TEST(PlayLists, EmptyPreviousPlaysLeaveCombo8Empty) {

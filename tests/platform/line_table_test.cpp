@@ -30,6 +30,16 @@ TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
   EXPECT_EQ(table, (Lines{"one", "three", "two"}));
 }
 
+TEST(LineTable, ColumnsShareTheLinesAndEndWithEachLine) {
+  const LineTable table(Lines{"abcdef", "ghij", "k", ""});
+  const LineTable middle = table.columns(1, 3);
+  EXPECT_EQ(middle, (Lines{"bcd", "hij", "", ""}));
+  EXPECT_EQ(middle.columns(1, 5), (Lines{"cd", "ij", "", ""}));
+  EXPECT_EQ(middle.reordered({1, 0}), (Lines{"hij", "bcd"}));
+  EXPECT_EQ(middle.replaced(0, "xyz"), (Lines{"xyz", "hij", "", ""}));
+  EXPECT_EQ(table, (Lines{"abcdef", "ghij", "k", ""}));
+}
+
 TEST(LineTable, EditsMakeATableOfTheirOwn) {
   const LineTable table = LineTable(Lines{"aa", "bb", "cc"}).reordered({2, 1, 0});
   EXPECT_EQ(table.inserted(1, 2, "x"), (Lines{"cc", "x", "x", "bb", "aa"}));
