@@ -195,9 +195,19 @@ PackedKey packedKey(std::string_view key) {
   std::memcpy(&packed.head, key.data(), std::min<std::size_t>(key.size(), 8));
   return packed;
 }
-}  // namespace
 
-RecentDraws recentDraws(DisplayFiles& files) {
+// " " month "-" day "-" year "    " amount "  " and the winners' marker, of
+// an amount record's items.
+void appendAmountLine(std::string& line,
+                      const std::array<std::string_view, AmountRecord::kItems>& items) {
+  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
+  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
+  line.append(hasWinners(items[4]) ? "   * " : "     ");
+}
+
+// recentDraws(); when the amounts are read for it and `amountLines` is
+// given, amountHistoryLines() is made in the same pass into it.
+RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLines) {
   RecentDraws result;
   const std::vector<DrawRecord>& draws = files.recentDraws().records;
   const std::size_t count = std::min(draws.size(), kRecentDrawCount);
@@ -217,6 +227,11 @@ RecentDraws recentDraws(DisplayFiles& files) {
     listed.push_back({std::move(key), packed, {}});
   }
   const FileScan& amounts = files.amounts();
+  LineTable* lines = nullptr;
+  if (amountLines != nullptr) {
+    lines = &amountLines->emplace();
+    lines->reserve(listedCount(amounts));
+  }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
     key.assign(items[0]).append(items[1]).append(items[2]);
@@ -224,6 +239,7 @@ RecentDraws recentDraws(DisplayFiles& files) {
     for (Listed& draw : listed) {
       if (draw.packed == packed && draw.key == key) draw.amount = blanksTrimmed(items[3]);
     }
+    if (lines != nullptr) lines->append_line([&](std::string& line) { appendAmountLine(line, items); });
   });
 
   result.List1.reserve(count);
@@ -232,17 +248,10 @@ RecentDraws recentDraws(DisplayFiles& files) {
   }
   return result;
 }
-
-namespace {
-// " " month "-" day "-" year "    " amount "  " and the winners' marker, of
-// an amount record's items.
-void appendAmountLine(std::string& line,
-                      const std::array<std::string_view, AmountRecord::kItems>& items) {
-  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
-  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
-  line.append(hasWinners(items[4]) ? "   * " : "     ");
-}
 }  // namespace
+
+RecentDraws recentDraws(DisplayFiles& files) { return recentDraws(files, nullptr); }
+
 
 std::string amountLine(const AmountRecord& record) {
   std::string line;
@@ -602,11 +611,14 @@ PlayList nextPlayList(DisplayFiles& files) { return playStrings(nextPlayLines(fi
 DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   DisplayLists s;
   s.captions = listCaptions();
-  s.recent = recentDraws(files);
+  // The amounts' lines are made in the pass that finds the recent draws'
+  // amounts, when it reads them.
+  std::optional<LineTable> amountLines;
+  s.recent = recentDraws(files, &amountLines);
   // The previous plays are read here; the winning plays are found in the
   // pass that makes their lists, below.
   files.previousPlays();
-  s.amountList.List3 = amountHistoryLines(files);
+  s.amountList.List3 = amountLines ? std::move(*amountLines) : amountHistoryLines(files);
   files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
   s.repeatButtons = repeats(files);

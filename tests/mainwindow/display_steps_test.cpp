@@ -139,6 +139,12 @@ TEST(RecentDraws, FifteenNewestWithTheirAmounts) {
   EXPECT_EQ(list[2], " 01-26-2020    20 21 22 23 24   102     ");
   EXPECT_EQ(list[14].substr(0, 11), " 01-14-2020");
   EXPECT_TRUE(files.failures().empty());
+  // The whole display lists the amounts in the same pass.
+  DisplayFiles again(folder.path());
+  const DisplaySteps steps = displaySteps(again, DisplayRun::StartUp);
+  EXPECT_EQ(steps.recent.List1, list);
+  EXPECT_EQ(steps.amountList.List3, amountHistory(files).List3);
+  EXPECT_EQ(steps.amountList.List3.size(), 3u);
 }
 
 TEST(RecentDraws, FewerThanFifteenDrawsListsWhatIsThere) {
