@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -537,7 +538,12 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
 
 }  // namespace
 
-SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
+namespace {
+// The lines in the order of a sorted drop-down, sharing their text.
+LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrder(lines)); }
+
+// searchSourceLines() but for the sorted drop-down items, left empty.
+SearchSourcesOf<LineTable> unsortedSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
   if (file.records == 0) return result;
@@ -545,7 +551,13 @@ SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTabl
     result.Combo2to4Text = drawLine(first);
   });
   result.List6to9 = history;
-  result.Combo2to4Items = history.reordered(sortedOrder(history));
+  return result;
+}
+}  // namespace
+
+SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
+  SearchSourcesOf<LineTable> result = unsortedSourceLines(files, history);
+  if (!result.List6to9.empty()) result.Combo2to4Items = sortedLines(history);
   return result;
 }
 
@@ -621,12 +633,16 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.amountList.List3 = amountLines ? std::move(*amountLines) : amountHistoryLines(files);
   files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
+  // The drop-downs' order is found on another thread while the plays are
+  // listed; nothing changes the draw lines until it is taken.
+  std::future<LineTable> sorted =
+      std::async(std::launch::async, [&history = s.drawList.List4] { return sortedLines(history); });
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
-    s.sources = searchSourceLines(files, s.drawList.List4);
+    s.sources = unsortedSourceLines(files, s.drawList.List4);
   } else {
-    s.sources = searchSourceLines(files, s.drawList.List4);
+    s.sources = unsortedSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
   files.release(files.drawHistory());
@@ -635,6 +651,8 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);
   s.nextPlays = nextPlayLines(files);
+  LineTable items = sorted.get();
+  if (!s.sources.List6to9.empty()) s.sources.Combo2to4Items = std::move(items);
   return s;
 }
 
