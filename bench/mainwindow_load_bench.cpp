@@ -39,7 +39,7 @@ void LoadMainDisplay(benchmark::State& state) {
     benchmark::DoNotOptimize(display.display.sources.Combo2to4Items.size());
   }
 }
-BENCHMARK(LoadMainDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMainDisplay)->Apply(bench::repeated);
 
 // The floor: every file of the installation read whole with one read() and
 // its lines counted with memchr.
@@ -47,7 +47,7 @@ void PlainRead(benchmark::State& state) {
   const std::vector<fs::path> all = bench::filesUnder(g_folder);
   for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(all));
 }
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Apply(bench::repeated);
 
 }  // namespace
 

@@ -92,6 +92,12 @@ bool isMarkedAmount(std::string_view amount) {
 bool hasWinners(std::string_view winners) {
   std::string_view number = blanksTrimmed(winners);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  // A whole number of a few digits, as the files hold, is 1 or more when a
+  // digit is not 0.
+  if (!number.empty() && number.size() <= 18 &&
+      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return number.find_first_not_of('0') != std::string_view::npos;
+  }
   if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) ||
                           number.front() == '.' || number.front() == '-')) {
     return false;

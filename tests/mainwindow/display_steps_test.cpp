@@ -202,7 +202,10 @@ TEST(AmountHistory, LinesAndWinnersMarker) {
   };
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"3", true}, Case{" 2 ", true},
                         Case{"0.5", false}, Case{"1.0", true}, Case{"-4", false},
-                        Case{"", false}, Case{"many", false}, Case{"1x", false}}) {
+                        Case{"", false}, Case{"many", false}, Case{"1x", false},
+                        Case{"000", false}, Case{"0010", true}, Case{"+2", true},
+                        Case{"+", false}, Case{"1e400", false},
+                        Case{"123456789012345678901234567890", true}}) {
     AmountRecord r = AmountRecord::fromItems(amountItems("01-15-2020", " 20 ", c.winners));
     EXPECT_EQ(amountLine(r), std::string(" 01-15-2020    20  ") + (c.marked ? "   * " : "     "))
         << c.winners;
