@@ -259,7 +259,6 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
 
 RecentDraws recentDraws(DisplayFiles& files) { return recentDraws(files, nullptr); }
 
-
 std::string amountLine(const AmountRecord& record) {
   std::string line;
   appendAmountLine(line, {record.month, record.day, record.year, record.amount, record.winners});
@@ -542,9 +541,6 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
   return order;
 }
 
-}  // namespace
-
-namespace {
 // The lines in the order of a sorted drop-down, sharing their text.
 LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrder(lines)); }
 
