@@ -137,6 +137,8 @@ TEST_F(WinningTicketsTest, DatesAndNumbersCompareAsExactTexts) {
       kHistory[0],
       draw("1", "5", "2020", "5", "12", "23", "34", "45", "7"),        // short date and numbers
       draw("01", "04", "2020", "5", "012", "23", "34", "45", "07"),   // odd numbers
+      draw("01", "03", "2020", "20", "31", "22", "40", "41", "09"),
+      draw("01", "02", "2020", "1:", "2;", "22", "40", "41", "09"),   // next to digits
   };
   struct Case {
     Record play;
@@ -149,6 +151,11 @@ TEST_F(WinningTicketsTest, DatesAndNumbersCompareAsExactTexts) {
       {play("01-05-2020", "5", "12", "23", "34", "45", "7"), false},   // no draw of that text
       {play("01-04-2020", "5", "012", "23", "60", "61", "01"), true},
       {play("01-04-2020", "5", "12", "23", "60", "61", "01"), false},  // "12" is not "012"
+      // Characters next to the digits are no digits: "1:" is not "20".
+      {play("01-03-2020", "1:", "2;", "22", "60", "61", "01"), false},
+      {play("01-02-2020", "20", "31", "22", "60", "61", "01"), false},
+      {play("01-02-2020", "1:", "2;", "22", "60", "61", "01"), true},
+      {play("01-03-2020", "/0", "0/", "22", "60", "61", "09"), true},   // the Mega Ball
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.play[0] + " " + c.play[1] + " " + c.play[2]);
