@@ -146,8 +146,22 @@ std::optional<double> RatioReporter::ratio(const std::string& name,
 }
 
 bool initialize(int* argc, char** argv) {
-  benchmark::Initialize(argc, argv);
-  return !benchmark::ReportUnrecognizedArguments(*argc, argv);
+  // Repetitions of all benchmarks run in a shuffled order, so that a machine
+  // that runs faster or slower for a while weighs on every benchmark of a
+  // ratio alike. The command line can say otherwise.
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static std::vector<char*> args;
+  args.assign(argv, argv + *argc);
+  args.insert(args.begin() + (*argc > 0 ? 1 : 0), interleave);
+  args.push_back(nullptr);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+  // What is left for the caller: the arguments the library did not take.
+  *argc = count;
+  std::copy(args.begin(), args.begin() + count, argv);
+  argv[count] = nullptr;
+  return true;
 }
 
 void run(RatioReporter& reporter) {
