@@ -10,6 +10,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
@@ -56,6 +60,60 @@ constexpr std::uint8_t kNotTwoDigits = 0xFF;
 }
 [[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
   return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
+}
+
+// Records of the program's own shape are taken from their places: bit k of
+// a mask stands for byte k of the record.
+constexpr std::uint64_t bytesAt(std::size_t from, std::size_t count) {
+  return ((std::uint64_t{1} << count) - 1) << from;
+}
+
+// Where a record of kDrawRecordShape holds digits when its date and numbers
+// are of digits: every item but the group-play code.
+constexpr std::uint64_t kDrawDigits = [] {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i + 1 < DrawRecord::kItems; ++i) {
+    mask |= bytesAt(kDrawRecordShape.start(i), kDrawRecordShape.width(i));
+  }
+  return mask;
+}();
+
+// The same for a play of kPlayRecordShape with a date "mm-dd-yyyy".
+constexpr std::size_t kPlayDate = kPlayRecordShape.start(0);
+constexpr std::uint64_t kPlayDigits = [] {
+  std::uint64_t mask = bytesAt(kPlayDate, 2) | bytesAt(kPlayDate + 3, 2) | bytesAt(kPlayDate + 6, 4);
+  for (std::size_t i = 1; i + 1 < PlayRecord::kItems; ++i) {
+    mask |= bytesAt(kPlayRecordShape.start(i), kPlayRecordShape.width(i));
+  }
+  return mask;
+}();
+
+// One bit for each of the `length` bytes at `at` that is a digit. The bytes
+// up to the next multiple of 16 are read too: RecordShape::matches() has
+// made sure that they are there.
+[[gnu::always_inline]] inline std::uint64_t digitBits(const char* at, std::size_t length) {
+  std::uint64_t bits = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  for (std::size_t c = 0; c * 16 < length; ++c) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * c));
+    const __m128i value = _mm_sub_epi8(bytes, zero);
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
+    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(digit))} << (16 * c);
+  }
+#else
+  for (std::size_t k = 0; k < length; ++k) {
+    const unsigned value = static_cast<unsigned char>(at[k]) - unsigned{'0'};
+    bits |= std::uint64_t{value <= 9} << k;
+  }
+#endif
+  return bits;
+}
+
+// Two digits as a number 0..99.
+[[gnu::always_inline]] inline unsigned digitPair(const char* two) {
+  return static_cast<unsigned>(two[0] - '0') * 10 + static_cast<unsigned>(two[1] - '0');
 }
 
 // A calendar day as a place in a table: the year, and the day of the year
@@ -194,6 +252,27 @@ class DrawsByDate {
     return it == otherDates_.end() ? nullptr : &it->second;
   }
 
+  // Indexes a draw of kDrawRecordShape that starts at `at`, as add() would.
+  void addShaped(const char* at) {
+    constexpr const auto& shape = kDrawRecordShape;
+    const unsigned m = digitPair(at + shape.start(0));
+    const unsigned d = digitPair(at + shape.start(1));
+    if ((digitBits(at, shape.length()) & kDrawDigits) != kDrawDigits || m - 1 > 11 || d - 1 > 30) {
+      add(shape.itemsAt(at));
+      return;
+    }
+    const unsigned year = digitPair(at + shape.start(2)) * 100 + digitPair(at + shape.start(2) + 2);
+    Entry& slot = years_.at({static_cast<std::uint16_t>(year),
+                             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))});
+    if (slot.used) return;
+    Entry entry;
+    entry.used = true;
+    for (std::size_t i = 0; i < 6; ++i) {
+      entry.numbers[i] = static_cast<std::uint8_t>(digitPair(at + shape.start(3 + i)));
+    }
+    slot = entry;
+  }
+
   // Indexes a draw unless its date has one already.
   void add(const DrawItems& items) {
     const std::optional<DayKey> key = dayKeyOf(items[0], items[1], items[2]);
@@ -232,7 +311,9 @@ class DrawsByDate {
     if (readAll_) return complete_;
     readAll_ = true;
     try {
-      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
+      history_.forEachRecord(
+          kDrawRecordShape, [this](const char* at) { addShaped(at); },
+          [this](const DrawItems& items) { add(items); });
       complete_ = true;
     } catch (const RecordError&) {
       complete_ = false;
@@ -415,12 +496,25 @@ class Search {
   std::vector<Winner> winners_;
 };
 
-// Every play in file order, the first one already read, while `drawsRead`
-// reads the history into `taking`; then the plays are scored in two halves,
-// the later on another thread. When the file ends inside a record, the plays
-// of the last few (up to kBatch) taken with it are not scored, and its
-// RecordError is thrown after the others.
-WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDate>& taking,
+// The history read whole and indexed by date. It is made on a thread of its
+// own and kept apart from what other threads write, so that neither slows
+// the other by writing next to what it reads.
+struct IndexedHistory {
+  explicit IndexedHistory(const std::filesystem::path& installFolder)
+      : file(RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory))),
+        draws(file) {
+    draws.readRest();
+  }
+  RecordReader file;
+  DrawsByDate draws;
+};
+
+// Every play in file order, the first one already read, while `indexed`
+// reads the history; then the plays are scored in two halves, the later on
+// another thread. When the file ends inside a record, the plays of the last
+// few (up to kBatch) taken with it are not scored, and its RecordError is
+// thrown after the others.
+WinningTickets anyWinners(std::future<std::unique_ptr<IndexedHistory>>& indexed,
                           RecordReader& plays, const PlayItems& first) {
   constexpr std::size_t kBatch = 32;
   std::vector<Taken> taken;
@@ -436,15 +530,35 @@ WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDat
     else others.push_back(play);
     taken.push_back(t);
   };
+  // A play of kPlayRecordShape, taken from its places in the record.
+  const auto takeShaped = [&](const char* at) {
+    constexpr const auto& shape = kPlayRecordShape;
+    const char* date = at + kPlayDate;
+    const unsigned m = digitPair(date);
+    const unsigned d = digitPair(date + 3);
+    if ((digitBits(at, shape.length()) & kPlayDigits) != kPlayDigits || date[2] != '-' ||
+        date[5] != '-' || m - 1 > 11 || d - 1 > 30) {
+      take(shape.itemsAt(at));
+      return;
+    }
+    Taken t;
+    t.regular = true;
+    t.key = {static_cast<std::uint16_t>(digitPair(date + 6) * 100 + digitPair(date + 8)),
+             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))};
+    for (std::size_t j = 0; j < 6; ++j) {
+      t.codes[j] = static_cast<std::uint8_t>(digitPair(at + shape.start(1 + j)));
+    }
+    taken.push_back(t);
+  };
   std::exception_ptr failure;
   take(first);
   try {
-    plays.forEachRecord(kPlayRecordShape, take);
+    plays.forEachRecord(kPlayRecordShape, takeShaped, take);
   } catch (const RecordError&) {
     failure = std::current_exception();
   }
-  drawsRead.get();
-  DrawsByDate& draws = *taking;
+  const std::unique_ptr<IndexedHistory> history = indexed.get();
+  DrawsByDate& draws = history->draws;
 
   std::size_t count = taken.size();
   if (failure) count -= count % kBatch;
@@ -473,13 +587,14 @@ WinningTickets anyWinners(std::future<void>& drawsRead, std::optional<DrawsByDat
   const std::size_t half = count / 2 / kBatch * kBatch;
   std::size_t othersBefore = 0;
   for (std::size_t i = 0; i < half; ++i) othersBefore += taken[i].regular ? 0 : 1;
-  Search later(draws, WinnerSearch::AnyWinners);
-  std::future<void> laterScored =
-      std::async(std::launch::async, [&] { score(later, half, count, othersBefore); });
+  std::future<Search> laterScored = std::async(std::launch::async, [&] {
+    Search later(draws, WinnerSearch::AnyWinners);
+    score(later, half, count, othersBefore);
+    return later;
+  });
   Search search(draws, WinnerSearch::AnyWinners);
   score(search, 0, half, 0);
-  laterScored.get();
-  search.append(std::move(later));
+  search.append(laterScored.get());
   if (failure) std::rethrow_exception(failure);
   return search.result();
 }
@@ -536,13 +651,8 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
     // Every play's draw is looked up: the whole history is read and taken in
     // on another thread while the plays are read. A history that cannot be
     // read is reported before anything about the plays.
-    std::optional<RecordReader> history;
-    std::optional<DrawsByDate> draws;
-    std::future<void> drawsRead = std::async(std::launch::async, [&] {
-      history.emplace(RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory)));
-      draws.emplace(*history);
-      draws->readRest();
-    });
+    std::future<std::unique_ptr<IndexedHistory>> indexed = std::async(
+        std::launch::async, [&installFolder] { return std::make_unique<IndexedHistory>(installFolder); });
     std::optional<RecordReader> plays;
     PlayItems play;
     bool noPlays = false;
@@ -551,14 +661,14 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
       noPlays = plays->atEnd();
       if (!noPlays) plays->readRecord(play, kPlayRecordShape);
     } catch (const RecordError&) {
-      drawsRead.get();
+      indexed.get();
       throw;
     }
     if (noPlays) {
-      drawsRead.get();
+      indexed.get();
       return {{}, {}, std::string(kNoPlaysToSearch), {}};
     }
-    return anyWinners(drawsRead, draws, *plays, play);
+    return anyWinners(indexed, *plays, play);
   }
 
   RecordReader history = RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));

@@ -63,6 +63,14 @@ class RecordReader {
   void forEachRecord(const RecordShape<K>& shape, Each&& each) {
     if (!scanner_.forEachRecord(shape, std::forward<Each>(each))) throwPastEnd();
   }
+  // The same, calling `shaped` with the first byte of each record that stands
+  // in the form of `shape`, and `each` with the items of any other.
+  template <std::size_t K, typename Shaped, typename Each>
+  void forEachRecord(const RecordShape<K>& shape, Shaped&& shaped, Each&& each) {
+    if (!scanner_.forEachRecord(shape, std::forward<Shaped>(shaped), std::forward<Each>(each))) {
+      throwPastEnd();
+    }
+  }
 
   // Every remaining record of k items. A last record with fewer than k items
   // throws, as readRecord() does.

@@ -45,18 +45,31 @@ class RecordShape {
   // with a record of this shape whose items hold no double quote; then
   // `items` holds them.
   bool read(const char* at, std::size_t available, std::array<std::string_view, K>& items) const {
-    std::uint64_t quotes = 0;
-    std::uint64_t commas = 0;
-    if (!marks(at, available, quotes, commas)) return false;
-    if ((quotes & lengthMask_) != quotes_ || (commas & commas_) != commas_ ||
-        at[length_ - 2] != '\r' || at[length_ - 1] != '\n') {
-      return false;
-    }
+    if (!matches(at, available)) return false;
     for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
     return true;
   }
 
+  // The same test, without taking the items.
+  bool matches(const char* at, std::size_t available) const {
+    std::uint64_t quotes = 0;
+    std::uint64_t commas = 0;
+    if (!marks(at, available, quotes, commas)) return false;
+    return (quotes & lengthMask_) == quotes_ && (commas & commas_) == commas_ &&
+           at[length_ - 2] == '\r' && at[length_ - 1] == '\n';
+  }
+
+  // The items of a record of this shape that starts at `at`.
+  std::array<std::string_view, K> itemsAt(const char* at) const {
+    std::array<std::string_view, K> items;
+    for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
+    return items;
+  }
+
   std::size_t length() const { return length_; }
+  // Where item i starts in the record, and its width.
+  constexpr std::size_t start(std::size_t i) const { return starts_[i]; }
+  constexpr std::size_t width(std::size_t i) const { return widths_[i]; }
 
  private:
   // One bit per byte of the text at `at` (bit k for byte k, as far as the
@@ -225,6 +238,44 @@ class RecordScanner {
       if (shapedRecord(items, shape)) {
         each(items);
         continue;
+      }
+      if (atEnd()) return true;
+      if (!nextRecord(items)) return false;
+      each(items);
+    }
+  }
+
+  // The same, calling `shaped` with the first byte of each record that stands
+  // in the form of `shape` (its items are shape.itemsAt() that byte), and
+  // `each` with the items of any other.
+  template <std::size_t K, typename Shaped, typename Each>
+  bool forEachRecord(const RecordShape<K>& shape, Shaped&& shaped, Each&& each) {
+    std::array<std::string_view, K> items;
+    const char* data = text_.data();
+    const std::size_t size = text_.size();
+    for (;;) {
+      // A record of `shape` stands where the text is not at its end. At a
+      // double quote, nextItem() would skip nothing before the item, so the
+      // state after a comma makes no difference.
+      {
+        // The position is kept here while the run lasts, and stored when it
+        // ends, however it ends.
+        struct Run {
+          RecordScanner& scanner;
+          std::size_t pos;
+          ~Run() {
+            if (pos != scanner.pos_) {
+              scanner.pos_ = pos;
+              scanner.afterComma_ = false;
+            }
+          }
+        } run{*this, pos_};
+        while (run.pos < size && data[run.pos] == '"' &&
+               shape.matches(data + run.pos, size - run.pos)) {
+          const char* at = data + run.pos;
+          run.pos += shape.length();
+          shaped(at);
+        }
       }
       if (atEnd()) return true;
       if (!nextRecord(items)) return false;

@@ -139,6 +139,9 @@ TEST_F(WinningTicketsTest, DatesAndNumbersCompareAsExactTexts) {
       draw("01", "04", "2020", "5", "012", "23", "34", "45", "07"),   // odd numbers
       draw("01", "03", "2020", "20", "31", "22", "40", "41", "09"),
       draw("01", "02", "2020", "1:", "2;", "22", "40", "41", "09"),   // next to digits
+      draw("13", "01", "2020", "20", "31", "22", "40", "41", "09"),   // no such month
+      draw("00", "32", "2020", "20", "31", "22", "40", "41", "09"),
+      kHistory[2],
   };
   struct Case {
     Record play;
@@ -156,10 +159,19 @@ TEST_F(WinningTicketsTest, DatesAndNumbersCompareAsExactTexts) {
       {play("01-02-2020", "20", "31", "22", "60", "61", "01"), false},
       {play("01-02-2020", "1:", "2;", "22", "60", "61", "01"), true},
       {play("01-03-2020", "/0", "0/", "22", "60", "61", "09"), true},   // the Mega Ball
+      // Dates that are no calendar days still compare as texts.
+      {play("13-01-2020", "20", "31", "60", "61", "62", "09"), true},
+      {play("00-32-2020", "20", "31", "22", "60", "61", "01"), true},
+      {play("01/03/2020", "20", "31", "22", "60", "61", "09"), false},
+      {play("01-03/2020", "20", "31", "22", "60", "61", "09"), false},
+      {play("01-0:-2020", "20", "31", "22", "60", "61", "09"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.play[0] + " " + c.play[1] + " " + c.play[2]);
+    // The play alone, and among plays that lose.
     write({c.play}, history);
+    EXPECT_EQ(search(WinnerSearch::AnyWinners).winnerLines.size(), c.wins ? 1u : 0u);
+    write({kLoses, c.play, kLoses}, history);
     EXPECT_EQ(search(WinnerSearch::AnyWinners).winnerLines.size(), c.wins ? 1u : 0u);
   }
 }

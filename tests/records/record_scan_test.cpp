@@ -34,6 +34,27 @@ std::vector<Items> inOneStep(const std::string& text) {
   return records;
 }
 
+// The same through the path that hands over the place of each record of the
+// written form, counting those.
+struct ByPlace {
+  std::vector<Items> records;
+  std::size_t placed = 0;
+};
+ByPlace byPlace(const std::string& text) {
+  RecordScanner scanner(text);
+  ByPlace out;
+  const bool whole = scanner.forEachRecord(
+      kDrawRecordShape,
+      [&](const char* at) {
+        const auto items = kDrawRecordShape.itemsAt(at);
+        out.records.emplace_back(items.begin(), items.end());
+        ++out.placed;
+      },
+      [&](const auto& items) { out.records.emplace_back(items.begin(), items.end()); });
+  if (!whole) out.records.push_back({"<short>"});
+  return out;
+}
+
 const std::string kWritten = R"("01","15","2020","05","12","23","34","45","07","21111000")" "\r\n";
 
 // Records that are, or are nearly, of the written form: the one-step path
@@ -55,7 +76,12 @@ TEST(RecordScanner, OneStepReadingGivesWhatItemByItemGives) {
   };
   for (const std::string& text : texts) {
     EXPECT_EQ(inOneStep(text), itemByItem(text)) << text;
+    EXPECT_EQ(byPlace(text).records, itemByItem(text)) << text;
   }
+  // Records of the written form go by their place, the others by their items;
+  // so does the last one, as the text ends too soon after it for one step.
+  EXPECT_EQ(byPlace(kWritten + kWritten + kWritten).placed, 2u);
+  EXPECT_EQ(byPlace(texts[2]).placed, 1u);
 }
 
 }  // namespace
