@@ -186,15 +186,12 @@ class DrawsByDate {
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
   // none. Throws RecordError when the file ends inside a record and the draw
   // is not among those before it.
-  const Entry* find(std::string_view date, std::optional<DayKey> key) {
-    if (const Entry* entry = lookUp(date, key)) return entry;
-    const bool complete = readToEnd();
-    const Entry* entry = lookUp(date, key);
-    if (entry == nullptr && !complete) {
-      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
-                        "the file ends in the middle of a record");
+  [[gnu::always_inline]] const Entry* find(std::string_view date, std::optional<DayKey> key) {
+    if (key) {
+      const Entry& slot = years_.at(*key);
+      if (slot.used) return &slot;
     }
-    return entry;
+    return findElsewhere(date, key);
   }
 
   // Reads the rest of the history now rather than at the first miss.
@@ -207,6 +204,18 @@ class DrawsByDate {
   }
 
  private:
+  // find() for a date that is not in the table of days.
+  [[gnu::noinline]] const Entry* findElsewhere(std::string_view date, std::optional<DayKey> key) {
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    const bool complete = readToEnd();
+    const Entry* entry = lookUp(date, key);
+    if (entry == nullptr && !complete) {
+      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
+                        "the file ends in the middle of a record");
+    }
+    return entry;
+  }
+
   // Every day of every year, unused until a draw is put there. The memory is
   // asked of the system untouched and in large pages, so that only the years
   // the history has take room, with no clearing and few faults.
@@ -341,23 +350,34 @@ using PlayCodes = std::array<std::uint8_t, 6>;
   return codes;
 }
 
+// How many of the five drawn white balls `drawn`, codes 0..99, are among
+// the play's five `codes`; a code of kNotTwoDigits matches none. The play's
+// balls are bits of a 128-bit set kept in two words, and every step is
+// arithmetic, not a branch: which ball matches is not to be foreseen.
+[[gnu::always_inline]] inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  for (std::size_t j = 0; j < 5; ++j) {
+    const unsigned code = codes[j];
+    const std::uint64_t bit = std::uint64_t{code < 100} << (code & 63);
+    const std::uint64_t upper = -std::uint64_t{code >= 64};
+    low |= bit & ~upper;
+    high |= bit & upper;
+  }
+  int found = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const unsigned code = drawn[i];
+    const std::uint64_t upper = -std::uint64_t{code >= 64};
+    found += static_cast<int>((((low & ~upper) | (high & upper)) >> (code & 63)) & 1);
+  }
+  return found;
+}
+
 int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
   const PlayCodes codes = codesOf(play);
   int score = 0;
   if (!draw.side) {
-    // The draw's numbers are codes 0..99: one bit for each of the play's
-    // white balls, then one test per drawn ball.
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    for (std::size_t j = 0; j < 5; ++j) {
-      const unsigned code = codes[j];
-      if (code < 64) low |= std::uint64_t{1} << code;
-      else if (code < 100) high |= std::uint64_t{1} << (code - 64);
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-      const unsigned code = draw.numbers[i];
-      score += static_cast<int>(code < 64 ? (low >> code) & 1 : (high >> (code - 64)) & 1);
-    }
+    score = whitesFound(codes.data(), draw.numbers.data());
   } else {
     for (std::size_t i = 0; i < 5; ++i) {
       for (std::size_t j = 0; j < 5; ++j) {
@@ -415,7 +435,8 @@ class Search {
   // its date); a winner is kept. True when it won.
   bool examine(const PlayItems& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
     if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
-    winners_.push_back({play, {}, playNumber});
+    winners_.push_back({{}, static_cast<std::uint32_t>(others_.size()), playNumber});
+    others_.push_back(play);
     return true;
   }
 
@@ -425,24 +446,13 @@ class Search {
     if (draw->side) {
       std::array<char, 22> text;
       if (scoreOf(draws_, *draw, regularItems(play, text)) >= kWinningScore) {
-        winners_.push_back({{}, play, playNumber});
+        winners_.push_back({play, 0, playNumber});
       }
       return;
     }
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    for (std::size_t j = 0; j < 5; ++j) {
-      const unsigned code = play.codes[j];
-      if (code < 64) low |= std::uint64_t{1} << code;
-      else high |= std::uint64_t{1} << (code - 64);
-    }
-    int score = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-      const unsigned code = draw->numbers[i];
-      score += static_cast<int>(code < 64 ? (low >> code) & 1 : (high >> (code - 64)) & 1);
-    }
+    int score = whitesFound(play.codes.data(), draw->numbers.data());
     if (draw->numbers[5] == play.codes[5]) score += 5;
-    if (score >= kWinningScore) winners_.push_back({{}, play, playNumber});
+    if (score >= kWinningScore) winners_.push_back({play, 0, playNumber});
   }
 
   // The texts of the three controls, each list's lines made in place.
@@ -452,7 +462,8 @@ class Search {
     result.winnerLines.reserve(winners_.size());
     std::array<char, 22> text;
     for (const Winner& winner : winners_) {
-      const PlayItems play = winner.taken.regular ? regularItems(winner.taken, text) : winner.play;
+      const PlayItems play =
+          winner.taken.regular ? regularItems(winner.taken, text) : others_[winner.other];
       const std::string_view date = play[0];  // the draw's date text is the same
       result.notes.append_line([&](std::string& text) {
         if (which_ == WinnerSearch::LottoWinners) {
@@ -481,19 +492,25 @@ class Search {
 
   // The winners of `later`, a search of later plays, after these.
   void append(Search&& later) {
-    winners_.insert(winners_.end(), later.winners_.begin(), later.winners_.end());
+    const auto before = static_cast<std::uint32_t>(others_.size());
+    for (Winner& winner : later.winners_) {
+      if (!winner.taken.regular) winner.other += before;
+      winners_.push_back(winner);
+    }
+    others_.insert(others_.end(), later.others_.begin(), later.others_.end());
   }
 
  private:
   struct Winner {
-    PlayItems play;  // views into the plays' text, which outlives the search
-    Taken taken;     // or, when regular, the play as its codes
+    Taken taken;          // a regular play as its codes
+    std::uint32_t other;  // any other: its place in others_
     std::size_t number;
   };
 
   DrawsByDate& draws_;
   WinnerSearch which_;
   std::vector<Winner> winners_;
+  std::vector<PlayItems> others_;  // views into the plays' text, which outlives the search
 };
 
 // The history read whole and indexed by date. It is made on a thread of its
