@@ -1,11 +1,13 @@
 #include "mainwindow/winning_tickets.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 #include <sys/mman.h>
@@ -513,27 +515,33 @@ class Search {
   std::vector<PlayItems> others_;  // views into the plays' text, which outlives the search
 };
 
-// The history read whole and indexed by date. It is made on a thread of its
-// own and kept apart from what other threads write, so that neither slows
-// the other by writing next to what it reads.
+// The history indexed by date. It is made on the heap of the thread that
+// reads it, apart from what other threads write, so that neither slows the
+// other by writing next to what it reads.
 struct IndexedHistory {
-  explicit IndexedHistory(const std::filesystem::path& installFolder)
-      : file(RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory))),
-        draws(file) {
+  explicit IndexedHistory(RecordReader history) : file(std::move(history)), draws(file) {
     draws.readRest();
   }
   RecordReader file;
   DrawsByDate draws;
 };
 
-// Every play in file order, the first one already read, while `indexed`
-// reads the history; then the plays are scored in two halves, the later on
-// another thread. When the file ends inside a record, the plays of the last
-// few (up to kBatch) taken with it are not scored, and its RecordError is
-// thrown after the others.
-WinningTickets anyWinners(std::future<std::unique_ptr<IndexedHistory>>& indexed,
-                          RecordReader& plays, const PlayItems& first) {
-  constexpr std::size_t kBatch = 32;
+// The previous plays as the any-winners search takes them in.
+struct TakenPlays {
+  std::optional<RecordReader> file;  // the text, which the views below point into
+  std::vector<Taken> taken;          // every play, in file order
+  std::vector<PlayItems> others;     // the irregular ones, in file order
+  std::exception_ptr cutShort;       // the file ends inside a later record
+};
+
+// Reads the previous plays and takes them in. Throws RecordError when the
+// file cannot be read; a file cut short after its first record is noted in
+// `cutShort`. No plays at all leave `taken` empty.
+TakenPlays takePlays(const std::filesystem::path& installFolder) {
+  RecordReader plays =
+      RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  TakenPlays out;
+  if (plays.atEnd()) return out;
   std::vector<Taken> taken;
   taken.reserve(plays.size() / 40 + 1);  // about forty characters a play
   std::vector<PlayItems> others;
@@ -567,23 +575,121 @@ WinningTickets anyWinners(std::future<std::unique_ptr<IndexedHistory>>& indexed,
     }
     taken.push_back(t);
   };
-  std::exception_ptr failure;
+  PlayItems first;
+  plays.readRecord(first, kPlayRecordShape);
   take(first);
   try {
     plays.forEachRecord(kPlayRecordShape, takeShaped, take);
   } catch (const RecordError&) {
-    failure = std::current_exception();
+    out.cutShort = std::current_exception();
   }
-  const std::unique_ptr<IndexedHistory> history = indexed.get();
-  DrawsByDate& draws = history->draws;
+  out.file.emplace(std::move(plays));  // its text stays where it is
+  out.taken = std::move(taken);
+  out.others = std::move(others);
+  return out;
+}
 
-  std::size_t count = taken.size();
-  if (failure) count -= count % kBatch;
-  // Plays [from, to) into `search`; `other` is the place in `others` of the
-  // first irregular play among them. The history is read whole by now, so
+// Every play in file order, scored against the history. The work is shared
+// by this thread and one helper: first reading and indexing the history, and
+// reading and taking in the plays; then scoring the plays, part by part.
+// Each piece is done by whichever thread claims it first, so the search never
+// waits on a helper that is slow to start: this thread does whatever is left.
+//
+// A history that cannot be read is reported before anything about the plays.
+// When the plays file ends inside a record, the plays of the last few (up to
+// kBatch) taken with it are not scored, and its RecordError is thrown after
+// the others.
+class AnyWinners {
+ public:
+  explicit AnyWinners(const std::filesystem::path& installFolder) : folder_(installFolder) {}
+
+  WinningTickets run() {
+    std::future<void> helper;
+    try {
+      helper = std::async(std::launch::async, [this] { work(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: this one does all.
+    }
+    work();
+    if (helper.valid()) helper.get();
+
+    if (historyFailure_) std::rethrow_exception(historyFailure_);
+    if (playsFailure_) std::rethrow_exception(playsFailure_);
+    if (plays_.taken.empty()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
+    Search search(history_->draws, WinnerSearch::AnyWinners);
+    for (std::size_t k = 0; k < kParts; ++k) {
+      if (partFailures_[k]) std::rethrow_exception(partFailures_[k]);
+      search.append(std::move(*parts_[k]));
+    }
+    if (plays_.cutShort) std::rethrow_exception(plays_.cutShort);
+    return search.result();
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 32;
+  static constexpr std::size_t kParts = 8;
+
+  // What each thread does: the two readings while any is unclaimed, then,
+  // once both are done, the parts of the scoring while any is unclaimed.
+  // Whatever a piece throws is kept for run() to throw, so that no thread is
+  // left waiting for a piece that will not be done.
+  void work() {
+    for (int task = nextTask_.fetch_add(1); task < 2; task = nextTask_.fetch_add(1)) {
+      if (task == 0) indexHistory();
+      else takeThePlays();
+      tasksDone_.fetch_add(1);
+      tasksDone_.notify_all();
+    }
+    for (int done = tasksDone_.load(); done < 2; done = tasksDone_.load()) tasksDone_.wait(done);
+    if (historyFailure_ || playsFailure_ || plays_.taken.empty()) return;
+    for (std::size_t k = nextPart_.fetch_add(1); k < kParts; k = nextPart_.fetch_add(1)) {
+      try {
+        Search part(history_->draws, WinnerSearch::AnyWinners);
+        score(part, k);
+        parts_[k].emplace(std::move(part));
+      } catch (...) {
+        partFailures_[k] = std::current_exception();
+      }
+    }
+  }
+
+  void indexHistory() {
+    try {
+      history_ = std::make_unique<IndexedHistory>(
+          RecordFile::openForReading(resolvePath(folder_, files::kDrawHistory)));
+    } catch (...) {
+      historyFailure_ = std::current_exception();
+    }
+  }
+
+  // Takes in the plays and shares them out into parts, each starting at a
+  // multiple of kBatch.
+  void takeThePlays() {
+    try {
+      plays_ = takePlays(folder_);
+    } catch (...) {
+      playsFailure_ = std::current_exception();
+      return;
+    }
+    std::size_t count = plays_.taken.size();
+    if (plays_.cutShort) count -= count % kBatch;
+    for (std::size_t k = 0; k < kParts; ++k) from_[k] = count * k / kParts / kBatch * kBatch;
+    from_[kParts] = count;
+    for (std::size_t k = 1, i = 0, others = 0; k < kParts; ++k) {
+      for (; i < from_[k]; ++i) others += plays_.taken[i].regular ? 0 : 1;
+      othersFrom_[k] = others;
+    }
+  }
+
+  // The plays of part k into `search`. The history is read whole by now, so
   // look-ups only read it. The day of the play a few places on is asked for
   // ahead, so that its memory is at hand when that play is scored.
-  const auto score = [&](Search& search, std::size_t from, std::size_t to, std::size_t other) {
+  void score(Search& search, std::size_t k) {
+    DrawsByDate& draws = history_->draws;
+    const std::vector<Taken>& taken = plays_.taken;
+    const std::size_t from = from_[k];
+    const std::size_t to = from_[k + 1];
+    std::size_t other = othersFrom_[k];
     constexpr std::size_t kAhead = 16;
     for (std::size_t i = from; i < std::min(to, from + kAhead); ++i) {
       if (taken[i].regular) draws.prefetch(taken[i].key);
@@ -594,27 +700,25 @@ WinningTickets anyWinners(std::future<std::unique_ptr<IndexedHistory>>& indexed,
       if (t.regular) {
         search.examine(t, i + 1, draws.find({}, t.key));
       } else {
-        const PlayItems& play = others[other++];
+        const PlayItems& play = plays_.others[other++];
         search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
       }
     }
-  };
-  // The later half is scored on another thread; its winners follow the
-  // earlier half's.
-  const std::size_t half = count / 2 / kBatch * kBatch;
-  std::size_t othersBefore = 0;
-  for (std::size_t i = 0; i < half; ++i) othersBefore += taken[i].regular ? 0 : 1;
-  std::future<Search> laterScored = std::async(std::launch::async, [&] {
-    Search later(draws, WinnerSearch::AnyWinners);
-    score(later, half, count, othersBefore);
-    return later;
-  });
-  Search search(draws, WinnerSearch::AnyWinners);
-  score(search, 0, half, 0);
-  search.append(laterScored.get());
-  if (failure) std::rethrow_exception(failure);
-  return search.result();
-}
+  }
+
+  const std::filesystem::path& folder_;
+  std::atomic<int> nextTask_{0};   // 0: the history, 1: the plays
+  std::atomic<int> tasksDone_{0};
+  std::unique_ptr<IndexedHistory> history_;
+  std::exception_ptr historyFailure_;
+  TakenPlays plays_;
+  std::exception_ptr playsFailure_;  // the plays file cannot be read
+  std::array<std::size_t, kParts + 1> from_{};
+  std::array<std::size_t, kParts> othersFrom_{};
+  std::atomic<std::size_t> nextPart_{0};
+  std::array<std::optional<Search>, kParts> parts_;
+  std::array<std::exception_ptr, kParts> partFailures_;
+};
 
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
@@ -665,27 +769,7 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
     return RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
   };
   if (which == WinnerSearch::AnyWinners) {
-    // Every play's draw is looked up: the whole history is read and taken in
-    // on another thread while the plays are read. A history that cannot be
-    // read is reported before anything about the plays.
-    std::future<std::unique_ptr<IndexedHistory>> indexed = std::async(
-        std::launch::async, [&installFolder] { return std::make_unique<IndexedHistory>(installFolder); });
-    std::optional<RecordReader> plays;
-    PlayItems play;
-    bool noPlays = false;
-    try {
-      plays.emplace(openPlays());
-      noPlays = plays->atEnd();
-      if (!noPlays) plays->readRecord(play, kPlayRecordShape);
-    } catch (const RecordError&) {
-      indexed.get();
-      throw;
-    }
-    if (noPlays) {
-      indexed.get();
-      return {{}, {}, std::string(kNoPlaysToSearch), {}};
-    }
-    return anyWinners(indexed, *plays, play);
+    return AnyWinners(installFolder).run();
   }
 
   RecordReader history = RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
