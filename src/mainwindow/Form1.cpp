@@ -18,8 +18,9 @@ namespace marnolt {
 Form1::Form1(std::filesystem::path installFolder, QWidget* parent)
     : QMainWindow(parent),
       installFolder_(std::move(installFolder)),
-      startupRead_(std::async(std::launch::async, &Form1::readInstallation, installFolder_,
-                              Clock::today())) {
+      startupRead_([folder = installFolder_, today = Clock::today()] {
+        return readInstallation(folder, today);
+      }) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Lotto Quorvel Software "));
   installButtonKeys();

@@ -10,12 +10,12 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "mainwindow/display_steps.h"
+#include "platform/claimed_task.h"
 #include "platform/widgets/line_model.h"
 
 class QAction;
@@ -339,7 +339,8 @@ class Form1 : public QMainWindow {
   // shows any of it: left-overs of interrupted replacements removed, a
   // roll-over cut short finished, the calendars rolled and the lists made.
   // Nothing in it touches a control, so it runs on a thread of its own while
-  // the controls are built; Form_Load waits for it.
+  // the controls are built; Form_Load waits for it, or reads itself when that
+  // thread has not begun.
   struct StartupRead {
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
     MainDisplayOf<LineTable> display;
@@ -348,7 +349,7 @@ class Form1 : public QMainWindow {
                                       const std::string& today);
 
   std::filesystem::path installFolder_;
-  std::future<StartupRead> startupRead_;  // until Form_Load takes it
+  ClaimedTask<StartupRead> startupRead_;  // until Form_Load takes it
   QString helpFile_;
   QStringList startupFailures_;
   // The windows this one opened: the play-selection window, kept for the run

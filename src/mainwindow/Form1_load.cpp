@@ -68,8 +68,8 @@ void Form1::Form_Load() {
   // The installation as read while the controls were built (read now when
   // the load runs again). Every step read what it could; the files it could
   // not read are named once, after the load.
-  const StartupRead read = startupRead_.valid() ? startupRead_.get()
-                                                : readInstallation(installFolder_, Clock::today());
+  const StartupRead read = startupRead_.pending() ? startupRead_.take()
+                                                  : readInstallation(installFolder_, Clock::today());
   const MainDisplayOf<LineTable>& display = read.display;
   FileFailures failures;
   if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);

@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "mainwindow/display_steps.h"
+#include "platform/claimed_task.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -637,8 +637,7 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.drawList.List4 = drawHistoryLines(files);
   // The drop-downs' order is found on another thread while the plays are
   // listed; nothing changes the draw lines until it is taken.
-  std::future<LineTable> sorted =
-      std::async(std::launch::async, [&history = s.drawList.List4] { return sortedLines(history); });
+  ClaimedTask<LineTable> sorted([&history = s.drawList.List4] { return sortedLines(history); });
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
@@ -653,7 +652,7 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);
   s.nextPlays = nextPlayLines(files);
-  LineTable items = sorted.get();
+  LineTable items = sorted.take();
   if (!s.sources.List6to9.empty()) s.sources.Combo2to4Items = std::move(items);
   return s;
 }
