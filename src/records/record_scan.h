@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,7 +47,7 @@ class RecordShape {
   // `items` holds them.
   bool read(const char* at, std::size_t available, std::array<std::string_view, K>& items) const {
     if (!matches(at, available)) return false;
-    for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
+    items = itemsAt(at);
     return true;
   }
 
@@ -61,9 +62,7 @@ class RecordShape {
 
   // The items of a record of this shape that starts at `at`.
   std::array<std::string_view, K> itemsAt(const char* at) const {
-    std::array<std::string_view, K> items;
-    for (std::size_t i = 0; i < K; ++i) items[i] = std::string_view(at + starts_[i], widths_[i]);
-    return items;
+    return itemsAt(at, std::make_index_sequence<K>());
   }
 
   std::size_t length() const { return length_; }
@@ -119,6 +118,13 @@ class RecordShape {
     return ((zero >> 7) * 0x0102040810204080ull) >> 56;
   }
 #endif
+
+  // Built whole, item by item, rather than filled in a loop: compilers keep
+  // such an array out of memory far more readily.
+  template <std::size_t... I>
+  std::array<std::string_view, K> itemsAt(const char* at, std::index_sequence<I...>) const {
+    return {std::string_view(at + starts_[I], widths_[I])...};
+  }
 
   std::uint64_t quotes_ = 0;
   std::uint64_t commas_ = 0;
@@ -232,17 +238,8 @@ class RecordScanner {
   }
   template <std::size_t K, typename Each>
   bool forEachRecord(const RecordShape<K>& shape, Each&& each) {
-    std::array<std::string_view, K> items;
-    for (;;) {
-      // A record of `shape` stands where the text is not at its end.
-      if (shapedRecord(items, shape)) {
-        each(items);
-        continue;
-      }
-      if (atEnd()) return true;
-      if (!nextRecord(items)) return false;
-      each(items);
-    }
+    return forEachRecord(
+        shape, [&](const char* at) { each(shape.itemsAt(at)); }, each);
   }
 
   // The same, calling `shaped` with the first byte of each record that stands
