@@ -207,9 +207,27 @@ PackedKey packedKey(std::string_view key) {
 // an amount record's items.
 void appendAmountLine(std::string& line,
                       const std::array<std::string_view, AmountRecord::kItems>& items) {
-  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
-  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
-  line.append(hasWinners(items[4]) ? "   * " : "     ");
+  const std::string_view amount = blanksTrimmed(items[3]);
+  const std::string_view marker = hasWinners(items[4]) ? "   * " : "     ";
+  // Made room for once, then copied in: a hundred thousand lines at start-up.
+  const std::size_t start = line.size();
+  line.resize(start + 1 + items[0].size() + 1 + items[1].size() + 1 + items[2].size() + 4 +
+              amount.size() + 2 + marker.size());
+  char* at = line.data() + start;
+  const auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  put(" ");
+  put(items[0]);
+  put("-");
+  put(items[1]);
+  put("-");
+  put(items[2]);
+  put("    ");
+  put(amount);
+  put("  ");
+  put(marker);
 }
 
 // recentDraws(); when the amounts are read for it and `amountLines` is
@@ -241,10 +259,21 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
-    key.assign(items[0]).append(items[1]).append(items[2]);
-    const PackedKey packed = packedKey(key);
+    // The packed key is made without the key itself, which is made only
+    // when it may match.
+    PackedKey packed{0, items[0].size() + items[1].size() + items[2].size()};
+    char head[8];
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < 3 && filled < 8; ++i) {
+      const std::size_t n = std::min(items[i].size(), 8 - filled);
+      std::memcpy(head + filled, items[i].data(), n);
+      filled += n;
+    }
+    std::memcpy(&packed.head, head, filled);
     for (Listed& draw : listed) {
-      if (draw.packed == packed && draw.key == key) draw.amount = blanksTrimmed(items[3]);
+      if (draw.packed != packed) continue;
+      key.assign(items[0]).append(items[1]).append(items[2]);
+      if (draw.key == key) draw.amount = blanksTrimmed(items[3]);
     }
     if (lines != nullptr) lines->append_line([&](std::string& line) { appendAmountLine(line, items); });
   });
