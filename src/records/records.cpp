@@ -226,6 +226,22 @@ std::string drawLine(const PlayRecord& play) {
 }
 
 void appendDrawLine(std::string& line, const PlayViews& play) {
+  // A play of the nominal widths, its date given whole, lands in the same
+  // fixed columns as a draw.
+  static constexpr std::array<std::size_t, PlayRecord::kItems> kWidths = {10, 2, 2, 2, 2, 2, 2, 8};
+  static constexpr std::array<std::size_t, PlayRecord::kItems> kColumns = {1,  15, 18, 21,
+                                                                           24, 27, 32, 39};
+  bool nominal = true;
+  for (std::size_t i = 0; i < play.size(); ++i) nominal = nominal && play[i].size() == kWidths[i];
+  if (nominal) {
+    const std::size_t start = line.size();
+    line.resize(start + kDrawLineLength, ' ');
+    char* at = line.data() + start;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (std::memcpy(at + kColumns[I], play[I].data(), kWidths[I]), ...);
+    }(std::make_index_sequence<PlayRecord::kItems>{});
+    return;
+  }
   appendLineOf(line, {play[0]}, {play[1], play[2], play[3], play[4], play[5]}, play[6], play[7]);
 }
 

@@ -69,6 +69,18 @@ TEST(PlayRecord, ListLines) {
 
   EXPECT_EQ(drawLine(kPlay), " 03-15-2024    05 12 23 34 45   07     21111000");
   EXPECT_EQ(kPlay.key(), "03152024");
+
+  // The line made in place from a play's views is the same, whatever the
+  // widths of its items.
+  PlayRecord odd = kPlay;
+  odd.date = "3-15-2024";
+  odd.balls[1] = "5";
+  odd.groupPlay = "211";
+  for (const PlayRecord& play : {kPlay, odd}) {
+    std::string line = "x";
+    appendDrawLine(line, viewsOf(play));
+    EXPECT_EQ(line, "x" + drawLine(play));
+  }
 }
 
 TEST(PlayFiles, AppendWriteAndReadBack) {
