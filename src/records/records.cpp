@@ -189,25 +189,37 @@ std::string drawLine(const DrawRecord& draw) {
                 draw.groupPlay);
 }
 
+namespace {
+// Items of their nominal `widths` land in fixed `columns` of a draw line:
+// when every item has its width, appends the line with each copied there
+// and gives where it starts; otherwise appends nothing and gives null.
+template <std::size_t K>
+char* appendAtColumns(std::string& line, const std::array<std::string_view, K>& items,
+                      const std::array<std::size_t, K>& widths,
+                      const std::array<std::size_t, K>& columns) {
+  bool nominal = true;
+  for (std::size_t i = 0; i < K; ++i) nominal = nominal && items[i].size() == widths[i];
+  if (!nominal) return nullptr;
+  const std::size_t start = line.size();
+  line.resize(start + kDrawLineLength, ' ');
+  char* at = line.data() + start;
+  // Widths known here become plain moves, not calls.
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (std::memcpy(at + columns[I], items[I].data(), widths[I]), ...);
+  }(std::make_index_sequence<K>{});
+  return at;
+}
+}  // namespace
+
 void appendDrawLine(std::string& line,
                     const std::array<std::string_view, DrawRecord::kItems>& items) {
-  // Items of their nominal widths land in fixed columns: copy them there.
   static constexpr std::array<std::size_t, DrawRecord::kItems> kWidths = {2, 2, 4, 2, 2,
                                                                          2, 2, 2, 2, 8};
   static constexpr std::array<std::size_t, DrawRecord::kItems> kColumns = {1,  4,  7,  15, 18,
                                                                           21, 24, 27, 32, 39};
-  bool nominal = true;
-  for (std::size_t i = 0; i < items.size(); ++i) nominal = nominal && items[i].size() == kWidths[i];
-  if (nominal) {
-    const std::size_t start = line.size();
-    line.resize(start + kDrawLineLength, ' ');
-    char* at = line.data() + start;
+  if (char* at = appendAtColumns(line, items, kWidths, kColumns)) {
     at[3] = '-';
     at[6] = '-';
-    // Widths known here become plain moves, not calls.
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (std::memcpy(at + kColumns[I], items[I].data(), kWidths[I]), ...);
-    }(std::make_index_sequence<DrawRecord::kItems>{});
     return;
   }
   appendLineOf(line, {items[0], items[1], items[2]},
@@ -226,22 +238,11 @@ std::string drawLine(const PlayRecord& play) {
 }
 
 void appendDrawLine(std::string& line, const PlayViews& play) {
-  // A play of the nominal widths, its date given whole, lands in the same
-  // fixed columns as a draw.
+  // A play's date is given whole; the rest lands as a draw's does.
   static constexpr std::array<std::size_t, PlayRecord::kItems> kWidths = {10, 2, 2, 2, 2, 2, 2, 8};
   static constexpr std::array<std::size_t, PlayRecord::kItems> kColumns = {1,  15, 18, 21,
                                                                            24, 27, 32, 39};
-  bool nominal = true;
-  for (std::size_t i = 0; i < play.size(); ++i) nominal = nominal && play[i].size() == kWidths[i];
-  if (nominal) {
-    const std::size_t start = line.size();
-    line.resize(start + kDrawLineLength, ' ');
-    char* at = line.data() + start;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (std::memcpy(at + kColumns[I], play[I].data(), kWidths[I]), ...);
-    }(std::make_index_sequence<PlayRecord::kItems>{});
-    return;
-  }
+  if (appendAtColumns(line, play, kWidths, kColumns) != nullptr) return;
   appendLineOf(line, {play[0]}, {play[1], play[2], play[3], play[4], play[5]}, play[6], play[7]);
 }
 
