@@ -515,6 +515,11 @@ class Search {
   std::vector<PlayItems> others_;  // views into the plays' text, which outlives the search
 };
 
+// One of the installation's files, read whole.
+RecordReader openInstalled(const std::filesystem::path& installFolder, std::string_view name) {
+  return RecordFile::openForReading(resolvePath(installFolder, name));
+}
+
 // The history indexed by date. It is made on the heap of the thread that
 // reads it, apart from what other threads write, so that neither slows the
 // other by writing next to what it reads.
@@ -538,8 +543,7 @@ struct TakenPlays {
 // file cannot be read; a file cut short after its first record is noted in
 // `cutShort`. No plays at all leave `taken` empty.
 TakenPlays takePlays(const std::filesystem::path& installFolder) {
-  RecordReader plays =
-      RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
   TakenPlays out;
   if (plays.atEnd()) return out;
   std::vector<Taken> taken;
@@ -655,8 +659,7 @@ class AnyWinners {
 
   void indexHistory() {
     try {
-      history_ = std::make_unique<IndexedHistory>(
-          RecordFile::openForReading(resolvePath(folder_, files::kDrawHistory)));
+      history_ = std::make_unique<IndexedHistory>(openInstalled(folder_, files::kDrawHistory));
     } catch (...) {
       historyFailure_ = std::current_exception();
     }
@@ -765,17 +768,14 @@ std::string anyWinnerNote(std::string_view date) {
 
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
-  const auto openPlays = [&installFolder] {
-    return RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
-  };
   if (which == WinnerSearch::AnyWinners) {
     return AnyWinners(installFolder).run();
   }
 
-  RecordReader history = RecordFile::openForReading(resolvePath(installFolder, files::kDrawHistory));
+  RecordReader history = openInstalled(installFolder, files::kDrawHistory);
   DrawsByDate draws(history);
   if (which == WinnerSearch::None) return {};
-  RecordReader plays = openPlays();
+  RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
   PlayItems play;
   if (plays.atEnd()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   plays.readRecord(play, kPlayRecordShape);
