@@ -89,15 +89,9 @@ bool Upload::DirectoryExists(const std::string& path) {
   try {
     const std::string trimmed = trimmedServerPath(path);
     const std::size_t slash = trimmed.rfind('/');
-    std::string folder;
-    std::string name = trimmed;
-    if (slash == 0) {
-      folder = "/";
-      name = trimmed.substr(1);
-    } else if (slash != std::string::npos) {
-      folder = trimmed.substr(0, slash);
-      name = trimmed.substr(slash + 1);
-    }
+    const bool inFolder = slash != std::string::npos;
+    const std::string folder = !inFolder ? std::string() : trimmed.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = !inFolder ? trimmed : trimmed.substr(slash + 1);
     Connect();
     for (const FolderEntry& entry : mFTP->ListFolder(folder)) {
       if (entry.name == name) return true;

@@ -63,7 +63,9 @@ TEST(UpdateCredentials, FirstItemOfEachFile) {
       EXPECT_FALSE(read.credentials.has_value());
       EXPECT_EQ(read.failure.rfind(c.failure, 0), 0u) << read.failure;
       // The message never shows what the files hold.
-      if (c.password && *c.password) EXPECT_EQ(read.failure.find("secret"), std::string::npos);
+      if (c.password && *c.password) {
+        EXPECT_EQ(read.failure.find("secret"), std::string::npos);
+      }
     }
   }
 }
