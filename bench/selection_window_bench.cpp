@@ -6,9 +6,10 @@
 // The floor of each size is the play files the load reads, read whole with one
 // read() each and their lines counted with memchr. Printed after the run: each
 // step over the floor of its size, and each step at 100,000 over the same step
-// at 1,000 (the lists fill lazily, so the aim is that "Done" and opening the
-// list cost the same at both sizes, and opening the window no more than
-// reading the files).
+// at 1,000 (the lists fill lazily, so the aim is that opening the list costs
+// the same at both sizes, "Done" little more at 100,000 although it reads the
+// previous plays again, beside its three synced file writes, and opening the
+// window no more than reading the files).
 
 #include <benchmark/benchmark.h>
 

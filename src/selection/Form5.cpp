@@ -106,16 +106,10 @@ void Form5::Form_Load() {
 
   selection::WindowLoad load = selection::loadSelectionWindow(folder());
   Combo1->removeAll();
-  previousHeld_ = false;
-  previousLines_.reset();
-  previousText_.clear();
   if (load.ok) {
     fill(Combo8, shareLines(std::move(load.nextPlays.items)), load.nextPlays.text);
-    previousHeld_ = true;
-    previousLines_ = shareLines(std::move(load.previousPlays.items));
-    previousText_ = std::move(load.previousPlays.text);
-    fill(Combo7, previousLines_, previousText_);
-    if (!previousLines_->empty()) Command60->setEnabled(true);
+    if (!load.previousPlays.empty()) Command60->setEnabled(true);
+    fill(Combo7, shareLines(std::move(load.previousPlays.items)), load.previousPlays.text);
     if (load.panel4) StatusBar1->setPanelText(4, qs(*load.panel4));
   } else {
     // The current selections could not be emptied: recording plays on top of
@@ -162,9 +156,7 @@ void Form5::Command4_Click() {
 
 void Form5::Command5_Click() {
   const std::string caption = toWindows1252(Label1->text());
-  selection::CommitResult result =
-      previousHeld_ ? selection::commitPlays(folder(), caption, selection::PreviousPlaysHeld{})
-                    : selection::commitPlays(folder(), caption);
+  selection::CommitResult result = selection::commitPlays(folder(), caption);
   if (!result.committed) {
     if (result.message) MessageBox::show(this, *result.message);
     return;
@@ -173,12 +165,8 @@ void Form5::Command5_Click() {
     button->setEnabled(false);
   Label1->setText(fromWindows1252(selection::kSingleDraw));
   Label1->setHidden(true);
-  if (!previousHeld_) {
-    previousLines_ = shareLines(std::move(result.previousPlays.items));
-    previousText_ = std::move(result.previousPlays.text);
-  }
-  fill(Combo7, previousLines_, previousText_);
-  Command60->setHidden(previousLines_->empty());
+  Command60->setHidden(result.previousPlays.empty());
+  fill(Combo7, shareLines(std::move(result.previousPlays.items)), result.previousPlays.text);
   if (result.panel3) StatusBar1->setPanelText(3, qs(*result.panel3));
   StatusBar1->setPanelText(4, qs(result.panel4));
 }

@@ -129,12 +129,6 @@ class Form5 : public QWidget {
   std::filesystem::path installFolder_;
   std::array<ColorButton*, 79> board_{};
   bool loaded_ = false;
-  // The previous plays as the load listed them, shared with Combo7: "Done"
-  // shows them again without reading the file anew. Not held when the load
-  // could not read them.
-  bool previousHeld_ = false;
-  SharedLines previousLines_;
-  std::string previousText_;
 };
 
 }  // namespace marnolt

@@ -89,16 +89,11 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
   return plays;
 }
 
-namespace {
-
-// Commits; reads the previous plays for the result only when they are not held.
-CommitResult commit(const std::filesystem::path& installFolder, std::string_view caption,
-                    bool held) {
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
   CommitResult result;
   const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
   const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
   const fs::path backupPath = resolvePath(installFolder, files::kNextPlaysBackup);
-  const fs::path previousPath = resolvePath(installFolder, files::kPreviousPlays);
   const int draws = drawCountOf(caption);
   const bool run = draws >= 2;
 
@@ -111,7 +106,7 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
   }
 
   std::vector<PlayRecord> next;
-  std::vector<PlayRecord> previous;
+  ListContents previous;
   try {
     const std::vector<PlayRecord> current = readPlayRecords(currentPath);
     if (current.empty()) {
@@ -137,7 +132,8 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
     } else {
       next = current;
     }
-    if (!held) previous = readPlayRecords(previousPath);
+    // Read anew: an update may have rolled plays over since the window loaded.
+    previous = readPreviousPlaysList(installFolder);
   } catch (const RecordError& e) {
     result.message = fileMessage(e);
     return result;
@@ -161,7 +157,7 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
   }
 
   result.committed = true;
-  if (!held) result.previousPlays = previousPlaysList(previous);
+  result.previousPlays = std::move(previous);
   if (next.empty()) {
     result.panel4 = "Lotto Plays: 0";
   } else {
@@ -173,17 +169,6 @@ CommitResult commit(const std::filesystem::path& installFolder, std::string_view
   }
   result.nextPlays = std::move(next);
   return result;
-}
-
-}  // namespace
-
-CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
-  return commit(installFolder, caption, false);
-}
-
-CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
-                         PreviousPlaysHeld) {
-  return commit(installFolder, caption, true);
 }
 
 }  // namespace marnolt::selection

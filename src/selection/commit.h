@@ -18,13 +18,12 @@ namespace marnolt::selection {
 struct CommitResult {
   // The files were replaced. Only then does the window lock itself: disable
   // "##Draw", "## Draws", "Done", "Play", "Sellect" and "Replay", set Label1
-  // to kSingleDraw and hide it, fill Combo7 from `previousPlays`, or the list
-  // it holds (show "Replay" when it is not empty, hide it otherwise) and set
-  // the panels.
+  // to kSingleDraw and hide it, fill Combo7 from `previousPlays` (show
+  // "Replay" when it is not empty, hide it otherwise) and set the panels.
   bool committed = false;
   // When not committed: why. No file was changed and no control is to change.
   std::optional<Message> message;
-  ListContents previousPlays;             // Combo7
+  ListContents previousPlays;         // Combo7, as QVL6MEG2.PLY holds them now
   std::optional<std::string> panel3;  // "Lotto Plays: 6"; not set when the new file is empty
   std::string panel4;                 // "03-15-2024  for  3  Plays." (or "Lotto Plays: 0")
   std::vector<PlayRecord> nextPlays;  // what QVL6MEG1.PLY and QVL6MEG1.Sav now hold
@@ -45,11 +44,5 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 // Refused without changes: no current selection, a run the calendar cannot
 // date, any file that cannot be read or written (the message names it).
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
-// The same for a window that holds the previous plays' list already (as the
-// window load gave it) and shows it again itself: QVL6MEG2.PLY is not read
-// again, and `previousPlays` of the result stays empty.
-struct PreviousPlaysHeld {};
-CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
-                         PreviousPlaysHeld);
 
 }  // namespace marnolt::selection

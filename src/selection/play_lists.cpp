@@ -69,23 +69,17 @@ std::size_t expectedPlays(const RecordReader& file) {
   return file.size() / kPlayRecordShape.length() + 1;
 }
 
+PreviousList readPrevious(const std::filesystem::path& installFolder) {
+  RecordReader file = RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
+  PreviousList previous(expectedPlays(file));
+  readInto(file, previous);
+  return previous;
+}
+
 }  // namespace
 
-ListContents previousPlaysList(const std::vector<PlayRecord>& previous) {
-  PreviousList list(previous.size());
-  for (const PlayRecord& play : previous) list.add(viewsOf(play));
-  return list.take();
-}
-
-ListContents nextPlaysList(const std::vector<PlayRecord>& next) {
-  NextList list;
-  for (const PlayRecord& play : next) list.add(viewsOf(play));
-  return list.take();
-}
-
-std::optional<std::string> previousPlaysSummary(const std::vector<PlayRecord>& previous) {
-  if (previous.empty()) return std::nullopt;
-  return " " + previous.front().date + ":    " + std::to_string(previous.size());
+ListContents readPreviousPlaysList(const std::filesystem::path& installFolder) {
+  return readPrevious(installFolder).take();
 }
 
 std::vector<std::string> currentSelectionLines(const std::vector<PlayRecord>& current) {
@@ -102,10 +96,7 @@ WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder) {
     RecordReader nextFile = RecordFile::openForReading(resolvePath(installFolder, files::kNextPlays));
     NextList next;
     readInto(nextFile, next);
-    RecordReader previousFile =
-        RecordFile::openForReading(resolvePath(installFolder, files::kPreviousPlays));
-    PreviousList previous(expectedPlays(previousFile));
-    readInto(previousFile, previous);
+    PreviousList previous = readPrevious(installFolder);
     writePlayRecords(resolvePath(installFolder, files::kCurrentSelections), {});
     load.nextPlays = next.take();
     load.panel4 = previous.summary();

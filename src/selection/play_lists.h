@@ -19,18 +19,11 @@ struct ListContents {
   bool empty() const { return items.empty(); }
 };
 
-// Previous plays (Combo7): the play line of every record, the first one as
-// the text. "Replay" is shown, or enabled at load, exactly when !empty().
-ListContents previousPlaysList(const std::vector<PlayRecord>& previous);
-
-// Next plays (Combo8): the play line of the first record, then a continuation
-// line for each later record of the same date (compared as text), wherever
-// it stands in the file.
-ListContents nextPlaysList(const std::vector<PlayRecord>& next);
-
-// Status panel 4 at load: " " + newest previous date + ":    " + count; nothing
-// when there are no previous plays (the panel then keeps its text).
-std::optional<std::string> previousPlaysSummary(const std::vector<PlayRecord>& previous);
+// Previous plays (Combo7) as QVL6MEG2.PLY holds them now: the play line of
+// every record, the first one as the text. "Replay" is shown, or enabled at
+// load, exactly when !empty(). Throws RecordError when the file cannot be
+// read whole.
+ListContents readPreviousPlaysList(const std::filesystem::path& installFolder);
 
 // Current selections (Combo1): the play line of every record in file order.
 std::vector<std::string> currentSelectionLines(const std::vector<PlayRecord>& current);

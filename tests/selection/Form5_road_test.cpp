@@ -132,6 +132,51 @@ TEST_F(Form5Road, DrawCountCyclesThroughTenAndBack) {
   EXPECT_TRUE(w.Command5->isEnabled());
 }
 
+// The window stays open beside the main window, whose update can move drawn
+// plays into the previous plays while it is open: "Done" lists the previous
+// plays as the file holds them then, not as the window load found them.
+TEST_F(Form5Road, DoneListsThePreviousPlaysAsTheFileHoldsThemThen) {
+  const std::string rolledOver = playText("03-15-2024", "01 02 03 04 05", "06", "60000000");
+  struct Case {
+    const char* name;
+    std::string atLoad;
+    std::string atDone;
+    std::vector<std::string> items;  // Combo7 after "Done"; its text is the first
+  };
+  const std::vector<Case> cases = {
+      {"plays rolled over in front", previousPlaysText(), rolledOver + previousPlaysText(),
+       {"  03-15-2024      01  02  03  04  05  06      60000000",
+        "  03-12-2024      05  12  23  34  45  07      21111000",
+        "  03-12-2024      08  18  38  58  59  59      11010300",
+        "  03-08-2024      30  31  40  50  60  42      00022110"}},
+      {"first plays rolled over", "", rolledOver,
+       {"  03-15-2024      01  02  03  04  05  06      60000000"}},
+      {"previous plays emptied", previousPlaysText(), "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    folder.write(kNext, nextPlaysText());
+    folder.write(kPrevious, c.atLoad);
+    Form5& w = open();
+    clickNumbers({3, 17, 28, 41, 66, 12, 12});
+    click(w.Command59);
+    click(w.Command1);
+    folder.write(kPrevious, c.atDone);
+
+    click(w.Command5);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(items(w.Combo7), c.items);
+    EXPECT_EQ(w.Combo7->text().toStdString(), c.items.empty() ? "" : c.items.front());
+    EXPECT_EQ(w.Command60->isHidden(), c.items.empty());
+    EXPECT_FALSE(w.Command60->isEnabled());
+    // The panels count the new next plays.
+    EXPECT_EQ(w.panelText(3), "Lotto Plays: 1");
+    EXPECT_EQ(w.panelText(4), "03-15-2024  for  1  Plays.");
+    EXPECT_EQ(folder.read(kPrevious), c.atDone);
+  }
+}
+
 // A run the calendar cannot date: nothing is committed, the player is told,
 // and the window stays as it was so the player can choose fewer draws.
 TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {

@@ -234,15 +234,26 @@ TEST_F(Commit, ReplacesTheSpellingThatExists) {
   EXPECT_EQ(r.panel4, "03-19-2024  for  1  Plays.");
 }
 
-TEST_F(Commit, HeldPreviousPlaysAreNotReadAgain) {
+// The previous plays are read when "Done" is pressed; one that cannot be read
+// whole refuses the commit before any file is changed.
+TEST_F(Commit, PreviousPlaysAreReadAtTheCommit) {
   folder.write(kCurrent, kPlayC);
-  // The window listed the previous plays at its load; the file has been cut
-  // short since, which a fresh read would refuse.
-  folder.write(kPrevious, "\"03-12-2024\",\"02\"\r\n");
-  const CommitResult r = commitPlays(folder.path(), "    ", PreviousPlaysHeld{});
+  folder.write(kPrevious, kOldNext + kPrevious1);
+  CommitResult r = commitPlays(folder.path(), "    ");
   ASSERT_TRUE(r.committed);
-  EXPECT_TRUE(r.previousPlays.empty());
-  EXPECT_EQ(folder.read(kNext), kPlayC);
+  EXPECT_EQ(r.previousPlays.items,
+            (std::vector<std::string>{"  03-12-2024      11  22  33  44  55  10      02111100",
+                                      "  03-12-2024      02  03  04  05  06  01      60000000"}));
+  EXPECT_EQ(r.previousPlays.text, r.previousPlays.items.front());
+
+  folder.write(kCurrent, kPlayC);
+  folder.write(kPrevious, "\"03-12-2024\",\"02\"\r\n");
+  const auto before = snapshot(folder.path());
+  r = commitPlays(folder.path(), "    ");
+  EXPECT_FALSE(r.committed);
+  ASSERT_TRUE(r.message);
+  EXPECT_NE(r.message->text.find("QVL6MEG2.PLY"), std::string::npos) << r.message->text;
+  EXPECT_EQ(snapshot(folder.path()), before);
 }
 
 }  // namespace
