@@ -600,9 +600,9 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
 // waits on a helper that is slow to start: this thread does whatever is left.
 //
 // A history that cannot be read is reported before anything about the plays.
-// When the plays file ends inside a record, the plays of the last few (up to
-// kBatch) taken with it are not scored, and its RecordError is thrown after
-// the others.
+// When the plays file ends inside a record, every play read whole before it is
+// scored first, so that a history look-up one of them fails on is reported
+// before the cut plays file, as reading play by play would meet them.
 class AnyWinners {
  public:
   explicit AnyWinners(const std::filesystem::path& installFolder) : folder_(installFolder) {}
@@ -674,8 +674,7 @@ class AnyWinners {
       playsFailure_ = std::current_exception();
       return;
     }
-    std::size_t count = plays_.taken.size();
-    if (plays_.cutShort) count -= count % kBatch;
+    const std::size_t count = plays_.taken.size();
     for (std::size_t k = 0; k < kParts; ++k) from_[k] = count * k / kParts / kBatch * kBatch;
     from_[kParts] = count;
     for (std::size_t k = 1, i = 0, others = 0; k < kParts; ++k) {

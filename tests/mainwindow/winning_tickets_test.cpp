@@ -206,6 +206,16 @@ TEST_F(WinningTicketsTest, UnreadableFilesThrowAndNameTheFile) {
        WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
       {"plays cut short", goodHistory, goodPlays + "\"01-15-2020\",\"05\"\r\n", true, true,
        WinnerSearch::LottoWinners, "QVL6MEG2.PLY"},
+      // Both cut short: read play by play, the first failure met names the file.
+      {"both cut short, an early play needs the history past its cut",
+       testing::recordsText({kHistory[0]}) + "\"01\",\"11\",\"2020\",\"05\"\r\n",
+       testing::recordsText({play("01-08-2020", "05", "12", "23", "34", "45", "07")}) +
+           "\"01-15-2020\",\"05\"\r\n",
+       true, true, WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
+      {"both cut short, the plays end before the history's cut is needed",
+       testing::recordsText({kHistory[0]}) + "\"01\",\"11\",\"2020\",\"05\"\r\n",
+       testing::recordsText({kWins3}) + "\"01-08-2020\",\"05\"\r\n", true, true,
+       WinnerSearch::AnyWinners, "QVL6MEG2.PLY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
