@@ -10,14 +10,28 @@ Run it with /usr/bin/python3 (it needs the system's pyftpdlib):
     /usr/bin/python3 tools/ftp_server.py --root DIR --user NAME [--port 0]
         [--host 127.0.0.1] [--log FILE] [--password-file FILE]
 
-Two options exist for tests only and change what the server does:
+Some options exist for tests only and change what the server does:
     --test-cut-after N     every file download stops after N bytes with
                            "426 ...; transfer aborted."
     --test-extra-name NAME every folder listing (MLSD) also shows a file NAME
+    --test-trickle-list B  folder listings are sent at B bytes a second
+    --test-trickle-data B  file data are sent at B bytes a second
+    --test-silent          connections are accepted but never greeted
+    --test-mute-after N    after the greeting, N commands are answered and
+                           then nothing more
+    --test-die-after N     the server ends (all its connections drop) once it
+                           has sent N bytes of file data
+    --test-extra-files N   every folder listing also shows N small files
+                           EXTRA0001.TXT, EXTRA0002.TXT, ...
+    --test-big-file NAME:SIZE
+                           every folder listing also shows a file NAME of
+                           SIZE bytes, sent as zero bytes made on the fly
+    --test-no-sizes        folder listings (MLSD) give no file sizes
 """
 
 import argparse
 import errno
+import io
 import logging
 import os
 import sys
@@ -26,7 +40,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler, _FileReadWriteError
+from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
 
@@ -58,9 +72,54 @@ class _CutFile:
         self._file.close()
 
 
-def make_filesystem(cut_after, extra_name):
+class _ZeroFile(io.RawIOBase):
+    """A read-only file of `size` zero bytes that is never stored."""
+
+    def __init__(self, name, size):
+        super().__init__()
+        self.name = name
+        self._size = size
+        self._at = 0
+
+    def readable(self):
+        return True
+
+    def read(self, size=-1):
+        left = self._size - self._at
+        if size < 0 or size > left:
+            size = left
+        size = min(size, 65536)
+        self._at += size
+        return bytes(size)
+
+    def seek(self, offset, whence=0):
+        self._at = offset if whence == 0 else self._at + offset
+        return self._at
+
+
+def make_filesystem(cut_after, extra_name, extra_files, big_file, no_sizes):
+    made = {}  # name shown in listings -> (size, opener)
+    if extra_name is not None:
+        made[extra_name] = (1, None)
+    for i in range(1, extra_files + 1):
+        made["EXTRA%04d.TXT" % i] = (7, lambda name: io.BytesIO(b"extra\r\n"))
+    if big_file is not None:
+        big_name, big_size = big_file
+        made[big_name] = (big_size, lambda name: _ZeroFile(name, big_size))
+
+    def made_entry(path):
+        if not made:
+            return None
+        entry = made.get(os.path.basename(path))
+        if entry is None and extra_name is not None and path.endswith(os.sep + extra_name):
+            entry = made[extra_name]
+        return entry
+
     class TestFS(AbstractedFS):
         def open(self, filename, mode):
+            entry = made_entry(filename)
+            if entry is not None and entry[1] is not None and "r" in mode:
+                return entry[1](filename)
             file = super().open(filename, mode)
             if cut_after is not None and "r" in mode:
                 return _CutFile(file, cut_after)
@@ -68,16 +127,69 @@ def make_filesystem(cut_after, extra_name):
 
         def listdir(self, path):
             names = super().listdir(path)
-            if extra_name is not None:
-                names.append(extra_name)
+            names.extend(made)
             return names
 
         def stat(self, path):
-            if extra_name is not None and path.endswith(os.sep + extra_name):
-                return os.stat_result((0o100644, 0, 0, 1, 0, 0, 1, 0, 0, 0))
+            entry = made_entry(path)
+            if entry is not None:
+                return os.stat_result((0o100644, 0, 0, 1, 0, 0, entry[0], 0, 0, 0))
             return super().stat(path)
 
+        lstat = stat
+
+        def isfile(self, path):
+            return made_entry(path) is not None or super().isfile(path)
+
+        def getsize(self, path):
+            entry = made_entry(path)
+            return entry[0] if entry is not None else super().getsize(path)
+
+        def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+            if no_sizes:
+                facts = [f for f in facts if f != "size"]
+            return super().format_mlsx(basedir, listing, perms, facts, ignore_err)
+
     return TestFS
+
+
+def make_data_handler(trickle_list, trickle_data, die_after):
+    """A data connection that can send slowly or end the server."""
+    sent_total = [0]
+
+    class TestDTP(DTPHandler):
+        _waiting = None
+
+        def use_sendfile(self):
+            return False
+
+        def send(self, data):
+            # A file transfer has a file object; a listing has none.
+            is_file = self.file_obj is not None
+            rate = trickle_data if is_file else trickle_list
+            if rate:
+                data = data[:max(1, rate // 10)]
+            sent = super().send(data)
+            if is_file and die_after is not None:
+                sent_total[0] += sent
+                if sent_total[0] >= die_after:
+                    os._exit(1)
+            if rate and sent and not self._closed:
+                self.del_channel()
+                self._waiting = self.ioloop.call_later(0.1, self._resume,
+                                                       _errback=self.handle_error)
+            return sent
+
+        def _resume(self):
+            self._waiting = None
+            self.add_channel(events=self.ioloop.WRITE)
+
+        def close(self):
+            if self._waiting is not None and not self._waiting.cancelled:
+                self._waiting.cancel()
+            super().close()
+
+    return TestDTP
 
 
 def watch_for_exit(parent):
@@ -100,6 +212,10 @@ def watch_for_exit(parent):
     threading.Thread(target=parent_gone, daemon=True).start()
 
 
+def made_files(args):
+    return args.test_extra_files or args.test_big_file is not None
+
+
 def main():
     parser = argparse.ArgumentParser(description="Loopback FTP server for Marnolt's tests")
     parser.add_argument("--root", required=True, help="folder served as /")
@@ -111,6 +227,14 @@ def main():
     parser.add_argument("--log", help="log file (default: standard error)")
     parser.add_argument("--test-cut-after", type=int, default=None, help=argparse.SUPPRESS)
     parser.add_argument("--test-extra-name", default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-trickle-list", type=int, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-trickle-data", type=int, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-silent", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--test-mute-after", type=int, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-die-after", type=int, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-extra-files", type=int, default=0, help=argparse.SUPPRESS)
+    parser.add_argument("--test-big-file", default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-no-sizes", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
 
     if args.password_file:
@@ -126,14 +250,39 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, password, os.path.abspath(args.root), perm="elradfmwMT")
 
+    big_file = None
+    if args.test_big_file is not None:
+        name, _, size = args.test_big_file.rpartition(":")
+        big_file = (name, int(size))
+
     class Handler(FTPHandler):
-        pass
+        _answered = 0
+
+        def handle(self):
+            if args.test_silent:
+                self.on_connect()
+                return
+            super().handle()
+
+        def pre_process_command(self, line, cmd, arg):
+            if args.test_mute_after is not None:
+                if self._answered >= args.test_mute_after:
+                    return
+                self._answered += 1
+            super().pre_process_command(line, cmd, arg)
 
     Handler.authorizer = authorizer
-    Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name)
+    Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name,
+                                            args.test_extra_files, big_file,
+                                            args.test_no_sizes)
+    if (args.test_trickle_list or args.test_trickle_data
+            or args.test_die_after is not None):
+        Handler.dtp_handler = make_data_handler(args.test_trickle_list,
+                                                args.test_trickle_data,
+                                                args.test_die_after)
     Handler.permit_foreign_addresses = False
     Handler.auth_failed_timeout = 0.2
-    if args.test_cut_after is not None:
+    if args.test_cut_after is not None or made_files(args):
         Handler.use_sendfile = False
 
     server = FTPServer((args.host, args.port), Handler)

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QAction>
+#include <QTimer>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "update/curl_ftp_component.h"
 #include "update/download.h"
 #include "update/update_commands.h"
 
@@ -22,10 +25,13 @@ namespace marnolt {
 namespace {
 
 // Holds back the player's input to every window while the transfer runs, so
-// that nothing else can start; painting goes on.
+// that nothing else can start; painting goes on. Closing the main window is
+// the one request heard: it is passed on and the window stays until the
+// transfer has stopped.
 class InputHold : public QObject {
  public:
-  InputHold() {
+  InputHold(QWidget* mainWindow, std::function<void()> onClose)
+      : mainWindow_(mainWindow), onClose_(std::move(onClose)) {
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
@@ -53,27 +59,46 @@ class InputHold : public QObject {
       case QEvent::TouchEnd:
         return true;
       case QEvent::Close:
+        if (watched == mainWindow_ && !closeRequested_) {
+          closeRequested_ = true;
+          onClose_();
+        }
         event->ignore();
         return true;
       default:
         return QObject::eventFilter(watched, event);
     }
   }
+
+ public:
+  bool closeRequested() const { return closeRequested_; }
+
+ private:
+  QWidget* mainWindow_;
+  std::function<void()> onClose_;
+  bool closeRequested_ = false;
+};
+
+struct TransferOutcome {
+  std::optional<Message> failure;  // nothing when every file arrived
+  bool closeRequested = false;     // the main window was closed meanwhile
 };
 
 // Runs Start on a worker thread while this thread keeps the windows painted.
-// The failure's message, or nothing when every file arrived.
-std::optional<Message> startTransfer(update::Download& download) {
-  std::optional<Message> failure;
+// Closing `mainWindow` meanwhile stops the transfer.
+TransferOutcome startTransfer(update::Download& download, update::CurlFtpComponent& component,
+                              QWidget* mainWindow) {
+  TransferOutcome outcome;
   QEventLoop loop;
-  InputHold hold;
-  std::thread worker([&download, &failure, &loop] {
-    failure = update::startDownload(download);
+  InputHold hold(mainWindow, [&component] { component.requestStop(); });
+  std::thread worker([&download, &outcome, &loop] {
+    outcome.failure = update::startDownload(download);
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
   worker.join();
-  return failure;
+  outcome.closeRequested = hold.closeRequested();
+  return outcome;
 }
 
 }  // namespace
@@ -90,7 +115,9 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
     setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
-  auto download = std::make_unique<update::Download>();
+  auto ftp = std::make_unique<update::CurlFtpComponent>();
+  update::CurlFtpComponent& component = *ftp;
+  auto download = std::make_unique<update::Download>(std::move(ftp));
   download->setServer(update::serverAddress());
   download->setLogin(read.credentials->login);
   download->setPassword(read.credentials->password);
@@ -98,8 +125,20 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setSourceFolder(std::string(update::kServerFolder));
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
-  if (const std::optional<Message> failure = startTransfer(*download)) {
-    MessageBox::show(this, *failure);
+  const TransferOutcome outcome = startTransfer(*download, component, this);
+  if (outcome.closeRequested) {
+    if (outcome.failure) {
+      // Stopped, nothing replaced: the program ends as File > Exit ends it.
+      download.reset();
+      mnuExit_Click();
+      return nullptr;
+    }
+    // Every file had arrived before the stop was heard: the command ends its
+    // work on them, then the program ends.
+    QTimer::singleShot(0, this, &Form1::mnuExit_Click);
+  }
+  if (outcome.failure) {
+    MessageBox::show(this, *outcome.failure);
     setUpdateOffer(UpdateOffer{});
     return nullptr;
   }

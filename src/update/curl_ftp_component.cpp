@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -71,6 +72,38 @@ std::string systemError(int err) {
   return text;
 }
 
+bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
+
+// What failing to write into `folder` with `err` tells the player.
+std::string writeProblem(const fs::path& file, int err) {
+  if (diskFull(err)) return "the disk is full: could not write into " + file.parent_path().string();
+  return "could not write " + file.string() + ": " + systemError(err);
+}
+
+// "256 MB", or a byte count where that is not a whole number of MB.
+std::string sizeText(std::int64_t bytes) {
+  constexpr std::int64_t kMB = std::int64_t{1} << 20;
+  if (bytes >= kMB && bytes % kMB == 0) return std::to_string(bytes / kMB) + " MB";
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+// "10 minutes", "3 seconds" or "1500 milliseconds".
+std::string durationText(std::chrono::milliseconds span) {
+  const auto count = span.count();
+  const auto unit = [](long long n, const char* one) {
+    return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+  };
+  if (count > 0 && count % 60000 == 0) return unit(count / 60000, "minute");
+  if (count % 1000 == 0) return unit(count / 1000, "second");
+  return unit(count, "millisecond");
+}
+
+std::mutex defaultLimitsMutex;
+CurlFtpComponent::Limits& defaultLimitsStore() {
+  static CurlFtpComponent::Limits limits;
+  return limits;
+}
+
 // Removes the files it holds unless released.
 class TemporaryFiles {
  public:
@@ -95,17 +128,40 @@ struct CurlFtpComponent::Impl {
   bool passive = true;
   bool windowVisible = false;
   std::string activeAddress = "-";
-  Limits limits;
+  Limits limits = defaultLimits();
+  // Set once a connection has been logged in: later silence is the server's.
+  bool loggedIn = false;
+  std::atomic<bool> stopRequested{false};
 
+  // Why a callback ended the current request.
+  enum class Ended { No, Stopped, BelowRate, OverTime, FileTooLarge, ListingTooLong };
+  Ended ended = Ended::No;
   // What the server answered during the current request.
   std::string lastReply;
-  // A local failure met inside a callback.
+  // A local failure met inside a callback: the whole description.
   std::optional<std::string> localError;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
+  using Clock = std::chrono::steady_clock;
+  // When the current operation must have ended.
+  Clock::time_point deadline = Clock::time_point::max();
+  // OpenConnection started the clock for the download that follows it.
+  bool clockFromOpen = false;
+  // The rate check of the current request: armed by its first byte, then
+  // measured over windows of limits.rateWindow.
+  bool rateArmed = false;
+  Clock::time_point rateFrom;
+  std::int64_t rateFromBytes = 0;
+
   // The transfer in progress, for TransferInfo events.
+  bool reportProgress = false;
   TransferInfoEvent progress;
   std::int64_t overallBefore = 0;
+
+  void startClock() {
+    deadline = Clock::now() + limits.overallLimit;
+    clockFromOpen = false;
+  }
 
   // Keeps the server's last reply line. Only what the server sends is
   // looked at; the commands sent (the password among them) are not.
@@ -127,12 +183,44 @@ struct CurlFtpComponent::Impl {
     return 0;
   }
 
+  // Called by libcurl many times a second, waiting or not: the place where
+  // a stop request, the overall limit and the minimum rate end a request.
+  bool keepGoing(std::int64_t done) {
+    if (stopRequested.load()) {
+      ended = Ended::Stopped;
+      return false;
+    }
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) {
+      ended = Ended::OverTime;
+      return false;
+    }
+    if (done <= 0) return true;  // silence before the data is the stall limit's
+    if (!rateArmed) {
+      rateArmed = true;
+      rateFrom = now;
+      rateFromBytes = 0;
+      return true;
+    }
+    const auto elapsed = now - rateFrom;
+    if (elapsed < limits.rateWindow) return true;
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    if (static_cast<double>(done - rateFromBytes) < static_cast<double>(limits.minimumRate) * seconds) {
+      ended = Ended::BelowRate;
+      return false;
+    }
+    rateFrom = now;
+    rateFromBytes = done;
+    return true;
+  }
+
   static int onProgress(void* self, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal,
                         curl_off_t up) {
     auto* impl = static_cast<Impl*>(self);
     const std::int64_t done = down > 0 ? down : up;
     const std::int64_t total = downTotal > 0 ? downTotal : upTotal;
-    if (done == impl->progress.fileBytesTransfered) return 0;
+    if (!impl->keepGoing(done)) return 1;
+    if (!impl->reportProgress || done == impl->progress.fileBytesTransfered) return 0;
     impl->progress.fileBytesTransfered = done;
     if (total > 0) impl->progress.fileBytesSize = total;
     impl->progress.overallBytesTransfered = impl->overallBefore + done;
@@ -156,6 +244,9 @@ struct CurlFtpComponent::Impl {
     curl_easy_reset(curl);
     lastReply.clear();
     localError.reset();
+    ended = Ended::No;
+    rateArmed = false;
+    reportProgress = false;
     errorBuffer[0] = '\0';
     curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -177,58 +268,136 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    // The progress callback keeps the overall limit; this is a backstop.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::clamp<long long>(left.count() + 1000, 1, 1L << 30)));
   }
 
-  // Runs the prepared request; a failure becomes an FtpError that names
-  // `what` and the server's answer.
-  void perform(const std::string& what) {
+  // What a request is about, for its failure's description.
+  struct Request {
+    std::string refused;  // what could not be done, followed by the server's refusal
+    std::string folder;   // the server folder it works in
+    std::string during;   // " while receiving X" and the like; empty for commands alone
+    std::string file;     // the file moved, if any
+  };
+
+  std::string serverName() const { return "the server " + host; }
+
+  // Runs the prepared request; a failure becomes an FtpError in plain words:
+  // the server's own reply where it refused something, never libcurl's text.
+  void perform(const Request& request) {
     const CURLcode rc = curl_easy_perform(curl);
-    if (rc == CURLE_OK) return;
+    if (rc == CURLE_OK) {
+      if (ended == Ended::Stopped) fail(ftp_errors::kStopped, "the transfer was stopped");
+      return;
+    }
+    switch (ended) {
+      case Ended::Stopped:
+        fail(ftp_errors::kStopped, "the transfer was stopped");
+      case Ended::BelowRate:
+        fail(ftp_errors::kTooSlow, serverName() + " was too slow: less than " +
+                                       std::to_string(limits.minimumRate) +
+                                       " bytes a second came through");
+      case Ended::OverTime:
+        break;
+      case Ended::FileTooLarge:
+        fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
+      case Ended::ListingTooLong:
+        fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
+      case Ended::No:
+        break;
+    }
+    if (ended == Ended::OverTime || (rc == CURLE_OPERATION_TIMEDOUT && Clock::now() >= deadline)) {
+      fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
+                                     durationText(limits.overallLimit));
+    }
+    if (localError) fail(ftp_errors::kLocal, *localError);
+
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    const bool reached = loggedIn || !lastReply.empty() || connectTime > 0;
     const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
-    const std::string reply = serverRefused ? lastReply : "";
+    const std::string lost = "the connection to " + serverName() + " was lost" + request.during;
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
-        fail(ftp_errors::kConnect, "could not connect to " + host + ": unknown host");
+        fail(ftp_errors::kConnect, "could not reach " + serverName() + ": there is no such host");
       case CURLE_COULDNT_CONNECT: {
         long err = 0;
         curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &err);
-        fail(ftp_errors::kConnect, "could not connect to " + host + ": " +
-                                       (err ? systemError(static_cast<int>(err)) : "failed"));
+        fail(ftp_errors::kConnect, "could not reach " + serverName() +
+                                       (err ? ": " + systemError(static_cast<int>(err)) : ""));
       }
       case CURLE_OPERATION_TIMEDOUT:
       case CURLE_FTP_ACCEPT_TIMEOUT:
-      {
-        curl_off_t connected = 0;
-        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
-        if (connected == 0 && lastReply.empty()) {
-          fail(ftp_errors::kTimeout, "could not connect to " + host + ": timed out");
-        }
-      }
-        fail(ftp_errors::kTimeout, what + ": timed out");
+        if (!reached) fail(ftp_errors::kTimeout, "could not reach " + serverName() + ": no answer");
+        fail(ftp_errors::kNoAnswer, serverName() + " did not answer");
       case CURLE_LOGIN_DENIED:
-        fail(ftp_errors::kLogin, "could not log in to " + host + ": " +
-                                     (reply.empty() ? "login refused" : reply));
-      case CURLE_WRITE_ERROR:
-      case CURLE_READ_ERROR:
-      case CURLE_ABORTED_BY_CALLBACK:
-        if (localError) fail(ftp_errors::kLocal, what + ": " + *localError);
+        fail(ftp_errors::kLogin, serverName() + " refused the login" +
+                                     (serverRefused ? ": " + lastReply : ""));
+      case CURLE_REMOTE_ACCESS_DENIED:
+        // The server would not change into the folder.
+        if (serverRefused && lastReply.rfind("550", 0) == 0) {
+          fail(ftp_errors::kServer, "the folder " + request.folder + " is missing on " +
+                                        serverName() + ": " + lastReply);
+        }
         break;
+      case CURLE_FILESIZE_EXCEEDED:
+        fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
+      case CURLE_PARTIAL_FILE:
+      case CURLE_RECV_ERROR:
+      case CURLE_SEND_ERROR:
+      case CURLE_GOT_NOTHING:
+        fail(ftp_errors::kTransfer, lost);
       default:
         break;
     }
-    if (!reply.empty()) {
-      const bool cut = rc == CURLE_PARTIAL_FILE || rc == CURLE_RECV_ERROR ||
-                       rc == CURLE_SEND_ERROR || rc == CURLE_GOT_NOTHING ||
-                       rc == CURLE_FTP_COULDNT_RETR_FILE;
-      fail(cut ? ftp_errors::kTransfer : ftp_errors::kServer, what + ": " + reply);
+    // A 4xx reply after the data began (426 and the like) is a broken
+    // transfer; any other refusal is the server's answer, quoted.
+    const bool cut = lastReply.rfind("426", 0) == 0 || lastReply.rfind("421", 0) == 0;
+    if (serverRefused && !cut) {
+      fail(ftp_errors::kServer, request.refused + ": " + lastReply);
     }
-    const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-    fail(ftp_errors::kTransfer, what + ": " + detail);
+    if (!reached) fail(ftp_errors::kConnect, "could not reach " + serverName());
+    fail(ftp_errors::kTransfer, lost);
   }
 
+  std::string tooManyFiles(const std::string& folder) const {
+    return "the folder " + folder + " on " + serverName() + " holds more than " +
+           std::to_string(limits.maxFiles) + " files";
+  }
+  std::string fileTooLarge(const std::string& name) const {
+    return "the file " + name + " on " + serverName() + " is larger than " +
+           sizeText(limits.maxFileSize);
+  }
+
+  // A listing read into memory, cut off where it is longer than a folder
+  // of limits.maxFiles files can need.
+  struct Listing {
+    Impl* impl;
+    std::string body;
+    std::size_t cap;
+  };
+
   static size_t collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* listing = static_cast<Listing*>(out);
+    if (listing->body.size() + size * count > listing->cap) {
+      listing->impl->ended = Ended::ListingTooLong;
+      return 0;
+    }
+    listing->body.append(data, size * count);
     return size * count;
+  }
+
+  void listInto(Listing& listing, const std::string& dirUrl, const char* command) {
+    listing.body.clear();
+    prepare(dirUrl);
+    if (command) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
   }
 
   // The entries of a server folder, with sizes where the server tells them.
@@ -236,42 +405,47 @@ struct CurlFtpComponent::Impl {
     requireConnection();
     requireNoControl(folder, "server folder");
     const std::string dirUrl = url(folder.empty() || folder.back() == '/' ? folder : folder + "/");
-    const std::string what = "could not list the server folder " + folder;
+    const Request request{"could not list the folder " + folder + " on " + serverName(), folder,
+                          " while listing the folder " + folder, ""};
     owner->raiseStatus({kListing, "Listing " + folder});
-    std::string body;
-    prepare(dirUrl);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    // Room for a long line per file; a listing longer than that holds more
+    // files than are fetched anyway.
+    Listing listing{this, {}, limits.maxFiles * 1024 + 64 * 1024};
+    listInto(listing, dirUrl, "MLSD");
     try {
-      perform(what);
-      return parseMlsd(body);
+      perform(request);
+      return parseMlsd(listing.body);
     } catch (const FtpError& e) {
       // Servers without MLSD answer 500 or 502; fall back to LIST.
-      if (lastReply.rfind("500", 0) != 0 && lastReply.rfind("502", 0) != 0) throw;
+      if (e.number() != ftp_errors::kServer ||
+          (lastReply.rfind("500", 0) != 0 && lastReply.rfind("502", 0) != 0)) {
+        throw;
+      }
     }
-    body.clear();
-    prepare(dirUrl);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    perform(what);
-    return parseUnixList(body);
+    listInto(listing, dirUrl, nullptr);
+    perform(request);
+    return parseUnixList(listing.body);
   }
 
   struct FileSink {
     Impl* impl;
     int fd;
+    const fs::path* path;
     std::int64_t written = 0;
   };
 
   static size_t writeToFile(char* data, size_t size, size_t count, void* sinkPtr) {
     auto* sink = static_cast<FileSink*>(sinkPtr);
     size_t left = size * count;
+    if (sink->written + static_cast<std::int64_t>(left) > sink->impl->limits.maxFileSize) {
+      sink->impl->ended = Ended::FileTooLarge;
+      return 0;
+    }
     while (left > 0) {
       const ssize_t n = ::write(sink->fd, data, left);
       if (n < 0) {
         if (errno == EINTR) continue;
-        sink->impl->localError = systemError(errno);
+        sink->impl->localError = writeProblem(*sink->path, errno);
         return 0;
       }
       data += n;
@@ -289,38 +463,35 @@ struct CurlFtpComponent::Impl {
     progress.fileBytesSize = size > 0 ? size : 0;
     owner->raiseStatus({code, verb + name});
     prepare(fileUrl);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    reportProgress = true;
   }
 
   // Fetches one server file into `temp`.
   void fetch(const std::string& remoteFolder, const ListedEntry& item, const fs::path& temp) {
-    const std::string remote = serverPath(remoteFolder, item.entry.name);
-    const std::string what = "could not fetch " + remote + " from " + host;
+    const std::string& name = item.entry.name;
+    const std::string remote = serverPath(remoteFolder, name);
+    const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
+                          " while receiving " + name, name};
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      fail(ftp_errors::kLocal, "could not write " + temp.string() + ": " + systemError(errno));
-    }
-    FileSink sink{this, fd};
-    beginFile(url(remote), item.entry.name, item.size, kReceiving, "Receiving ");
+    if (fd < 0) fail(ftp_errors::kLocal, writeProblem(temp, errno));
+    FileSink sink{this, fd, &temp};
+    beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxFileSize));
     try {
-      perform(what);
+      perform(request);
     } catch (...) {
       ::close(fd);
       throw;
     }
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) {
-      fail(ftp_errors::kLocal,
-           "could not write " + temp.string() + ": " + systemError(synced ? errno : syncErr));
-    }
+    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(temp, synced ? errno : syncErr));
     if (item.size >= 0 && sink.written != item.size) {
-      fail(ftp_errors::kTransfer, what + ": received " + std::to_string(sink.written) + " of " +
-                                      std::to_string(item.size) + " bytes");
+      fail(ftp_errors::kTransfer, "the connection to " + serverName() + " was lost" + request.during +
+                                      " (" + std::to_string(sink.written) + " of " +
+                                      std::to_string(item.size) + " bytes arrived)");
     }
     overallBefore += sink.written;
   }
@@ -329,7 +500,8 @@ struct CurlFtpComponent::Impl {
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
     const std::string tempName = temporaryName(name);
     const std::string tempRemote = serverPath(remoteFolder, tempName);
-    const std::string what = "could not send " + local.string() + " to " + host;
+    const Request request{"could not send " + local.string() + " to " + serverName(), remoteFolder,
+                          " while sending " + name, name};
     FILE* in = std::fopen(local.c_str(), "rb");
     if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
     std::error_code ec;
@@ -346,7 +518,7 @@ struct CurlFtpComponent::Impl {
     if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
     try {
-      perform(what);
+      perform(request);
     } catch (...) {
       std::fclose(in);
       curl_slist_free_all(post);
@@ -382,6 +554,16 @@ struct CurlFtpComponent::Impl {
   }
 };
 
+CurlFtpComponent::Limits CurlFtpComponent::defaultLimits() {
+  const std::lock_guard lock(defaultLimitsMutex);
+  return defaultLimitsStore();
+}
+
+void CurlFtpComponent::setDefaultLimits(const Limits& limits) {
+  const std::lock_guard lock(defaultLimitsMutex);
+  defaultLimitsStore() = limits;
+}
+
 CurlFtpComponent::CurlFtpComponent() : impl_(std::make_unique<Impl>()) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -395,6 +577,7 @@ void CurlFtpComponent::setActiveAddress(std::string address) {
   impl_->activeAddress = std::move(address);
 }
 bool CurlFtpComponent::transferWindowVisible() const { return impl_->windowVisible; }
+void CurlFtpComponent::requestStop() { impl_->stopRequested = true; }
 
 void CurlFtpComponent::SettingA(std::int32_t) {}
 void CurlFtpComponent::SettingB(std::int32_t) {}
@@ -418,21 +601,28 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
   }
   impl_->curl = curl_easy_init();
   if (!impl_->curl) fail(ftp_errors::kConnect, "could not connect to " + host + ": out of memory");
+  impl_->loggedIn = false;
+  impl_->startClock();
   try {
     // Connecting and logging in without a transfer.
     impl_->prepare(impl_->url(""));
     curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
-    impl_->perform("could not connect to " + host);
+    impl_->perform({impl_->serverName() + " refused the connection", "", "", ""});
   } catch (...) {
     impl_->close();
     throw;
   }
+  impl_->loggedIn = true;
+  // The download that follows counts its time from here.
+  impl_->clockFromOpen = true;
   raiseStatus({kConnected, "Connected to " + host});
 }
 
 void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::string& localPattern,
                                 const std::string&) {
   impl_->requireConnection();
+  if (!impl_->clockFromOpen) impl_->startClock();
+  impl_->clockFromOpen = false;
   const FilePattern remote = splitPattern(remotePattern, "/");
   const FilePattern local = splitPattern(localPattern, "/\\");
   const fs::path folder = local.folder.empty() ? fs::path(".") : fs::path(local.folder);
@@ -464,6 +654,14 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     fail(ftp_errors::kNoFiles,
          "no files to fetch in " + remote.folder + " on " + impl_->host);
   }
+  if (wanted.size() > impl_->limits.maxFiles) {
+    fail(ftp_errors::kTooMuch, impl_->tooManyFiles(remote.folder));
+  }
+  for (const ListedEntry& item : wanted) {
+    if (item.size > impl_->limits.maxFileSize) {
+      fail(ftp_errors::kTooMuch, impl_->fileTooLarge(item.entry.name));
+    }
+  }
 
   impl_->progress = {};
   impl_->progress.sourceDirectory = remote.folder;
@@ -481,6 +679,9 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     impl_->fetch(remote.folder, item, temp);
     arrived.emplace_back(temp, item.entry.name);
   }
+  // A stop asked for while the last file arrived still leaves the folder
+  // as it was.
+  if (impl_->stopRequested.load()) fail(ftp_errors::kStopped, "the transfer was stopped");
 
   // All arrived whole: each replaces its target, the existing spelling of
   // the name kept.
@@ -504,6 +705,7 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
 void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,
                                 const std::string&) {
   impl_->requireConnection();
+  impl_->startClock();
   const FilePattern local = splitPattern(localPattern, "/\\");
   const FilePattern remote = splitPattern(remotePattern, "/");
   requireNoControl(remote.folder, "server folder");
@@ -539,6 +741,7 @@ void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::stri
 }
 
 std::vector<FolderEntry> CurlFtpComponent::ListFolder(const std::string& folder) {
+  impl_->startClock();
   std::vector<FolderEntry> entries;
   for (ListedEntry& item : impl_->list(folder)) entries.push_back(std::move(item.entry));
   return entries;
@@ -549,11 +752,12 @@ void CurlFtpComponent::MakeFolder(const std::string& folder) {
   requireNoControl(folder, "server folder");
   const std::string command = "MKD " + folder;
   curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+  impl_->startClock();
   impl_->prepare(impl_->url(""));
   curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote);
   try {
-    impl_->perform("could not make the server folder " + folder + " on " + impl_->host);
+    impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
   } catch (...) {
     curl_slist_free_all(quote);
     throw;

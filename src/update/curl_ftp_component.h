@@ -7,8 +7,17 @@
 // the local folder as it was. Listed names that are not plain file names are
 // refused before anything is written; folders are skipped. PutFiles stores
 // each file under a temporary server name and renames it when it is whole.
+//
+// Every wait is bounded (Limits): a server that does not answer, one that
+// sends too slowly once data flow, and an update that takes too long overall
+// each end the transfer; so do a listing of too many files and a file larger
+// than the cap, before that file is written. requestStop() ends a transfer
+// from another thread. Failures are described in plain words: the server's
+// reply where it refused something, never the library's own texts.
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,9 +31,25 @@ class CurlFtpComponent : public FtpComponent {
     // How long connecting (and, in active mode, the server's data connection)
     // may take.
     std::chrono::milliseconds connectTimeout{15000};
-    // A transfer or an answer with no byte for this long fails.
+    // An answer, or a transfer's data, with no byte for this long: the
+    // server did not answer.
     std::chrono::seconds stallLimit{30};
+    // Once a transfer's data flow, fewer than minimumRate bytes a second,
+    // averaged over rateWindow, end it as too slow.
+    std::int64_t minimumRate = 1024;
+    std::chrono::milliseconds rateWindow{std::chrono::seconds(60)};
+    // The whole of one download (connecting, listing and every file), or of
+    // one other operation, may take this long.
+    std::chrono::milliseconds overallLimit{std::chrono::minutes(10)};
+    // At most this many files are fetched from one folder, none larger than
+    // maxFileSize bytes.
+    std::size_t maxFiles = 300;
+    std::int64_t maxFileSize = std::int64_t{256} << 20;
   };
+
+  // The limits a new component starts with (Limits' own values until set).
+  static Limits defaultLimits();
+  static void setDefaultLimits(const Limits& limits);
 
   CurlFtpComponent();
   ~CurlFtpComponent() override;
@@ -37,6 +62,9 @@ class CurlFtpComponent : public FtpComponent {
   void setActiveAddress(std::string address);
   // The last value of TransferWindowVisible; a window side may show progress.
   bool transferWindowVisible() const;
+  // Ends the running operation (from any thread) with ftp_errors::kStopped;
+  // nothing of it is left in the local folder. Later operations stop at once.
+  void requestStop();
 
   void SettingA(std::int32_t value) override;
   void SettingB(std::int32_t value) override;

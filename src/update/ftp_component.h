@@ -45,6 +45,10 @@ inline constexpr std::uint32_t kLocal = kErrorBase + 30006;      // a local file
 inline constexpr std::uint32_t kNotConnected = kErrorBase + 30007;
 inline constexpr std::uint32_t kNoFiles = kErrorBase + 30008;    // nothing matched the pattern
 inline constexpr std::uint32_t kBadArgument = kErrorBase + 30009;
+inline constexpr std::uint32_t kNoAnswer = kErrorBase + 30010;   // connected, but no answer came
+inline constexpr std::uint32_t kTooSlow = kErrorBase + 30011;    // below the minimum rate or over time
+inline constexpr std::uint32_t kTooMuch = kErrorBase + 30012;    // too many files or a file too large
+inline constexpr std::uint32_t kStopped = kErrorBase + 30013;    // stopped on request
 }  // namespace ftp_errors
 
 // One entry of a server folder, its name without the folder.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <filesystem>
 #include <map>
@@ -78,9 +79,10 @@ class FtpTransferTest : public ::testing::Test {
   }
 
   // Runs a download that must fail; the local folder must stay as it was.
-  FtpError failingDownload(const std::string& password = "s3cret word") {
+  FtpError failingDownload(const std::string& password = "s3cret word",
+                           std::unique_ptr<CurlFtpComponent> component = quickComponent()) {
     const auto before = snapshot(local_);
-    Download d(quickComponent());
+    Download d(std::move(component));
     configure(d, password);
     try {
       d.Start();
@@ -137,8 +139,7 @@ TEST_F(FtpTransferTest, FailuresNameWhatFailedAndLeaveTheDataFolderAsItWas) {
   start();
   FtpError e = failingDownload("wrong");
   EXPECT_EQ(e.number(), ftp_errors::kLogin);
-  EXPECT_NE(e.description().find("could not log in to 127.0.0.1:"), std::string::npos);
-  EXPECT_NE(e.description().find(": 530 "), std::string::npos) << e.description();
+  EXPECT_EQ(e.description(), "the server " + address_ + " refused the login: 530 Authentication failed.");
   EXPECT_EQ(e.description().find("wrong"), std::string::npos);
 
   // A folder where a file goes: refused before anything is replaced.
@@ -158,13 +159,14 @@ TEST_F(FtpTransferTest, FailuresNameWhatFailedAndLeaveTheDataFolderAsItWas) {
   fs::remove(served_);
   e = failingDownload();
   EXPECT_EQ(e.number(), ftp_errors::kServer);
-  EXPECT_NE(e.description().find("550 "), std::string::npos) << e.description();
+  EXPECT_EQ(e.description(), "the folder " + std::string(kServerFolder) + " is missing on the server " +
+                                 address_ + ": 550 No such file or directory.");
 
   const std::string address = server_->address();
   server_.reset();
   e = failingDownload();
   EXPECT_EQ(e.number(), ftp_errors::kConnect);
-  EXPECT_EQ(e.description(), "could not connect to " + address + ": connection refused");
+  EXPECT_EQ(e.description(), "could not reach the server " + address + ": connection refused");
 }
 
 TEST_F(FtpTransferTest, ACutTransferLeavesNoTraceOfAnyFile) {
@@ -176,6 +178,89 @@ TEST_F(FtpTransferTest, ACutTransferLeavesNoTraceOfAnyFile) {
   const FtpError e = failingDownload();
   EXPECT_EQ(e.number(), ftp_errors::kTransfer);
   EXPECT_NE(e.description().find("B.dat"), std::string::npos) << e.description();
+}
+
+// A slow, silent, dying or overfull server: one plain description each,
+// within small limits, and the local folder as it was.
+TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    std::vector<std::string> serverArguments;
+    std::function<void(CurlFtpComponent::Limits&)> limits;
+    std::uint32_t number;
+    std::string description;  // "HOST" stands for the server's address; "..." ends a prefix
+  } cases[] = {
+      {"never greets", {"--test-silent"}, {}, ftp_errors::kNoAnswer,
+       "the server HOST did not answer"},
+      {"falls silent after the greeting", {"--test-mute-after", "0"}, {}, ftp_errors::kNoAnswer,
+       "the server HOST did not answer"},
+      {"falls silent after the log-in", {"--test-mute-after", "4"}, {}, ftp_errors::kNoAnswer,
+       "the server HOST did not answer"},
+      {"trickles the listing", {"--test-trickle-list", "50"}, {}, ftp_errors::kTooSlow,
+       "the server HOST was too slow: less than 1024 bytes a second came through"},
+      {"trickles the data", {"--test-trickle-data", "100"}, {}, ftp_errors::kTooSlow,
+       "the server HOST was too slow: less than 1024 bytes a second came through"},
+      {"takes too long overall",
+       {"--test-trickle-data", "2000"},
+       [](CurlFtpComponent::Limits& l) {
+         l.minimumRate = 10;
+         l.overallLimit = milliseconds(1500);
+       },
+       ftp_errors::kTooSlow,
+       "the server HOST was too slow: the transfer did not end within 1500 milliseconds"},
+      {"dies in the middle of a file", {"--test-die-after", "1000"}, {}, ftp_errors::kTransfer,
+       "the connection to the server HOST was lost while receiving B.dat..."},
+      {"lists too many files", {"--test-extra-files", "2"},
+       [](CurlFtpComponent::Limits& l) { l.maxFiles = 3; }, ftp_errors::kTooMuch,
+       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 3 files"},
+      {"lists far too many files", {"--test-extra-files", "3000"}, {}, ftp_errors::kTooMuch,
+       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 300 files"},
+      {"lists a huge file", {"--test-big-file", "BIG.DAT:5000000000"}, {}, ftp_errors::kTooMuch,
+       "the file BIG.DAT on the server HOST is larger than 256 MB"},
+      {"sends a huge file without listing its size",
+       {"--test-big-file", "BIG.DAT:5000000000", "--test-no-sizes"},
+       [](CurlFtpComponent::Limits& l) { l.maxFileSize = 1 << 20; }, ftp_errors::kTooMuch,
+       "the file BIG.DAT on the server HOST is larger than 1 MB"},
+  };
+  temp_.write("data/A.dat", "old a");
+  serve("A.dat", "new a");
+  serve("B.dat", std::string(20'000, 'b'));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.serverArguments);
+    auto component = quickComponent();
+    CurlFtpComponent::Limits limits{milliseconds(2000), seconds(2)};
+    limits.rateWindow = seconds(1);
+    limits.overallLimit = seconds(20);
+    if (c.limits) c.limits(limits);
+    component->setLimits(limits);
+    const FtpError e = failingDownload("s3cret word", std::move(component));
+    EXPECT_EQ(e.number(), c.number) << e.description();
+    std::string expected = c.description;
+    expected.replace(expected.find("HOST"), 4, address_);
+    if (expected.ends_with("...")) {
+      expected.resize(expected.size() - 3);
+      EXPECT_EQ(e.description().substr(0, expected.size()), expected);
+    } else {
+      EXPECT_EQ(e.description(), expected);
+    }
+    EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
+    server_.reset();
+  }
+}
+
+// A stop asked for from another thread ends the download at once.
+TEST_F(FtpTransferTest, AStopRequestEndsTheDownloadAndLeavesTheFolderAsItWas) {
+  temp_.write("data/A.dat", "old a");
+  serve("A.dat", std::string(20'000, 'a'));
+  start({"--test-trickle-data", "2000"});
+  auto component = quickComponent();
+  CurlFtpComponent& ftp = *component;
+  ftp.onTransferInfo([&ftp](const TransferInfoEvent&) { ftp.requestStop(); });
+  const FtpError e = failingDownload("s3cret word", std::move(component));
+  EXPECT_EQ(e.number(), ftp_errors::kStopped) << e.description();
 }
 
 TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
