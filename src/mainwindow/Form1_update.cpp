@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -59,7 +60,8 @@ class InputHold : public QObject {
       case QEvent::TouchEnd:
         return true;
       case QEvent::Close:
-        if (watched == mainWindow_ && !closeRequested_) {
+        // The close box reaches the window's platform window first.
+        if ((watched == mainWindow_ || watched == mainWindow_->windowHandle()) && !closeRequested_) {
           closeRequested_ = true;
           onClose_();
         }

@@ -37,7 +37,7 @@ inline constexpr const char* kFtpComponentSource = "FtpComponent";
 namespace ftp_errors {
 inline constexpr std::uint32_t kConnect = kErrorBase + 30000;    // no connection to the server
 inline constexpr std::uint32_t kLogin = kErrorBase + 30001;      // the server refused the log-in
-inline constexpr std::uint32_t kTimeout = kErrorBase + 30002;    // connect or transfer timed out
+inline constexpr std::uint32_t kTimeout = kErrorBase + 30002;    // no answer to the connection attempt
 inline constexpr std::uint32_t kServer = kErrorBase + 30003;     // the server refused a command
 inline constexpr std::uint32_t kTransfer = kErrorBase + 30004;   // a transfer broke off
 inline constexpr std::uint32_t kBadName = kErrorBase + 30005;    // a name that is no plain file name

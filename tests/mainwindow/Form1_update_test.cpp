@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "tools/ball_pictures.h"
 #include "tools/sample_installation.h"
 #include "platform/launcher.h"
+#include "update/curl_ftp_component.h"
 
 namespace marnolt::testing {
 namespace {
@@ -53,15 +56,19 @@ class Form1UpdateTest : public Form1Fixture {
     form.reset();
     server.reset();
     ::unsetenv("MARNOLT_FTP_SERVER");
+    update::CurlFtpComponent::setDefaultLimits({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form1Fixture::TearDown();
   }
 
-  void startServer(std::string password = std::string(sample::kDemoPassword)) {
+  void startServer(std::string password = std::string(sample::kDemoPassword),
+                   std::vector<std::string> serverArguments = {}) {
+    server.reset();
     FtpTestServer::Options options;
     options.root = serverRoot.path();
     options.user = std::string(sample::kDemoLogin);
     options.password = std::move(password);
+    options.extraArguments = std::move(serverArguments);
     server = std::make_unique<FtpTestServer>(options);
     ::setenv("MARNOLT_FTP_SERVER", server->address().c_str(), 1);
   }
@@ -180,36 +187,56 @@ TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
   EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u);
 }
 
-// Each failure: one message naming what failed, the data folder as it was,
-// the program still up and the update offered again.
+// Each failure, the server's misbehaviour included: one message naming what
+// failed, the data folder as it was, the program still up and the update
+// offered again. The limits are small so that the slow servers end quickly.
 TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
   struct Case {
     const char* name;
     const char* expectInMessage;
+    std::vector<std::string> serverArguments;
   } cases[] = {
-      {"wrong password", "530"},
-      {"no server", "could not connect"},
-      {"missing PWF.TXT", "PWF.TXT"},
-      {"empty login", "A Download Login property has not beeen specified."},
+      {"wrong password", " refused the login: 530 ", {}},
+      {"no server", "could not reach the server 127.0.0.1:", {}},
+      {"missing PWF.TXT", "PWF.TXT", {}},
+      {"empty login", "A Download Login property has not beeen specified.", {}},
+      {"trickle in the listing", " was too slow: less than 1024 bytes a second came through",
+       {"--test-trickle-list", "50"}},
+      {"trickle in the data", " was too slow: less than 1024 bytes a second came through",
+       {"--test-trickle-data", "100"}},
+      {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
+      {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
+      {"too many files", "/D:/QVL/Z2-Meg/Qvl6 on the server 127.0.0.1:", {"--test-extra-files", "301"}},
+      {"a file over the cap", "the file QVLNUM9.Dat on the server 127.0.0.1:",
+       {"--test-big-file", "QVLNUM9.Dat:300000000"}},
   };
+  update::CurlFtpComponent::Limits limits;
+  limits.connectTimeout = std::chrono::seconds(2);
+  limits.stallLimit = std::chrono::seconds(2);
+  limits.rateWindow = std::chrono::seconds(1);
+  limits.overallLimit = std::chrono::seconds(20);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    update::CurlFtpComponent::setDefaultLimits(limits);
     const std::string which = c.name;
-    if (which == "wrong password") {
-      startServer("another password");
-    } else if (which == "no server") {
-      ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
-    } else {
-      startServer();
-    }
+    const auto serve = [&] {
+      if (which == "wrong password") {
+        startServer("another password");
+      } else if (which == "no server") {
+        ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
+      } else {
+        startServer(std::string(sample::kDemoPassword), c.serverArguments);
+      }
+    };
     if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
     if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
     openForm();
     const auto before = snapshot(folder.path());
 
     for (bool menu : {false, true}) {
+      serve();  // anew each time: one server ends itself
       boxes.shown.clear();
       if (menu) {
         form->mnuMegaMillions2->trigger();
@@ -218,6 +245,9 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       }
       ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
       const MessageBox::Shown& failure = boxes.shown[1];
+      EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
+                  which == "missing PWF.TXT" || which == "empty login")
+          << failure.text.toStdString();
       EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
           << failure.text.toStdString();
       EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
@@ -227,6 +257,37 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
       EXPECT_TRUE(launches.calls.empty());
     }
+  }
+}
+
+// Closing the main window while the files arrive stops the transfer and ends
+// the program as File > Exit does, with the data folder as it was.
+TEST_F(Form1UpdateTest, ClosingTheWindowDuringTheTransferEndsTheProgram) {
+  for (bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "menu" : "button");
+    TearDown();
+    SetUp();
+    startServer(std::string(sample::kDemoPassword), {"--test-trickle-data", "100"});
+    openForm();
+    form->show();
+    const auto before = snapshot(folder.path());
+    QTimer::singleShot(0, form.get(), [&] {
+      if (menu) {
+        form->mnuMegaMillions2->trigger();
+      } else {
+        click(form->Command2);
+      }
+    });
+    QTimer::singleShot(500, form.get(), [&] { form->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(10000);  // the trickle alone would take minutes
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(texts(), QStringList{menu ? kMenuStart : kButtonStart});
+    EXPECT_TRUE(snapshot(folder.path()) == before);
   }
 }
 
