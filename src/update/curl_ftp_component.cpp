@@ -140,7 +140,6 @@ struct CurlFtpComponent::Impl {
   std::string lastReply;
   // A local failure met inside a callback: the whole description.
   std::optional<std::string> localError;
-  char errorBuffer[CURL_ERROR_SIZE] = {};
 
   using Clock = std::chrono::steady_clock;
   // When the current operation must have ended.
@@ -247,7 +246,6 @@ struct CurlFtpComponent::Impl {
     ended = Ended::No;
     rateArmed = false;
     reportProgress = false;
-    errorBuffer[0] = '\0';
     curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
@@ -258,13 +256,14 @@ struct CurlFtpComponent::Impl {
                      static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS,
                      static_cast<long>(limits.connectTimeout.count()));
+    // Data that stop altogether: the server no longer answers. A trickle
+    // is the minimum rate's (keepGoing).
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallLimit.count()));
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      static_cast<long>(limits.stallLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
@@ -294,6 +293,11 @@ struct CurlFtpComponent::Impl {
     if (rc == CURLE_OK) {
       if (ended == Ended::Stopped) fail(ftp_errors::kStopped, "the transfer was stopped");
       return;
+    }
+    // Data that began and then stopped came through too slowly as well.
+    if (ended == Ended::No && rc == CURLE_OPERATION_TIMEDOUT && rateArmed &&
+        Clock::now() < deadline) {
+      ended = Ended::BelowRate;
     }
     switch (ended) {
       case Ended::Stopped:
