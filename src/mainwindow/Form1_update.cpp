@@ -42,6 +42,7 @@ class InputHold : public QObject {
   }
   InputHold(const InputHold&) = delete;
   InputHold& operator=(const InputHold&) = delete;
+  bool closeRequested() const { return closeRequested_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -71,9 +72,6 @@ class InputHold : public QObject {
         return QObject::eventFilter(watched, event);
     }
   }
-
- public:
-  bool closeRequested() const { return closeRequested_; }
 
  private:
   QWidget* mainWindow_;

@@ -359,8 +359,8 @@ struct CurlFtpComponent::Impl {
       default:
         break;
     }
-    // A 4xx reply after the data began (426 and the like) is a broken
-    // transfer; any other refusal is the server's answer, quoted.
+    // 426 (transfer aborted) and 421 (closing) mean a broken connection;
+    // any other refusal is the server's answer, quoted.
     const bool cut = lastReply.rfind("426", 0) == 0 || lastReply.rfind("421", 0) == 0;
     if (serverRefused && !cut) {
       fail(ftp_errors::kServer, request.refused + ": " + lastReply);
