@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/clock.h"
 #include "support/ftp_test_server.h"
@@ -261,6 +269,65 @@ TEST_F(FtpTransferTest, AStopRequestEndsTheDownloadAndLeavesTheFolderAsItWas) {
   ftp.onTransferInfo([&ftp](const TransferInfoEvent&) { ftp.requestStop(); });
   const FtpError e = failingDownload("s3cret word", std::move(component));
   EXPECT_EQ(e.number(), ftp_errors::kStopped) << e.description();
+}
+
+// Runs `body` in a child process whose own view of `folder` is a small
+// empty file system; its text comes back. Nothing when the system does not
+// let the test make one.
+std::optional<std::string> onASmallDisk(const fs::path& folder, const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return std::nullopt;
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    const auto put = [](const char* file, const std::string& text) {
+      std::ofstream(file) << text;
+    };
+    const int flags = uid == 0 ? CLONE_NEWNS : CLONE_NEWNS | CLONE_NEWUSER;
+    if (::unshare(flags) != 0) ::_exit(3);
+    if (uid != 0) {
+      put("/proc/self/setgroups", "deny");
+      put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+      put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+      ::_exit(3);
+    }
+    const std::string text = body();
+    if (::write(out[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) == 3) return std::nullopt;
+  return text;
+}
+
+TEST_F(FtpTransferTest, AFullDiskIsNamedAndLeavesTheDataFolderAsItWas) {
+  serve("A.dat", std::string(200'000, 'a'));
+  start();
+  const std::optional<std::string> result = onASmallDisk(local_, [this] {
+    temp_.write("data/A.dat", "old a");
+    const auto before = snapshot(local_);
+    Download d(quickComponent());
+    configure(d);
+    try {
+      d.Start();
+    } catch (const FtpError& e) {
+      return e.description() + (snapshot(local_) == before ? "|same" : "|changed");
+    }
+    return std::string("the download succeeded");
+  });
+  if (!result) GTEST_SKIP() << "no small file system can be made here";
+  EXPECT_EQ(*result, "the disk is full: could not write into " + local_.string() + "|same");
 }
 
 TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
