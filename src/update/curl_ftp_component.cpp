@@ -74,7 +74,7 @@ std::string systemError(int err) {
 
 bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
 
-// What failing to write into `folder` with `err` tells the player.
+// What failing to write `file` with `err` tells the player.
 std::string writeProblem(const fs::path& file, int err) {
   if (diskFull(err)) return "the disk is full: could not write into " + file.parent_path().string();
   return "could not write " + file.string() + ": " + systemError(err);
