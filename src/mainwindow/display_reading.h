@@ -79,7 +79,7 @@ FileRecords<Record> readFileRecords(const std::filesystem::path& folder,
     return result;
   } catch (const RecordError& error) {
     failures.addUnreadable(fileNameOf(relative));
-    if (error.kind() == RecordError::Kind::Open) return result;
+    if (error.kind() != RecordError::Kind::ReadPastEnd) return result;
   } catch (const std::exception&) {
     failures.addUnreadable(fileNameOf(relative));
     return result;
