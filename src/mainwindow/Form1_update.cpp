@@ -98,6 +98,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setSourceFolder(std::string(update::kServerFolder));
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
+  download->setArrivalCheck(update::checkArrivedDrawData);
   if (const std::optional<Message> failure = startTransfer(*download)) {
     MessageBox::show(this, *failure);
     setUpdateOffer(UpdateOffer{});

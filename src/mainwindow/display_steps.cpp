@@ -18,7 +18,6 @@ namespace marnolt {
 
 namespace {
 
-constexpr std::size_t kRecentDrawCount = 15;
 constexpr std::size_t kEarlierDrawsCompared = 5;
 
 // The records a read-ahead loader lists: all but the file's last one.

@@ -482,8 +482,11 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     arrived.emplace_back(temp, item.entry.name);
   }
 
-  // All arrived whole: each replaces its target, the existing spelling of
-  // the name kept.
+  // All arrived whole: looked over, then each replaces its target, the
+  // existing spelling of the name kept.
+  std::vector<ArrivedFile> received;
+  for (const auto& [temp, name] : arrived) received.push_back({name, temp});
+  checkArrival(received);
   for (const auto& [temp, name] : arrived) {
     const fs::path target = resolvePath(folder, name);
     struct stat old {};

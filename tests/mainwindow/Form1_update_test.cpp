@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -191,6 +192,15 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"no server", "could not connect"},
       {"missing PWF.TXT", "PWF.TXT"},
       {"empty login", "A Download Login property has not beeen specified."},
+      // Files that arrived whole but do not read as what they stand for.
+      {"zero-filled history",
+       "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
+       "record 1.\r\nNothing was replaced; the update can be tried again."},
+      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41."},
+      {"3 recent draws",
+       "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed."},
+      // Matched without regard to case; named as the server lists it.
+      {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +216,27 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
     }
     if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
     if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
+    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+    const auto serve = [&](const char* name, const std::string& bytes) {
+      std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    if (which == "zero-filled history") serve("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
+    if (which == "cut history") {
+      const std::string history = readFile(serverData / "QVLNUM62.Dat");
+      serve("QVLNUM62.Dat", history.substr(0, history.size() - 12));
+    }
+    if (which == "3 recent draws") {
+      std::vector<DrawRecord> draws = readDrawRecords(serverData / "QVLNUM6.Dat");
+      draws.resize(3);
+      std::string bytes;
+      for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
+      serve("QVLNUM6.Dat", bytes);
+    }
+    if (which == "cut amounts") {
+      const std::string amounts = readFile(serverData / "QvlMeg.Win");
+      fs::remove(serverData / "QvlMeg.Win");
+      serve("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
+    }
     openForm();
     const auto before = snapshot(folder.path());
 
