@@ -97,7 +97,10 @@ class DisplayFiles {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  const FileRecords<DrawRecord>& recentDraws();    // QVLNUM6.Dat
+  // QVLNUM6.Dat: its first kRecentDrawCount records, and of the later ones
+  // those whose date no earlier record has (the steps look the later ones up
+  // by date, and find the first of a date).
+  const FileRecords<DrawRecord>& recentDraws();
   // The long files, as their text.
   const FileScan& drawHistory();    // QVLNUM62.Dat
   const FileScan& amounts();        // QvlMeg.Win

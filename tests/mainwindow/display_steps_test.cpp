@@ -272,6 +272,28 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   EXPECT_EQ(displaySteps(again, DisplayRun::StartUp).winning.List2, list);
 }
 
+// Past the fifteen listed draws only the first record of a date is looked
+// at: later ones are not kept, so a million records of one date (garbage)
+// cost no more than the file's text.
+TEST(WinningPlays, PastTheListedDrawsOnlyTheFirstOfADateIsKept) {
+  std::vector<Items> draws = distinctDraws(16);  // the 16th is of 01-13-2020
+  Items later = draws[15];
+  for (std::size_t b = 0; b < 5; ++b) later[3 + b] = std::to_string(60 + b);
+  draws.push_back(later);
+  std::string text = recordsText(draws);
+  for (int i = 0; i < 1'000'000; ++i) text += ",,,,,,,,,\r\n";
+  TempFolder folder;
+  folder.write(kRecent, text);
+  folder.write(kPrevious, recordsText({playItems("01-13-2020", "85 86 87 01 02", "07"),
+                                       playItems("01-13-2020", "60 61 62 01 02", "07")}));
+  DisplayFiles files(folder.path());
+  EXPECT_EQ(files.recentDraws().records.size(), 17u);
+  EXPECT_TRUE(files.recentDraws().complete);
+  const std::vector<std::string> list = winningPlays(files).List2;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].substr(0, 25), " 01-13-2020    85 86 87 0");
+}
+
 TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {
   // Enough draws that look-ups pass over others of the same place.
   const auto two = [](unsigned n) {
