@@ -125,14 +125,16 @@ const FileScan& DisplayFiles::nextPlays() {
 }
 
 void DisplayFiles::release(const FileScan& file) {
-  for (std::optional<FileScan>* held : {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_}) {
+  for (std::optional<FileScan>* held :
+       {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_, &selectionLines_}) {
     if (*held && &**held == &file) held->reset();
   }
 }
 
-const FileRecords<std::string>& DisplayFiles::selectionLines() {
+const FileScan& DisplayFiles::selectionLines() {
   if (!selectionLines_) {
-    selectionLines_ = detail::readFileRecords<std::string>(folder_, files::kSelectionLines, failures_);
+    selectionLines_ =
+        detail::scanFile<SelectionLine::kItems>(folder_, files::kSelectionLines, nullptr, failures_);
   }
   return *selectionLines_;
 }

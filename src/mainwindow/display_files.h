@@ -109,7 +109,7 @@ class DisplayFiles {
   // Frees the text of a long file once the steps are done with it; a later
   // step that asks for the file reads it again.
   void release(const FileScan& file);
-  const FileRecords<std::string>& selectionLines();  // QVL6MEG9.Sel
+  const FileScan& selectionLines();  // QVL6MEG9.Sel
 
   FileFailures& failures() { return failures_; }
   const FileFailures& failures() const { return failures_; }
@@ -118,8 +118,7 @@ class DisplayFiles {
   std::filesystem::path folder_;
   FileFailures failures_;
   std::optional<FileRecords<DrawRecord>> recentDraws_;
-  std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_;
-  std::optional<FileRecords<std::string>> selectionLines_;
+  std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_, selectionLines_;
 };
 
 // Start-up and refresh differ in a few steps (stated where they do).
