@@ -46,7 +46,6 @@ inline constexpr std::uint32_t kLocal = kErrorBase + 30006;      // a local file
 inline constexpr std::uint32_t kNotConnected = kErrorBase + 30007;
 inline constexpr std::uint32_t kNoFiles = kErrorBase + 30008;    // nothing matched the pattern
 inline constexpr std::uint32_t kBadArgument = kErrorBase + 30009;
-inline constexpr std::uint32_t kBadData = kErrorBase + 30020;    // a fetched file was refused
 }  // namespace ftp_errors
 
 // One entry of a server folder, its name without the folder.

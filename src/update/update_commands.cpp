@@ -63,7 +63,7 @@ void checkArrivedDrawData(const std::vector<ArrivedFile>& files) {
   for (const ArrivedFile& file : files) {
     const std::string problem = dataFileProblem(file.name, file.temporary);
     if (problem.empty()) continue;
-    throw FtpError(ftp_errors::kBadData, kArrivalCheckSource,
+    throw FtpError(kArrivalCheckError, kArrivalCheckSource,
                    "The downloaded file " + file.name + " " + problem +
                        ".\r\nNothing was replaced; the update can be tried again.");
   }

@@ -4,10 +4,12 @@
 // FTP login and password from the installation's credential files, and the
 // fixed settings of the download.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/message.h"
 #include "update/ftp_component.h"
@@ -92,6 +94,7 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 // replaces the old one. The first that does not is named in an FtpError of
 // source kArrivalCheckSource, which tells what is wrong with it.
 inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
+inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
 void checkArrivedDrawData(const std::vector<ArrivedFile>& files);
 
 // Runs the download's Start. Nothing when every file arrived; else the

@@ -187,6 +187,7 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
   struct Case {
     const char* name;
     const char* expectInMessage;
+    bool whole = false;  // the message is exactly that
   } cases[] = {
       {"wrong password", "530"},
       {"no server", "could not connect"},
@@ -195,7 +196,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
-       "record 1.\r\nNothing was replaced; the update can be tried again."},
+       "record 1.\r\nNothing was replaced; the update can be tried again.",
+       true},
       {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41."},
       {"3 recent draws",
        "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed."},
@@ -251,6 +253,9 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       const MessageBox::Shown& failure = boxes.shown[1];
       EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
           << failure.text.toStdString();
+      if (c.whole) {
+        EXPECT_EQ(failure.text, QString::fromLatin1(c.expectInMessage));
+      }
       EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
       EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
       EXPECT_EQ(snapshot(folder.path()), before);
