@@ -26,7 +26,7 @@ struct CalendarDay {
 
 // A calendar kept as its text: its days are read one by one as views, so
 // that no record of it is held beyond the text. A failure is noted as
-// readFileRecords() notes it; of a file cut short the complete days count.
+// scanFile() notes it; of a file cut short the complete days count.
 FileScan readCalendar(DisplayFiles& files, std::string_view relative) {
   return detail::scanFile<CalendarDay::kItems>(files.folder(), relative, nullptr, files.failures());
 }

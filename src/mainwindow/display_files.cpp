@@ -24,8 +24,8 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
 // together) no earlier record has, since later draws are only looked up by
 // date and the first of a date is the one found. A file of many records that
 // repeat one date (a garbage file of commas, say) so costs no more than its
-// text, which is read once and freed. Failures are noted as
-// readFileRecords() notes them.
+// text, which is read once and freed. Failures are noted as scanFile()
+// notes them; of a file cut short the complete records before the cut stand.
 FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
                                         FileFailures& failures) {
   const std::string name = detail::fileNameOf(files::kRecentDraws);
