@@ -11,6 +11,11 @@
 // its lines counted with memchr. Printed after the run: start-up and peak
 // memory at 100,000/100,000 over those at 1,000/1,000 (targets: at most 2 and
 // at most 1.5), and each start-up over its own floor.
+//
+// Then, once each, the 1,000-draw start-up with one file replaced by garbage
+// (a zero-filled or cut draw history, files of nothing but separators): the
+// peak memory it adds over the sound start-up, over the garbage file's size
+// (target: at most 2).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -26,6 +31,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -35,6 +42,7 @@
 #include "mainwindow/Form1.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "records/paths.h"
 
 extern char** environ;
 
@@ -161,6 +169,70 @@ void Floor(benchmark::State& state, const Size& size) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::readAndCountLines(all));
 }
 
+// ---- Garbage files ------------------------------------------------------------
+
+// The garbage is written in pieces, never held whole: a child's peak memory
+// counts from the parent's peak at the spawn.
+struct Garbage {
+  const char* label;
+  const char* relative;  // the file replaced, under the installation
+  void (*write)(const fs::path& folder, const fs::path& target);
+};
+
+constexpr std::uintmax_t kGarbageBytes = std::uintmax_t{192} << 20;
+constexpr std::uintmax_t kSeparatorBytes = std::uintmax_t{16} << 20;
+
+void writeZeros(const fs::path&, const fs::path& target) {
+  std::ofstream(target, std::ios::binary | std::ios::trunc).close();
+  fs::resize_file(target, kGarbageBytes);
+}
+void writeSeparators(const fs::path&, const fs::path& target) {
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  std::string line;
+  for (int i = 0; i < 1000; ++i) line += ",,,,,,,,,\n";
+  for (std::uintmax_t n = 0; n < kSeparatorBytes; n += line.size()) out << line;
+}
+// The sound history repeated, then cut inside a record.
+void writeCutHistory(const fs::path& folder, const fs::path& target) {
+  std::ifstream in(resolvePath(folder, files::kDrawHistory), std::ios::binary);
+  const std::string history(std::istreambuf_iterator<char>(in), {});
+  std::uintmax_t size = 0;
+  {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    for (; size + history.size() < kGarbageBytes; size += history.size()) out << history;
+  }
+  fs::resize_file(target, size - 7);
+}
+
+const Garbage kGarbage[] = {
+    {"zero-filled QVLNUM62.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", writeZeros},
+    {"cut QVLNUM62.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", writeCutHistory},
+    {"separators in QVLNUM6.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", writeSeparators},
+    {"separators in QVL6MEG9.Sel", "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", writeSeparators},
+    {"separators in QVLNUM32.Dte", "QVLNUM32.Dte", writeSeparators},
+};
+
+void reportGarbage(const fs::path& root, long soundKiB) {
+  for (const Garbage& g : kGarbage) {
+    const fs::path folder = root / "garbage";
+    fs::remove_all(folder);
+    fs::copy(g_folders.at(kSmall.name), folder, fs::copy_options::recursive);
+    const fs::path target = resolvePath(folder, g.relative);
+    g.write(folder, target);
+    const auto size = static_cast<double>(fs::file_size(target));
+    try {
+      const auto [seconds, peakKiB] = startOnce(folder);
+      std::printf("%s (%.0f MiB): start-up %.2f s, peak %.1f MiB\n", g.label, size / (1 << 20),
+                  seconds, peakKiB / 1024.0);
+      bench::printRatio("  added peak over its size (target: at most 2)",
+                        static_cast<double>(peakKiB - soundKiB) * 1024.0 / size);
+    } catch (const std::exception& e) {
+      std::printf("%s: %s\n", g.label, e.what());
+    }
+    fs::remove_all(folder);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +273,6 @@ int main(int argc, char** argv) {
   bench::printRatio("start-up 1000 over its floor", reporter.ratio("StartUp1000", "Floor1000"));
   bench::printRatio("start-up 100000 over its floor",
                     reporter.ratio("StartUp100000", "Floor100000"));
+  if (small > 0) reportGarbage(root.path(), small);
   return 0;
 }

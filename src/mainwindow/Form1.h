@@ -304,7 +304,7 @@ class Form1 : public QMainWindow {
   void showPreviousPlayToggles(const PreviousPlayToggles& toggles);  // Command39-44
   void showSearchSources(const SearchSourcesOf<LineTable>& sources);  // Combo2-4, List6-9
   void showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays);     // Combo8
-  void showCombo13(const SelectionCombo13& selection);   // Combo13
+  void showCombo13(const SelectionCombo13Of<LineTable>& selection);  // Combo13
   void showPreviousPlayList(const PlayListOf<LineTable>& plays);  // Combo12, List14
   void showNextPlayList(const PlayListOf<LineTable>& plays);      // Combo16, List17
   // All of the above but the first tabs and the search results, in the

@@ -582,6 +582,7 @@ QWidget* Form1::buildLottoSelectionTab() {
   List17 = lineList(Frame10, "List17");
   Label33 = label(Frame10, "Label33", QStringLiteral("Lotto Play Selection"));
   Combo13 = combo(Frame10, "Combo13");
+  useLineModel(Combo13);
   Label31 = label(Frame10, "Label31",
                   QStringLiteral("Previous Lotto Plays with Dates and Group Plays"));
   Combo12 = combo(Frame10, "Combo12");

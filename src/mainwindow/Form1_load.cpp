@@ -169,8 +169,8 @@ void Form1::showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays) {
   showComboLines(Combo8, shareLines(plays.Combo8Items), plays.Combo8Text);
 }
 
-void Form1::showCombo13(const SelectionCombo13& selection) {
-  setComboLines(Combo13, selection.Combo13Items, selection.Combo13Text);
+void Form1::showCombo13(const SelectionCombo13Of<LineTable>& selection) {
+  showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text);
 }
 
 void Form1::showPreviousPlayList(const PlayListOf<LineTable>& plays) {

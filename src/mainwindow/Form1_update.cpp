@@ -125,6 +125,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setSourceFolder(std::string(update::kServerFolder));
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
+  download->setArrivalCheck(update::checkArrivedDrawData);
   const TransferOutcome outcome = startTransfer(*download, component, this);
   if (outcome.closeRequested) {
     if (outcome.failure) {

@@ -23,7 +23,10 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
   DrawRecord newest;
   try {
     RecordReader reader = RecordFile::openForReading(resolvePath(base, files::kRecentDraws));
-    newest = DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems));
+    // As views first: a garbage file's one endless item is not copied.
+    std::array<std::string_view, DrawRecord::kItems> items;
+    reader.readRecord(items, kDrawRecordShape);
+    newest = DrawRecord::fromItems(Items(items.begin(), items.end()));
   } catch (const std::exception&) {
     failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string());
     return std::nullopt;

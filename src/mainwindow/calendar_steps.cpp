@@ -11,28 +11,47 @@ namespace marnolt {
 
 namespace {
 
-// One calendar day: cal1, month, day, year, cal5, dayCode.
+// One calendar day: cal1, month, day, year, cal5, dayCode; views into the
+// calendar's text.
 struct CalendarDay {
   static constexpr std::size_t kItems = 6;
-  std::string month, day, year, dayCode;
+  std::string_view month, day, year, dayCode;
 
-  static CalendarDay fromItems(const Items& items) {
-    return {items[1], items[2], items[3], items[5]};
-  }
+  explicit CalendarDay(const std::array<std::string_view, kItems>& items)
+      : month(items[1]), day(items[2]), year(items[3]), dayCode(items[5]) {}
   std::string date() const { return dateText(month, day, year); }
   bool isDrawDay() const { return dayCode == "2" || dayCode == "5"; }
   bool isResultDay() const { return dayCode == "3" || dayCode == "6"; }
 };
 
-FileRecords<CalendarDay> readCalendar(DisplayFiles& files, std::string_view relative) {
-  return detail::readFileRecords<CalendarDay>(files.folder(), relative, files.failures());
+// A calendar kept as its text: its days are read one by one as views, so
+// that no record of it is held beyond the text. A failure is noted as
+// scanFile() notes it; of a file cut short the complete days count.
+FileScan readCalendar(DisplayFiles& files, std::string_view relative) {
+  return detail::scanFile<CalendarDay::kItems>(files.folder(), relative, nullptr, files.failures());
 }
 
-// The position of today's record, or days.size() when there is none.
-std::size_t findToday(const std::vector<CalendarDay>& days, std::string_view today) {
-  std::size_t i = 0;
-  while (i < days.size() && days[i].date() != today) ++i;
-  return i;
+// Calls `each` with every day of the calendar, in file order.
+template <typename Each>
+void forEachDay(const FileScan& calendar, Each&& each) {
+  calendar.forEachRecord<CalendarDay::kItems>(
+      [&](const std::array<std::string_view, CalendarDay::kItems>& items) { each(CalendarDay(items)); });
+}
+
+// The first draw day from today's record on (`fromNext`: from the record
+// after it); empty when today has no record or no draw day follows.
+std::string drawDayFromToday(const FileScan& calendar, std::string_view today, bool fromNext) {
+  std::string found;
+  bool todaySeen = false;
+  forEachDay(calendar, [&](const CalendarDay& day) {
+    if (!found.empty()) return;
+    const std::string date = day.date();
+    const bool isToday = !todaySeen && date == today;
+    if (isToday) todaySeen = true;
+    if (!todaySeen || (isToday && fromNext)) return;
+    if (day.isDrawDay()) found = date;
+  });
+  return found;
 }
 
 // A year the calendar can be trusted with: exactly four digits.
@@ -66,13 +85,14 @@ std::string currentDateLabel(std::string_view today) { return " " + std::string(
 
 CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
   CalendarRollover result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarCurrent);
-  if (calendar.records.empty()) {
+  const FileScan calendar = readCalendar(files, files::kCalendarCurrent);
+  if (calendar.records == 0) {
     // Nothing to tell the year by: the calendar stays as it is.
     if (calendar.opened) files.failures().addUnreadable(detail::fileNameOf(files::kCalendarCurrent));
     return result;
   }
-  result.calendarYear = trimBlanks(calendar.records.front().year);
+  calendar.forEachRecord<CalendarDay::kItems>(
+      [&](const auto& items) { result.calendarYear = trimBlanks(CalendarDay(items).year); }, 1);
   const std::string thisYear = trimBlanks(year);
   if (!isFourDigitYear(result.calendarYear)) {
     // A blank or damaged year tells no year: changing the calendars on it
@@ -112,22 +132,24 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
 
 DateLists writeDateLists(DisplayFiles& files) {
   DateLists lists;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarDates);
+  const FileScan calendar = readCalendar(files, files::kCalendarDates);
   if (!calendar.opened) return lists;  // the old lists stay
 
   std::vector<Items> prv;
   std::vector<Items> pr2;
   // The first record is read and passed over, whatever its day code.
-  for (std::size_t i = 1; i < calendar.records.size(); ++i) {
-    const CalendarDay& day = calendar.records[i];
-    if (day.isResultDay()) {
+  bool first = true;
+  forEachDay(calendar, [&](const CalendarDay& day) {
+    if (first) {
+      first = false;
+    } else if (day.isResultDay()) {
       lists.QVLNUM2Prv.push_back(day.date());
       prv.push_back({lists.QVLNUM2Prv.back()});
     } else if (day.isDrawDay()) {
       lists.QVLNUM2Pr2.push_back(day.date());
       pr2.push_back({lists.QVLNUM2Pr2.back()});
     }
-  }
+  });
 
   lists.written = true;
   auto write = [&](std::string_view relative, const std::vector<Items>& records) {
@@ -145,49 +167,40 @@ DateLists writeDateLists(DisplayFiles& files) {
 
 NextPlayDate nextPlayDate(DisplayFiles& files, std::string_view today) {
   NextPlayDate result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarDates);
-  const std::vector<CalendarDay>& days = calendar.records;
   // The first draw day after today, even when today is one.
-  for (std::size_t i = findToday(days, today) + 1; i < days.size(); ++i) {
-    if (days[i].isDrawDay()) {
-      result.Label2 = " " + days[i].date();
-      break;
-    }
-  }
+  const std::string next =
+      drawDayFromToday(readCalendar(files, files::kCalendarDates), today, true);
+  if (!next.empty()) result.Label2 = " " + next;
   return result;
 }
 
 PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today) {
   PreviousPlayDates result;
-  const FileRecords<CalendarDay> calendar = readCalendar(files, files::kCalendarCurrent);
-  const std::vector<CalendarDay>& days = calendar.records;
+  const FileScan calendar = readCalendar(files, files::kCalendarCurrent);
 
   // The current draw day: today when it is a draw day, else the next one.
-  std::string currentDrawDay;
-  for (std::size_t i = findToday(days, today); i < days.size(); ++i) {
-    if (days[i].isDrawDay()) {
-      currentDrawDay = days[i].date();
-      break;
-    }
-  }
+  const std::string currentDrawDay = drawDayFromToday(calendar, today, false);
 
   // The text: the draw day listed right before the current one.
   if (!currentDrawDay.empty()) {
-    const FileRecords<std::string> drawDays =
-        detail::readFileRecords<std::string>(files.folder(), files::kDateListPr2, files.failures());
-    std::string before;
-    for (const std::string& date : drawDays.records) {
-      if (date == currentDrawDay) {
-        if (!before.empty()) result.Combo1Text = "  " + before;
-        break;
+    const FileScan drawDays =
+        detail::scanFile<1>(files.folder(), files::kDateListPr2, nullptr, files.failures());
+    std::string_view before;
+    bool found = false;
+    drawDays.forEachRecord<1>([&](const std::array<std::string_view, 1>& date) {
+      if (found) return;
+      if (date[0] == currentDrawDay) {
+        found = true;
+        if (!before.empty()) result.Combo1Text = "  " + std::string(before);
+        return;
       }
-      before = date;
-    }
+      before = date[0];
+    });
   }
 
-  for (const CalendarDay& day : days) {
+  forEachDay(calendar, [&](const CalendarDay& day) {
     if (day.isDrawDay()) result.Combo1Items.push_back("  " + day.date());
-  }
+  });
   return result;
 }
 

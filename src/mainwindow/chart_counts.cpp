@@ -42,13 +42,17 @@ std::vector<DrawRecord> readFirstDraws(const std::filesystem::path& path, std::s
     const bool whole = reader.size() < bytes;
     std::vector<DrawRecord> draws;
     if (cutShort) *cutShort = false;
+    // Items are taken as views and copied only once their record is whole:
+    // a garbage file's one endless item costs no copy of the file.
+    std::array<std::string_view, DrawRecord::kItems> items;
     while (draws.size() < limit && !reader.atEnd()) {
       try {
-        draws.push_back(DrawRecord::fromItems(reader.readRecord(DrawRecord::kItems)));
+        reader.readRecord(items, kDrawRecordShape);
       } catch (const RecordError&) {
         if (cutShort) *cutShort = true;
         break;
       }
+      draws.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
     }
     // Records read before the end of what was read are those of the whole file.
     if (whole || (draws.size() == limit && reader.position() < reader.size())) return draws;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "mainwindow/display_reading.h"
 #include "mainwindow/display_colours.h"
@@ -16,6 +17,41 @@ namespace {
 
 void addOnce(std::vector<std::string>& names, std::string_view name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+// The recent draws as the steps take them: the first kRecentDrawCount
+// records, and after them only a draw whose date (month, day and year run
+// together) no earlier record has, since later draws are only looked up by
+// date and the first of a date is the one found. A file of many records that
+// repeat one date (a garbage file of commas, say) so costs no more than its
+// text, which is read once and freed. Failures are noted as scanFile()
+// notes them; of a file cut short the complete records before the cut stand.
+FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
+                                        FileFailures& failures) {
+  const std::string name = detail::fileNameOf(files::kRecentDraws);
+  FileRecords<DrawRecord> result;
+  try {
+    const FileText text = FileText::read(resolvePath(folder, files::kRecentDraws));
+    result.opened = true;
+    RecordScanner scanner(text.view());
+    std::array<std::string_view, DrawRecord::kItems> items;
+    std::unordered_set<std::string> dates;
+    while (!scanner.atEnd()) {
+      if (!scanner.nextRecord(items, kDrawRecordShape)) {
+        failures.addUnreadable(name);
+        return result;
+      }
+      const bool newDate = dates.insert(drawDateKey(items[0], items[1], items[2])).second;
+      if (result.records.size() < kRecentDrawCount || newDate) {
+        result.records.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
+      }
+    }
+    result.complete = true;
+  } catch (const std::exception&) {
+    // Unreadable, or no memory for it: the records made so far stand.
+    failures.addUnreadable(name);
+  }
+  return result;
 }
 
 }  // namespace
@@ -58,7 +94,7 @@ DisplayFiles::DisplayFiles(std::filesystem::path installFolder)
     : folder_(std::move(installFolder)) {}
 
 const FileRecords<DrawRecord>& DisplayFiles::recentDraws() {
-  if (!recentDraws_) recentDraws_ = detail::readFileRecords<DrawRecord>(folder_, files::kRecentDraws, failures_);
+  if (!recentDraws_) recentDraws_ = readRecentDraws(folder_, failures_);
   return *recentDraws_;
 }
 
@@ -89,14 +125,16 @@ const FileScan& DisplayFiles::nextPlays() {
 }
 
 void DisplayFiles::release(const FileScan& file) {
-  for (std::optional<FileScan>* held : {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_}) {
+  for (std::optional<FileScan>* held :
+       {&drawHistory_, &amounts_, &previousPlays_, &nextPlays_, &selectionLines_}) {
     if (*held && &**held == &file) held->reset();
   }
 }
 
-const FileRecords<std::string>& DisplayFiles::selectionLines() {
+const FileScan& DisplayFiles::selectionLines() {
   if (!selectionLines_) {
-    selectionLines_ = detail::readFileRecords<std::string>(folder_, files::kSelectionLines, failures_);
+    selectionLines_ =
+        detail::scanFile<SelectionLine::kItems>(folder_, files::kSelectionLines, nullptr, failures_);
   }
   return *selectionLines_;
 }

@@ -97,7 +97,10 @@ class DisplayFiles {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  const FileRecords<DrawRecord>& recentDraws();    // QVLNUM6.Dat
+  // QVLNUM6.Dat: its first kRecentDrawCount records, and of the later ones
+  // those whose date no earlier record has (the steps look the later ones up
+  // by date, and find the first of a date).
+  const FileRecords<DrawRecord>& recentDraws();
   // The long files, as their text.
   const FileScan& drawHistory();    // QVLNUM62.Dat
   const FileScan& amounts();        // QvlMeg.Win
@@ -106,7 +109,7 @@ class DisplayFiles {
   // Frees the text of a long file once the steps are done with it; a later
   // step that asks for the file reads it again.
   void release(const FileScan& file);
-  const FileRecords<std::string>& selectionLines();  // QVL6MEG9.Sel
+  const FileScan& selectionLines();  // QVL6MEG9.Sel
 
   FileFailures& failures() { return failures_; }
   const FileFailures& failures() const { return failures_; }
@@ -115,8 +118,7 @@ class DisplayFiles {
   std::filesystem::path folder_;
   FileFailures failures_;
   std::optional<FileRecords<DrawRecord>> recentDraws_;
-  std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_;
-  std::optional<FileRecords<std::string>> selectionLines_;
+  std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_, selectionLines_;
 };
 
 // Start-up and refresh differ in a few steps (stated where they do).

@@ -18,7 +18,6 @@ namespace marnolt {
 
 namespace {
 
-constexpr std::size_t kRecentDrawCount = 15;
 constexpr std::size_t kEarlierDrawsCompared = 5;
 
 // The records a read-ahead loader lists: all but the file's last one.
@@ -617,17 +616,29 @@ PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files) {
   return combo8Of(previousPlayList(files));
 }
 
-SelectionCombo13 selectionCombo13(DisplayFiles& files) {
-  SelectionCombo13 result;
-  const std::vector<std::string>& lines = files.selectionLines().records;
-  if (lines.empty()) {
+SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files) {
+  SelectionCombo13Of<LineTable> result;
+  const FileScan& file = files.selectionLines();
+  if (file.records == 0) {
     result.Combo13Text = "**";
     return result;
   }
-  result.Combo13Text = "    " + lines.front();
-  result.Combo13Items.reserve(lines.size() - 1);
-  for (std::size_t i = 1; i < lines.size(); ++i) result.Combo13Items.push_back("    " + lines[i]);
+  result.Combo13Items.reserve(file.records - 1);
+  bool first = true;
+  file.forEachRecord<SelectionLine::kItems>([&](const auto& items) {
+    if (first) {
+      result.Combo13Text.append("    ").append(items[0]);
+      first = false;
+      return;
+    }
+    result.Combo13Items.append_line([&](std::string& text) { text.append("    ").append(items[0]); });
+  });
   return result;
+}
+
+SelectionCombo13 selectionCombo13(DisplayFiles& files) {
+  SelectionCombo13Of<LineTable> lines = selectionCombo13Lines(files);
+  return {std::move(lines.Combo13Text), lines.Combo13Items.strings()};
 }
 
 PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
@@ -679,7 +690,8 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.previousPlays = previousPlayLines(files, s.winning);
   files.release(files.previousPlays());
   s.combo8 = combo8Of(s.previousPlays);
-  s.combo13 = selectionCombo13(files);
+  s.combo13 = selectionCombo13Lines(files);
+  files.release(files.selectionLines());
   s.nextPlays = nextPlayLines(files);
   LineTable items = sorted.take();
   if (!s.sources.List6to9.empty()) s.sources.Combo2to4Items = std::move(items);
@@ -698,7 +710,7 @@ DisplaySteps displayStrings(const DisplayLists& lists) {
   s.sources = {lists.sources.Combo2to4Text, lists.sources.Combo2to4Items.strings(),
                lists.sources.List6to9.strings()};
   s.combo8 = {lists.combo8.Combo8Text, lists.combo8.Combo8Items.strings()};
-  s.combo13 = lists.combo13;
+  s.combo13 = {lists.combo13.Combo13Text, lists.combo13.Combo13Items.strings()};
   s.previousPlays = playStrings(lists.previousPlays);
   s.nextPlays = playStrings(lists.nextPlays);
   return s;

@@ -206,11 +206,14 @@ PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files);
 // Form1.Combo13: text four blanks and the first selection line, items four
 // blanks and each further line; "**" and no items for an empty file (or one
 // that cannot be read).
-struct SelectionCombo13 {
+template <typename Lines>
+struct SelectionCombo13Of {
   std::string Combo13Text;
-  std::vector<std::string> Combo13Items;
+  Lines Combo13Items;
 };
+using SelectionCombo13 = SelectionCombo13Of<std::vector<std::string>>;
 SelectionCombo13 selectionCombo13(DisplayFiles& files);
+SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files);
 
 // Combo12 with List14 (previous plays) or Combo16 with List17 (next plays):
 // the combo's text the first play's DrawLine ("**************" without
@@ -242,7 +245,7 @@ struct DisplayStepsOf {
   PreviousPlayToggles previousToggles;      // Command39-44
   SearchSourcesOf<Lines> sources;           // Combo2-4, List6-9
   PreviousPlaysCombo8Of<Lines> combo8;      // Combo8
-  SelectionCombo13 combo13;                 // Combo13
+  SelectionCombo13Of<Lines> combo13;        // Combo13
   PlayListOf<Lines> previousPlays;          // Combo12, List14
   PlayListOf<Lines> nextPlays;              // Combo16, List17
 };

@@ -787,6 +787,9 @@ std::string winningTicketsFailureMessage(const RecordError& error) {
     return "The file " + name +
            " ends before a whole record could be read; no winning tickets were searched.";
   }
+  if (error.kind() == RecordError::Kind::TooLarge) {
+    return "The file " + name + " is too large to be read; no winning tickets were searched.";
+  }
   return "The file " + name + " could not be read; no winning tickets were searched.";
 }
 

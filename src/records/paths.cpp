@@ -6,8 +6,6 @@
 
 namespace marnolt {
 
-namespace {
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -17,8 +15,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-}  // namespace
 
 fs::path resolvePath(const fs::path& base, std::string_view relative) {
   fs::path current = base;

@@ -66,6 +66,10 @@ inline constexpr std::string_view kHelpFile = "qvlhelp.chm";
 // ".." steps back over the part before it (unless that is a symbolic link).
 fs::path resolvePath(const fs::path& base, std::string_view relative);
 
+// True when the two names are the same but for the letter case of ASCII
+// letters, as the installation's file names are matched.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);
 

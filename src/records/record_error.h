@@ -10,7 +10,8 @@ namespace marnolt {
 // `file()` is the path as the program named it; what() tells what failed.
 class RecordError : public std::runtime_error {
  public:
-  enum class Kind { Open, ReadPastEnd, Write, Replace };
+  // TooLarge: the file is over kRecordFileSizeCap and was not read.
+  enum class Kind { Open, ReadPastEnd, TooLarge, Write, Replace };
 
   RecordError(Kind kind, std::filesystem::path file, const std::string& detail)
       : std::runtime_error(detail), kind_(kind), file_(std::move(file)) {}
@@ -34,6 +35,8 @@ inline std::string fileFailureText(const RecordError& error) {
       return "The file " + name + " could not be read.";
     case RecordError::Kind::ReadPastEnd:
       return "The file " + name + " ends in the middle of a record and could not be read.";
+    case RecordError::Kind::TooLarge:
+      return "The file " + name + " is too large to be read.";
     case RecordError::Kind::Write:
     case RecordError::Kind::Replace:
       break;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -65,6 +66,18 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not open " + path.filename().string());
   }
+  const auto tooLarge = [&path] {
+    return RecordError(RecordError::Kind::TooLarge, path,
+                       path.filename().string() + " is too large to be read");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) {
+    ::close(fd);
+    throw tooLarge();
+  }
+  // A file that grows past the cap while it is read is refused too: one
+  // byte over it is as far as the reading goes.
+  const bool capped = limit > kRecordFileSizeCap;
+  limit = std::min(limit, kRecordFileSizeCap + 1);
   // One byte more than the file's size: a read that fills it tells that the
   // file grew since fstat(), and the rest is read in larger steps.
   std::size_t capacity = std::min(static_cast<std::size_t>(st.st_size) + 1, limit);
@@ -94,6 +107,7 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not read " + path.filename().string());
   }
+  if (capped && got > kRecordFileSizeCap) throw tooLarge();
   FileText text;
   text.data_ = std::move(data);
   text.size_ = got;

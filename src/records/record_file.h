@@ -102,7 +102,7 @@ class RecordFile {
  public:
   // Opens `path` for reading: the whole file is read at once, or its first
   // `limit` bytes. Throws RecordError(Open) when the file is missing or
-  // cannot be read.
+  // cannot be read, RecordError(TooLarge) when it is over kRecordFileSizeCap.
   static RecordReader openForReading(const std::filesystem::path& path,
                                      std::size_t limit = static_cast<std::size_t>(-1));
 

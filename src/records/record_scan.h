@@ -331,12 +331,18 @@ class RecordScanner {
   bool afterComma_ = false;
 };
 
+// The largest file the program reads, far above any real one (100,000 draws
+// take about 6 MB). A larger file is refused without being read, so that a
+// huge or garbage file costs neither the time nor the memory of reading it.
+inline constexpr std::size_t kRecordFileSizeCap = std::size_t{256} * 1024 * 1024;
+
 // The bytes of one file, read with one read() into a buffer of their own.
 class FileText {
  public:
   FileText() = default;
   // Reads the file whole, or its first `limit` bytes. Throws RecordError(Open)
-  // when it is missing, not a regular file, or cannot be read.
+  // when it is missing, not a regular file, or cannot be read, and
+  // RecordError(TooLarge) when it holds more than kRecordFileSizeCap bytes.
   static FileText read(const std::filesystem::path& path,
                        std::size_t limit = static_cast<std::size_t>(-1));
   // A copy of `text`.

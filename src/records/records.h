@@ -40,6 +40,10 @@ struct DrawRecord {
   bool operator==(const DrawRecord&) const = default;
 };
 
+// The draws of QVLNUM6.Dat that the main window lists: the file holds at
+// least these.
+inline constexpr std::size_t kRecentDrawCount = 15;
+
 // One draw's winning amount: QvlMeg.Win.
 struct AmountRecord {
   static constexpr std::size_t kItems = 5;

@@ -212,6 +212,8 @@ std::string failureMessage(const RecordError& error) {
   switch (error.kind()) {
     case RecordError::Kind::ReadPastEnd:
       return "The draw history " + name + " ends in the middle of a record; nothing was found.";
+    case RecordError::Kind::TooLarge:
+      return "The draw history " + name + " is too large to be read; nothing was found.";
     case RecordError::Kind::Open:
     case RecordError::Kind::Write:
     case RecordError::Kind::Replace:

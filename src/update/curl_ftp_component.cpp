@@ -687,8 +687,11 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   // as it was.
   if (impl_->stopRequested.load()) fail(ftp_errors::kStopped, "the transfer was stopped");
 
-  // All arrived whole: each replaces its target, the existing spelling of
-  // the name kept.
+  // All arrived whole: looked over, then each replaces its target, the
+  // existing spelling of the name kept.
+  std::vector<ArrivedFile> received;
+  for (const auto& [temp, name] : arrived) received.push_back({name, temp});
+  checkArrival(received);
   for (const auto& [temp, name] : arrived) {
     const fs::path target = resolvePath(folder, name);
     struct stat old {};

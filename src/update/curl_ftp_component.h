@@ -4,7 +4,8 @@
 //
 // GetFiles fetches every file into a temporary file beside its target and
 // renames them into place only when all have arrived whole: a failure leaves
-// the local folder as it was. Listed names that are not plain file names are
+// the local folder as it was, and so does an arrival check (onArrival) that
+// refuses what arrived. Listed names that are not plain file names are
 // refused before anything is written; folders are skipped. PutFiles stores
 // each file under a temporary server name and renames it when it is whole.
 //
@@ -42,7 +43,7 @@ class CurlFtpComponent : public FtpComponent {
     // one other operation, may take this long.
     std::chrono::milliseconds overallLimit{std::chrono::minutes(10)};
     // At most this many files are fetched from one folder, none larger than
-    // maxFileSize bytes.
+    // maxFileSize bytes (the size above which no record file is read either).
     std::size_t maxFiles = 300;
     std::int64_t maxFileSize = std::int64_t{256} << 20;
   };

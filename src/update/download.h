@@ -25,10 +25,13 @@ class Download : public TransferSettings {
   Download(const Download&) = delete;
   Download& operator=(const Download&) = delete;
 
-
   // Checks the properties, connects and fetches every file of SourceFolder
   // into TargetFolder. The connection stays open until destruction.
   void Start();
+
+  // Looks over the fetched files before they replace the local ones (see
+  // FtpComponent::onArrival); an error it throws ends Start with it.
+  void setArrivalCheck(FtpComponent::ArrivalCheck check) { mFTP->onArrival(std::move(check)); }
 
  private:
   void DownloadFiles();

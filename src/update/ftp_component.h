@@ -4,6 +4,7 @@
 // two events (Status, TransferInfo). Every failure is thrown as an FtpError.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,12 @@ struct TransferInfoEvent {
   std::int64_t overallBytesSize = 0;
 };
 
+// A file that GetFiles has received whole, still under its temporary name.
+struct ArrivedFile {
+  std::string name;                 // the server's name, which it is to take
+  std::filesystem::path temporary;  // where it lies until then
+};
+
 class FtpComponent {
  public:
   virtual ~FtpComponent() = default;
@@ -113,6 +120,13 @@ class FtpComponent {
   void onStatus(StatusHandler handler) { statusHandler_ = std::move(handler); }
   void onTransferInfo(TransferInfoHandler handler) { transferInfoHandler_ = std::move(handler); }
 
+  // A look at the files GetFiles received, once all have arrived whole and
+  // before the first replaces its local file. An error it throws ends
+  // GetFiles with that error: nothing is replaced and the received files are
+  // removed. An empty function removes it.
+  using ArrivalCheck = std::function<void(const std::vector<ArrivedFile>&)>;
+  void onArrival(ArrivalCheck check) { arrivalCheck_ = std::move(check); }
+
  protected:
   void raiseStatus(const StatusEvent& event) const {
     if (statusHandler_) statusHandler_(event);
@@ -120,10 +134,14 @@ class FtpComponent {
   void raiseTransferInfo(const TransferInfoEvent& event) const {
     if (transferInfoHandler_) transferInfoHandler_(event);
   }
+  void checkArrival(const std::vector<ArrivedFile>& files) const {
+    if (arrivalCheck_) arrivalCheck_(files);
+  }
 
  private:
   StatusHandler statusHandler_;
   TransferInfoHandler transferInfoHandler_;
+  ArrivalCheck arrivalCheck_;
 };
 
 }  // namespace marnolt::update

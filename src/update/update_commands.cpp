@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "records/data_file_check.h"
 #include "records/paths.h"
 #include "update/download.h"
 #include "records/record_error.h"
@@ -58,13 +59,23 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
   return read;
 }
 
+void checkArrivedDrawData(const std::vector<ArrivedFile>& files) {
+  for (const ArrivedFile& file : files) {
+    const std::string problem = dataFileProblem(file.name, file.temporary);
+    if (problem.empty()) continue;
+    throw FtpError(kArrivalCheckError, kArrivalCheckSource,
+                   "The downloaded file " + file.name + " " + problem +
+                       ".\r\nNothing was replaced; the update can be tried again.");
+  }
+}
+
 std::optional<Message> startDownload(Download& download) {
   try {
     download.Start();
     return std::nullopt;
   } catch (const FtpError& error) {
-    return programMessage(error.source() == Download::kSource
-                              ? error.description()
+    const bool plain = error.source() == Download::kSource || error.source() == kArrivalCheckSource;
+    return programMessage(plain ? error.description()
                               : "The draw data could not be downloaded:\r\n" + error.description());
   } catch (const std::exception& error) {
     return programMessage(std::string("The draw data could not be downloaded:\r\n") + error.what());

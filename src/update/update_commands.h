@@ -4,12 +4,15 @@
 // FTP login and password from the installation's credential files, and the
 // fixed settings of the download.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/message.h"
+#include "update/ftp_component.h"
 
 namespace marnolt::update {
 
@@ -86,10 +89,18 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 
 // ---- The transfer -------------------------------------------------------------
 
+// The download's arrival check: every fetched file that the program reads as
+// records must read whole as them (see dataFileProblem()) before any
+// replaces the old one. The first that does not is named in an FtpError of
+// source kArrivalCheckSource, which tells what is wrong with it.
+inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
+inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
+void checkArrivedDrawData(const std::vector<ArrivedFile>& files);
+
 // Runs the download's Start. Nothing when every file arrived; else the
-// message to show: the class's own errors (a property left empty) as they
-// stand, the component's (the server's answer or the connection) after
-// "The draw data could not be downloaded:".
+// message to show: the class's own errors (a property left empty) and the
+// arrival check's as they stand, the component's (the server's answer or the
+// connection) after "The draw data could not be downloaded:".
 std::optional<Message> startDownload(Download& download);
 
 }  // namespace marnolt::update

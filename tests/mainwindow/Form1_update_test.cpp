@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -194,12 +195,13 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
   struct Case {
     const char* name;
     const char* expectInMessage;
-    std::vector<std::string> serverArguments;
+    std::vector<std::string> serverArguments = {};
+    bool whole = false;  // the message is exactly that
   } cases[] = {
-      {"wrong password", " refused the login: 530 ", {}},
-      {"no server", "could not reach the server 127.0.0.1:", {}},
-      {"missing PWF.TXT", "PWF.TXT", {}},
-      {"empty login", "A Download Login property has not beeen specified.", {}},
+      {"wrong password", " refused the login: 530 "},
+      {"no server", "could not reach the server 127.0.0.1:"},
+      {"missing PWF.TXT", "PWF.TXT"},
+      {"empty login", "A Download Login property has not beeen specified."},
       {"trickle in the listing", " was too slow: less than 1024 bytes a second came through",
        {"--test-trickle-list", "50"}},
       {"trickle in the data", " was too slow: less than 1024 bytes a second came through",
@@ -209,6 +211,16 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"too many files", "/D:/QVL/Z2-Meg/Qvl6 on the server 127.0.0.1:", {"--test-extra-files", "301"}},
       {"a file over the cap", "the file QVLNUM9.Dat on the server 127.0.0.1:",
        {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      // Files that arrived whole but do not read as what they stand for.
+      {"zero-filled history",
+       "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
+       "record 1.\r\nNothing was replaced; the update can be tried again.",
+       {}, true},
+      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41."},
+      {"3 recent draws",
+       "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed."},
+      // Matched without regard to case; named as the server lists it.
+      {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record"},
   };
   update::CurlFtpComponent::Limits limits;
   limits.connectTimeout = std::chrono::seconds(2);
@@ -232,6 +244,27 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
     };
     if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
     if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
+    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+    const auto serveFile = [&](const char* name, const std::string& bytes) {
+      std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    if (which == "zero-filled history") serveFile("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
+    if (which == "cut history") {
+      const std::string history = readFile(serverData / "QVLNUM62.Dat");
+      serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
+    }
+    if (which == "3 recent draws") {
+      std::vector<DrawRecord> draws = readDrawRecords(serverData / "QVLNUM6.Dat");
+      draws.resize(3);
+      std::string bytes;
+      for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
+      serveFile("QVLNUM6.Dat", bytes);
+    }
+    if (which == "cut amounts") {
+      const std::string amounts = readFile(serverData / "QvlMeg.Win");
+      fs::remove(serverData / "QvlMeg.Win");
+      serveFile("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
+    }
     openForm();
     const auto before = snapshot(folder.path());
 
@@ -245,11 +278,16 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       }
       ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
       const MessageBox::Shown& failure = boxes.shown[1];
+      // A file that arrived but does not read has a message of its own.
+      const bool checked = std::string_view(c.expectInMessage).find(" is not a ") != std::string_view::npos;
       EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
-                  which == "missing PWF.TXT" || which == "empty login")
+                  which == "missing PWF.TXT" || which == "empty login" || checked)
           << failure.text.toStdString();
       EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
           << failure.text.toStdString();
+      if (c.whole) {
+        EXPECT_EQ(failure.text, QString::fromLatin1(c.expectInMessage));
+      }
       EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
       EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
       EXPECT_EQ(snapshot(folder.path()), before);

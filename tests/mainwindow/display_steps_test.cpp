@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdexcept>
+#include <algorithm>
+#include <filesystem>
 
 #include "display_fixture.h"
 #include "mainwindow/display_reading.h"
@@ -168,31 +168,20 @@ TEST(RecentDraws, ShortLastRecordKeepsTheCompleteOnes) {
   EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{"QVLNUM6.Dat"});
 }
 
-// A record that cannot be made for a reason other than the file's text (no
-// memory, say): the read still names the file and throws nothing.
-template <typename Error>
-struct UnmadeRecord {
-  static constexpr std::size_t kItems = 1;
-  static UnmadeRecord fromItems(Items&) { throw Error(); }
-};
-struct LengthError : std::length_error {
-  LengthError() : std::length_error("basic_string::_M_create") {}
-};
-
-TEST(FileReading, AnyFailureNamesTheFileAndNothingThrows) {
+// A file over the size cap (sparse: nothing is written to make it) is named
+// with the missing ones and never read; nothing throws.
+TEST(FileReading, AFileTooLargeOrMissingIsNamedAndNothingThrows) {
   TempFolder folder;
-  folder.write(kRecent, recordsText(distinctDraws(2)));
-  FileFailures failures;
-  FileRecords<UnmadeRecord<std::bad_alloc>> noMemory;
-  EXPECT_NO_THROW(noMemory = detail::readFileRecords<UnmadeRecord<std::bad_alloc>>(
-                      folder.path(), kRecent, failures));
-  EXPECT_TRUE(noMemory.records.empty());
-  FileRecords<UnmadeRecord<LengthError>> tooLong;
-  EXPECT_NO_THROW(tooLong = detail::readFileRecords<UnmadeRecord<LengthError>>(
-                      folder.path(), kHistory, failures));
-  // The history is missing; the draws file was there but could not be made.
-  EXPECT_EQ(failures.unreadable, (std::vector<std::string>{"QVLNUM6.Dat", "QVLNUM62.Dat"}));
-  EXPECT_EQ(fileFailureMessage(failures).find("basic_string"), std::string::npos);
+  const auto recent = folder.write(kRecent, "");
+  std::filesystem::resize_file(recent, kRecordFileSizeCap + 1);
+  DisplayFiles files(folder.path());
+  EXPECT_NO_THROW(displayLists(files, DisplayRun::StartUp));
+  EXPECT_FALSE(files.recentDraws().opened);
+  const std::vector<std::string>& unreadable = files.failures().unreadable;
+  EXPECT_EQ(unreadable.front(), "QVLNUM6.Dat");
+  for (const char* name : {"QVLNUM62.Dat", "QvlMeg.Win", "QVL6MEG2.PLY"}) {
+    EXPECT_NE(std::find(unreadable.begin(), unreadable.end(), name), unreadable.end()) << name;
+  }
 }
 
 TEST(AmountHistory, LinesAndWinnersMarker) {
@@ -270,6 +259,28 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   // The whole display finds them in the pass that lists the plays.
   DisplayFiles again(folder.path());
   EXPECT_EQ(displaySteps(again, DisplayRun::StartUp).winning.List2, list);
+}
+
+// Past the fifteen listed draws only the first record of a date is looked
+// at: later ones are not kept, so a million records of one date (garbage)
+// cost no more than the file's text.
+TEST(WinningPlays, PastTheListedDrawsOnlyTheFirstOfADateIsKept) {
+  std::vector<Items> draws = distinctDraws(16);  // the 16th is of 01-13-2020
+  Items later = draws[15];
+  for (std::size_t b = 0; b < 5; ++b) later[3 + b] = std::to_string(60 + b);
+  draws.push_back(later);
+  std::string text = recordsText(draws);
+  for (int i = 0; i < 1'000'000; ++i) text += ",,,,,,,,,\r\n";
+  TempFolder folder;
+  folder.write(kRecent, text);
+  folder.write(kPrevious, recordsText({playItems("01-13-2020", "85 86 87 01 02", "07"),
+                                       playItems("01-13-2020", "60 61 62 01 02", "07")}));
+  DisplayFiles files(folder.path());
+  EXPECT_EQ(files.recentDraws().records.size(), 17u);
+  EXPECT_TRUE(files.recentDraws().complete);
+  const std::vector<std::string> list = winningPlays(files).List2;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].substr(0, 25), " 01-13-2020    85 86 87 0");
 }
 
 TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {

@@ -182,5 +182,30 @@ TEST(RecordFile, MissingFileFailsToOpen) {
   }
 }
 
+// A file over the cap (sparse: nothing is written to make it) is refused
+// before a byte of it is read, whole or in part; one at the cap is read.
+TEST(RecordFile, AFileOverTheSizeCapIsRefusedUnread) {
+  testing::TempFolder dir;
+  const auto path = dir.write("QVLNUM62.Dat", "");
+  std::filesystem::resize_file(path, kRecordFileSizeCap + 1);
+  struct rusage before {};
+  ::getrusage(RUSAGE_SELF, &before);
+  for (std::size_t limit : {static_cast<std::size_t>(-1), std::size_t{16 * 1024}}) {
+    try {
+      RecordFile::openForReading(path, limit);
+      FAIL() << limit;
+    } catch (const RecordError& e) {
+      EXPECT_EQ(e.kind(), RecordError::Kind::TooLarge);
+      EXPECT_EQ(fileFailureText(e), "The file QVLNUM62.Dat is too large to be read.");
+    }
+  }
+  struct rusage after {};
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB more at the peak";
+
+  std::filesystem::resize_file(path, 1024);
+  EXPECT_EQ(RecordFile::openForReading(path).size(), 1024u);
+}
+
 }  // namespace
 }  // namespace marnolt
