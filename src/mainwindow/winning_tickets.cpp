@@ -12,10 +12,6 @@
 
 #include <sys/mman.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
@@ -90,26 +86,13 @@ constexpr std::uint64_t kPlayDigits = [] {
   return mask;
 }();
 
-// One bit for each of the `length` bytes at `at` that is a digit. The bytes
-// up to the next multiple of 16 are read too: RecordShape::matches() has
-// made sure that they are there.
-[[gnu::always_inline]] inline std::uint64_t digitBits(const char* at, std::size_t length) {
+// One bit for each of the `length` bytes at `at` that is a digit.
+inline std::uint64_t digitBits(const char* at, std::size_t length) {
   std::uint64_t bits = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_set1_epi8('0');
-  const __m128i nine = _mm_set1_epi8(9);
-  for (std::size_t c = 0; c * 16 < length; ++c) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * c));
-    const __m128i value = _mm_sub_epi8(bytes, zero);
-    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
-    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(digit))} << (16 * c);
-  }
-#else
   for (std::size_t k = 0; k < length; ++k) {
     const unsigned value = static_cast<unsigned char>(at[k]) - unsigned{'0'};
     bits |= std::uint64_t{value <= 9} << k;
   }
-#endif
   return bits;
 }
 
