@@ -163,11 +163,6 @@ class DrawsByDate {
 
   const std::string& latestDate() const { return latestDate_; }
 
-  // Asks for the memory that a look-up of `date` will read.
-  void prefetch(std::optional<DayKey> key) const {
-    if (key) __builtin_prefetch(&years_.at(*key));
-  }
-
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
   // none. Throws RecordError when the file ends inside a record and the draw
   // is not among those before it.
@@ -336,24 +331,16 @@ using PlayCodes = std::array<std::uint8_t, 6>;
 }
 
 // How many of the five drawn white balls `drawn`, codes 0..99, are among
-// the play's five `codes`; a code of kNotTwoDigits matches none. The play's
-// balls are bits of a 128-bit set kept in two words, and every step is
-// arithmetic, not a branch: which ball matches is not to be foreseen.
-[[gnu::always_inline]] inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  for (std::size_t j = 0; j < 5; ++j) {
-    const unsigned code = codes[j];
-    const std::uint64_t bit = std::uint64_t{code < 100} << (code & 63);
-    const std::uint64_t upper = -std::uint64_t{code >= 64};
-    low |= bit & ~upper;
-    high |= bit & upper;
-  }
+// the play's five `codes`; a code of kNotTwoDigits matches none.
+inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
   int found = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    const unsigned code = drawn[i];
-    const std::uint64_t upper = -std::uint64_t{code >= 64};
-    found += static_cast<int>((((low & ~upper) | (high & upper)) >> (code & 63)) & 1);
+    for (std::size_t j = 0; j < 5; ++j) {
+      if (codes[j] == drawn[i]) {
+        ++found;
+        break;
+      }
+    }
   }
   return found;
 }
@@ -667,20 +654,14 @@ class AnyWinners {
   }
 
   // The plays of part k into `search`. The history is read whole by now, so
-  // look-ups only read it. The day of the play a few places on is asked for
-  // ahead, so that its memory is at hand when that play is scored.
+  // look-ups only read it.
   void score(Search& search, std::size_t k) {
     DrawsByDate& draws = history_->draws;
     const std::vector<Taken>& taken = plays_.taken;
     const std::size_t from = from_[k];
     const std::size_t to = from_[k + 1];
     std::size_t other = othersFrom_[k];
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = from; i < std::min(to, from + kAhead); ++i) {
-      if (taken[i].regular) draws.prefetch(taken[i].key);
-    }
     for (std::size_t i = from; i < to; ++i) {
-      if (i + kAhead < to && taken[i + kAhead].regular) draws.prefetch(taken[i + kAhead].key);
       const Taken& t = taken[i];
       if (t.regular) {
         search.examine(t, i + 1, draws.find({}, t.key));
