@@ -1,18 +1,16 @@
 #include "mainwindow/winning_tickets.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <exception>
-#include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <unordered_map>
 
 #include <sys/mman.h>
 
 #include "mainwindow/display_steps.h"
+#include "platform/claimed_task.h"
 #include "records/paths.h"
 
 namespace marnolt {
@@ -58,47 +56,6 @@ constexpr std::uint8_t kNotTwoDigits = 0xFF;
 }
 [[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
   return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
-}
-
-// Records of the program's own shape are taken from their places: bit k of
-// a mask stands for byte k of the record.
-constexpr std::uint64_t bytesAt(std::size_t from, std::size_t count) {
-  return ((std::uint64_t{1} << count) - 1) << from;
-}
-
-// Where a record of kDrawRecordShape holds digits when its date and numbers
-// are of digits: every item but the group-play code.
-constexpr std::uint64_t kDrawDigits = [] {
-  std::uint64_t mask = 0;
-  for (std::size_t i = 0; i + 1 < DrawRecord::kItems; ++i) {
-    mask |= bytesAt(kDrawRecordShape.start(i), kDrawRecordShape.width(i));
-  }
-  return mask;
-}();
-
-// The same for a play of kPlayRecordShape with a date "mm-dd-yyyy".
-constexpr std::size_t kPlayDate = kPlayRecordShape.start(0);
-constexpr std::uint64_t kPlayDigits = [] {
-  std::uint64_t mask = bytesAt(kPlayDate, 2) | bytesAt(kPlayDate + 3, 2) | bytesAt(kPlayDate + 6, 4);
-  for (std::size_t i = 1; i + 1 < PlayRecord::kItems; ++i) {
-    mask |= bytesAt(kPlayRecordShape.start(i), kPlayRecordShape.width(i));
-  }
-  return mask;
-}();
-
-// One bit for each of the `length` bytes at `at` that is a digit.
-inline std::uint64_t digitBits(const char* at, std::size_t length) {
-  std::uint64_t bits = 0;
-  for (std::size_t k = 0; k < length; ++k) {
-    const unsigned value = static_cast<unsigned char>(at[k]) - unsigned{'0'};
-    bits |= std::uint64_t{value <= 9} << k;
-  }
-  return bits;
-}
-
-// Two digits as a number 0..99.
-[[gnu::always_inline]] inline unsigned digitPair(const char* two) {
-  return static_cast<unsigned>(two[0] - '0') * 10 + static_cast<unsigned>(two[1] - '0');
 }
 
 // A calendar day as a place in a table: the year, and the day of the year
@@ -241,27 +198,6 @@ class DrawsByDate {
     return it == otherDates_.end() ? nullptr : &it->second;
   }
 
-  // Indexes a draw of kDrawRecordShape that starts at `at`, as add() would.
-  void addShaped(const char* at) {
-    constexpr const auto& shape = kDrawRecordShape;
-    const unsigned m = digitPair(at + shape.start(0));
-    const unsigned d = digitPair(at + shape.start(1));
-    if ((digitBits(at, shape.length()) & kDrawDigits) != kDrawDigits || m - 1 > 11 || d - 1 > 30) {
-      add(shape.itemsAt(at));
-      return;
-    }
-    const unsigned year = digitPair(at + shape.start(2)) * 100 + digitPair(at + shape.start(2) + 2);
-    Entry& slot = years_.at({static_cast<std::uint16_t>(year),
-                             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))});
-    if (slot.used) return;
-    Entry entry;
-    entry.used = true;
-    for (std::size_t i = 0; i < 6; ++i) {
-      entry.numbers[i] = static_cast<std::uint8_t>(digitPair(at + shape.start(3 + i)));
-    }
-    slot = entry;
-  }
-
   // Indexes a draw unless its date has one already.
   void add(const DrawItems& items) {
     const std::optional<DayKey> key = dayKeyOf(items[0], items[1], items[2]);
@@ -300,9 +236,7 @@ class DrawsByDate {
     if (readAll_) return complete_;
     readAll_ = true;
     try {
-      history_.forEachRecord(
-          kDrawRecordShape, [this](const char* at) { addShaped(at); },
-          [this](const DrawItems& items) { add(items); });
+      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
       complete_ = true;
     } catch (const RecordError&) {
       complete_ = false;
@@ -462,16 +396,6 @@ class Search {
 
   bool found() const { return !winners_.empty(); }
 
-  // The winners of `later`, a search of later plays, after these.
-  void append(Search&& later) {
-    const auto before = static_cast<std::uint32_t>(others_.size());
-    for (Winner& winner : later.winners_) {
-      if (!winner.taken.regular) winner.other += before;
-      winners_.push_back(winner);
-    }
-    others_.insert(others_.end(), later.others_.begin(), later.others_.end());
-  }
-
  private:
   struct Winner {
     Taken taken;          // a regular play as its codes
@@ -490,9 +414,7 @@ RecordReader openInstalled(const std::filesystem::path& installFolder, std::stri
   return RecordFile::openForReading(resolvePath(installFolder, name));
 }
 
-// The history indexed by date. It is made on the heap of the thread that
-// reads it, apart from what other threads write, so that neither slows the
-// other by writing next to what it reads.
+// The history read whole and indexed by date.
 struct IndexedHistory {
   explicit IndexedHistory(RecordReader history) : file(std::move(history)), draws(file) {
     draws.readRest();
@@ -529,31 +451,11 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
     else others.push_back(play);
     taken.push_back(t);
   };
-  // A play of kPlayRecordShape, taken from its places in the record.
-  const auto takeShaped = [&](const char* at) {
-    constexpr const auto& shape = kPlayRecordShape;
-    const char* date = at + kPlayDate;
-    const unsigned m = digitPair(date);
-    const unsigned d = digitPair(date + 3);
-    if ((digitBits(at, shape.length()) & kPlayDigits) != kPlayDigits || date[2] != '-' ||
-        date[5] != '-' || m - 1 > 11 || d - 1 > 30) {
-      take(shape.itemsAt(at));
-      return;
-    }
-    Taken t;
-    t.regular = true;
-    t.key = {static_cast<std::uint16_t>(digitPair(date + 6) * 100 + digitPair(date + 8)),
-             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))};
-    for (std::size_t j = 0; j < 6; ++j) {
-      t.codes[j] = static_cast<std::uint8_t>(digitPair(at + shape.start(1 + j)));
-    }
-    taken.push_back(t);
-  };
   PlayItems first;
   plays.readRecord(first, kPlayRecordShape);
   take(first);
   try {
-    plays.forEachRecord(kPlayRecordShape, takeShaped, take);
+    plays.forEachRecord(kPlayRecordShape, take);
   } catch (const RecordError&) {
     out.cutShort = std::current_exception();
   }
@@ -563,128 +465,43 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
   return out;
 }
 
-// Every play in file order, scored against the history. The work is shared
-// by this thread and one helper: first reading and indexing the history, and
-// reading and taking in the plays; then scoring the plays, part by part.
-// Each piece is done by whichever thread claims it first, so the search never
-// waits on a helper that is slow to start: this thread does whatever is left.
+// Every play in file order, scored against the history. A helper reads and
+// indexes the history while this thread reads the plays.
 //
-// A history that cannot be read is reported before anything about the plays.
-// When the plays file ends inside a record, every play read whole before it is
-// scored first, so that a history look-up one of them fails on is reported
-// before the cut plays file, as reading play by play would meet them.
-class AnyWinners {
- public:
-  explicit AnyWinners(const std::filesystem::path& installFolder) : folder_(installFolder) {}
-
-  WinningTickets run() {
-    std::future<void> helper;
-    try {
-      helper = std::async(std::launch::async, [this] { work(); });
-    } catch (const std::system_error&) {
-      // No thread to be had: this one does all.
-    }
-    work();
-    if (helper.valid()) helper.get();
-
-    if (historyFailure_) std::rethrow_exception(historyFailure_);
-    if (playsFailure_) std::rethrow_exception(playsFailure_);
-    if (plays_.taken.empty()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
-    Search search(history_->draws, WinnerSearch::AnyWinners);
-    for (std::size_t k = 0; k < kParts; ++k) {
-      if (partFailures_[k]) std::rethrow_exception(partFailures_[k]);
-      search.append(std::move(*parts_[k]));
-    }
-    if (plays_.cutShort) std::rethrow_exception(plays_.cutShort);
-    return search.result();
+// Failures are reported as reading play by play would meet them: a history
+// that cannot be read at all first; then the first play whose history look-up
+// fails; a plays file cut short only after every play read whole before the
+// cut has been scored.
+WinningTickets anyWinners(const std::filesystem::path& installFolder) {
+  ClaimedTask<std::unique_ptr<IndexedHistory>> indexing([&installFolder] {
+    return std::make_unique<IndexedHistory>(openInstalled(installFolder, files::kDrawHistory));
+  });
+  TakenPlays plays;
+  std::exception_ptr playsFailure;
+  try {
+    plays = takePlays(installFolder);
+  } catch (const RecordError&) {
+    playsFailure = std::current_exception();
   }
+  const std::unique_ptr<IndexedHistory> history = indexing.take();
+  if (playsFailure) std::rethrow_exception(playsFailure);
+  if (plays.taken.empty()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
 
- private:
-  static constexpr std::size_t kBatch = 32;
-  static constexpr std::size_t kParts = 8;
-
-  // What each thread does: the two readings while any is unclaimed, then,
-  // once both are done, the parts of the scoring while any is unclaimed.
-  // Whatever a piece throws is kept for run() to throw, so that no thread is
-  // left waiting for a piece that will not be done.
-  void work() {
-    for (int task = nextTask_.fetch_add(1); task < 2; task = nextTask_.fetch_add(1)) {
-      if (task == 0) indexHistory();
-      else takeThePlays();
-      tasksDone_.fetch_add(1);
-      tasksDone_.notify_all();
-    }
-    for (int done = tasksDone_.load(); done < 2; done = tasksDone_.load()) tasksDone_.wait(done);
-    if (historyFailure_ || playsFailure_ || plays_.taken.empty()) return;
-    for (std::size_t k = nextPart_.fetch_add(1); k < kParts; k = nextPart_.fetch_add(1)) {
-      try {
-        Search part(history_->draws, WinnerSearch::AnyWinners);
-        score(part, k);
-        parts_[k].emplace(std::move(part));
-      } catch (...) {
-        partFailures_[k] = std::current_exception();
-      }
+  DrawsByDate& draws = history->draws;
+  Search search(draws, WinnerSearch::AnyWinners);
+  std::size_t other = 0;
+  for (std::size_t i = 0; i < plays.taken.size(); ++i) {
+    const Taken& t = plays.taken[i];
+    if (t.regular) {
+      search.examine(t, i + 1, draws.find({}, t.key));
+    } else {
+      const PlayItems& play = plays.others[other++];
+      search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
     }
   }
-
-  void indexHistory() {
-    try {
-      history_ = std::make_unique<IndexedHistory>(openInstalled(folder_, files::kDrawHistory));
-    } catch (...) {
-      historyFailure_ = std::current_exception();
-    }
-  }
-
-  // Takes in the plays and shares them out into parts, each starting at a
-  // multiple of kBatch.
-  void takeThePlays() {
-    try {
-      plays_ = takePlays(folder_);
-    } catch (...) {
-      playsFailure_ = std::current_exception();
-      return;
-    }
-    const std::size_t count = plays_.taken.size();
-    for (std::size_t k = 0; k < kParts; ++k) from_[k] = count * k / kParts / kBatch * kBatch;
-    from_[kParts] = count;
-    for (std::size_t k = 1, i = 0, others = 0; k < kParts; ++k) {
-      for (; i < from_[k]; ++i) others += plays_.taken[i].regular ? 0 : 1;
-      othersFrom_[k] = others;
-    }
-  }
-
-  // The plays of part k into `search`. The history is read whole by now, so
-  // look-ups only read it.
-  void score(Search& search, std::size_t k) {
-    DrawsByDate& draws = history_->draws;
-    const std::vector<Taken>& taken = plays_.taken;
-    const std::size_t from = from_[k];
-    const std::size_t to = from_[k + 1];
-    std::size_t other = othersFrom_[k];
-    for (std::size_t i = from; i < to; ++i) {
-      const Taken& t = taken[i];
-      if (t.regular) {
-        search.examine(t, i + 1, draws.find({}, t.key));
-      } else {
-        const PlayItems& play = plays_.others[other++];
-        search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
-      }
-    }
-  }
-
-  const std::filesystem::path& folder_;
-  std::atomic<int> nextTask_{0};   // 0: the history, 1: the plays
-  std::atomic<int> tasksDone_{0};
-  std::unique_ptr<IndexedHistory> history_;
-  std::exception_ptr historyFailure_;
-  TakenPlays plays_;
-  std::exception_ptr playsFailure_;  // the plays file cannot be read
-  std::array<std::size_t, kParts + 1> from_{};
-  std::array<std::size_t, kParts> othersFrom_{};
-  std::atomic<std::size_t> nextPart_{0};
-  std::array<std::optional<Search>, kParts> parts_;
-  std::array<std::exception_ptr, kParts> partFailures_;
-};
+  if (plays.cutShort) std::rethrow_exception(plays.cutShort);
+  return search.result();
+}
 
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
@@ -732,7 +549,7 @@ std::string anyWinnerNote(std::string_view date) {
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
   if (which == WinnerSearch::AnyWinners) {
-    return AnyWinners(installFolder).run();
+    return anyWinners(installFolder);
   }
 
   RecordReader history = openInstalled(installFolder, files::kDrawHistory);
