@@ -7,8 +7,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include <sys/mman.h>
-
 #include "mainwindow/display_steps.h"
 #include "platform/claimed_task.h"
 #include "records/paths.h"
@@ -125,8 +123,7 @@ class DrawsByDate {
   // is not among those before it.
   [[gnu::always_inline]] const Entry* find(std::string_view date, std::optional<DayKey> key) {
     if (key) {
-      const Entry& slot = years_.at(*key);
-      if (slot.used) return &slot;
+      if (const Entry* entry = days_.find(*key)) return entry;
     }
     return findElsewhere(date, key);
   }
@@ -153,46 +150,30 @@ class DrawsByDate {
     return entry;
   }
 
-  // Every day of every year, unused until a draw is put there. The memory is
-  // asked of the system untouched and in large pages, so that only the years
-  // the history has take room, with no clearing and few faults.
-  class Days {
+  // Every day of the years the history has: a year's days are made when its
+  // first draw is indexed, and stay where they are.
+  class DayTable {
    public:
-    Days() {
-      void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (p == MAP_FAILED) {
-        // A system that will not lend the room untouched: ordinary memory.
-        owned_ = std::make_unique<Entry[]>(kYears * kDaysInYear);
-        days_ = owned_.get();
-        return;
-      }
-      mapped_ = p;
-      const auto at = reinterpret_cast<std::uintptr_t>(p);
-      days_ = reinterpret_cast<Entry*>((at + kLargePage - 1) & ~(kLargePage - 1));
-      ::madvise(days_, kBytes, MADV_HUGEPAGE);  // a hint only
+    DayTable() : years_(kYears) {}
+    // The draw of that day, or none.
+    const Entry* find(DayKey key) const {
+      const auto& days = years_[key.year];
+      if (days == nullptr || !(*days)[key.day].used) return nullptr;
+      return &(*days)[key.day];
     }
-    ~Days() {
-      if (mapped_ != nullptr) ::munmap(mapped_, kBytes + kLargePage);
+    // The entry of that day, unused until a draw is put there.
+    Entry& place(DayKey key) {
+      auto& days = years_[key.year];
+      if (days == nullptr) days = std::make_unique<std::array<Entry, kDaysInYear>>();
+      return (*days)[key.day];
     }
-    Days(const Days&) = delete;
-    Days& operator=(const Days&) = delete;
-
-    Entry& at(DayKey key) const { return days_[std::size_t{key.year} * kDaysInYear + key.day]; }
 
    private:
-    static constexpr std::size_t kBytes = kYears * kDaysInYear * sizeof(Entry);
-    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    void* mapped_ = nullptr;
-    std::unique_ptr<Entry[]> owned_;
-    Entry* days_ = nullptr;
+    std::vector<std::unique_ptr<std::array<Entry, kDaysInYear>>> years_;
   };
 
   const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
-    if (key) {
-      const Entry& slot = years_.at(*key);
-      return slot.used ? &slot : nullptr;
-    }
+    if (key) return days_.find(*key);
     if (otherDates_.empty()) return nullptr;
     auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
@@ -204,7 +185,7 @@ class DrawsByDate {
     std::string date;
     Entry* slot = nullptr;
     if (key) {
-      slot = &years_.at(*key);
+      slot = &days_.place(*key);
       if (slot->used) return;
     } else {
       date = dateText(items[0], items[1], items[2]);
@@ -246,7 +227,7 @@ class DrawsByDate {
 
   RecordReader& history_;
   std::string latestDate_;
-  Days years_;  // by year, 0000-9999, then by day
+  DayTable days_;
   std::unordered_map<std::string, Entry> otherDates_;
   std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
   DrawItems items_;
