@@ -47,12 +47,12 @@ void appendAnyWinnerNote(std::string& note, std::string_view date) {
 
 // Two digit characters as a number 0..99; kNotTwoDigits for any other text.
 constexpr std::uint8_t kNotTwoDigits = 0xFF;
-[[gnu::always_inline]] inline std::uint8_t pairCode(const char* two) {
+inline std::uint8_t pairCode(const char* two) {
   const unsigned a = static_cast<unsigned char>(two[0]) - unsigned{'0'};
   const unsigned b = static_cast<unsigned char>(two[1]) - unsigned{'0'};
   return (a <= 9) & (b <= 9) ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
 }
-[[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
+inline std::uint8_t twoDigitCode(std::string_view text) {
   return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
 }
 
@@ -67,7 +67,7 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 
 // A date of digits given as "mm", "dd" and "yyyy", with a month 01-12 and a
 // day 01-31, as a DayKey; nothing for any other texts.
-[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view month,
+inline std::optional<DayKey> dayKeyOf(std::string_view month,
                                                              std::string_view day,
                                                              std::string_view year) {
   if (month.size() != 2 || day.size() != 2 || year.size() != 4) return std::nullopt;
@@ -82,7 +82,7 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 }
 
 // The same for a date text "mm-dd-yyyy".
-[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view date) {
+inline std::optional<DayKey> dayKeyOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
   return dayKeyOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
@@ -94,10 +94,9 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 // answer, as reading record by record would.
 //
 // Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
-// go into a table of every day of every year, so that a look-up is one
-// step into memory and a history in date order fills its days in
-// order; numbers of two digits are kept as codes. Other draws keep their
-// texts in side stores.
+// go into a table of the days of the years the history has, so that a
+// look-up is two steps into memory; numbers of two digits are kept as codes.
+// Other draws keep their texts in side stores.
 class DrawsByDate {
  public:
   // One draw: its six numbers as two-digit codes, or, when `side` is set,
@@ -110,10 +109,11 @@ class DrawsByDate {
 
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history) : history_(history) {
-    history_.readRecord(items_, kDrawRecordShape);
-    latestDate_ = dateText(items_[0], items_[1], items_[2]);
-    add(items_);
+  explicit DrawsByDate(RecordReader history) : history_(std::move(history)) {
+    DrawItems items;
+    history_.readRecord(items, kDrawRecordShape);
+    latestDate_ = dateText(items[0], items[1], items[2]);
+    add(items);
   }
 
   const std::string& latestDate() const { return latestDate_; }
@@ -121,15 +121,30 @@ class DrawsByDate {
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
   // none. Throws RecordError when the file ends inside a record and the draw
   // is not among those before it.
-  [[gnu::always_inline]] const Entry* find(std::string_view date, std::optional<DayKey> key) {
-    if (key) {
-      if (const Entry* entry = days_.find(*key)) return entry;
+  const Entry* find(std::string_view date, std::optional<DayKey> key) {
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    const bool complete = readAll();
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    if (!complete) {
+      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
+                        "the file ends in the middle of a record");
     }
-    return findElsewhere(date, key);
+    return nullptr;
   }
 
-  // Reads the rest of the history now rather than at the first miss.
-  void readRest() { readToEnd(); }
+  // Indexes every draw left in the file, once. False when the file ends
+  // inside a record (the draws before it are indexed).
+  bool readAll() {
+    if (readAll_) return complete_;
+    readAll_ = true;
+    try {
+      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
+      complete_ = true;
+    } catch (const RecordError&) {
+      complete_ = false;
+    }
+    return complete_;
+  }
 
   // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
   bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
@@ -138,18 +153,6 @@ class DrawsByDate {
   }
 
  private:
-  // find() for a date that is not in the table of days.
-  [[gnu::noinline]] const Entry* findElsewhere(std::string_view date, std::optional<DayKey> key) {
-    if (const Entry* entry = lookUp(date, key)) return entry;
-    const bool complete = readToEnd();
-    const Entry* entry = lookUp(date, key);
-    if (entry == nullptr && !complete) {
-      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
-                        "the file ends in the middle of a record");
-    }
-    return entry;
-  }
-
   // Every day of the years the history has: a year's days are made when its
   // first draw is indexed, and stay where they are.
   class DayTable {
@@ -174,7 +177,6 @@ class DrawsByDate {
 
   const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
     if (key) return days_.find(*key);
-    if (otherDates_.empty()) return nullptr;
     auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
   }
@@ -211,26 +213,11 @@ class DrawsByDate {
     }
   }
 
-  // Indexes every draw left in the file. False when the file ends inside a
-  // record (the draws before it are indexed).
-  bool readToEnd() {
-    if (readAll_) return complete_;
-    readAll_ = true;
-    try {
-      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
-      complete_ = true;
-    } catch (const RecordError&) {
-      complete_ = false;
-    }
-    return complete_;
-  }
-
-  RecordReader& history_;
+  RecordReader history_;
   std::string latestDate_;
   DayTable days_;
   std::unordered_map<std::string, Entry> otherDates_;
   std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
-  DrawItems items_;
   bool readAll_ = false;
   bool complete_ = false;
 };
@@ -239,7 +226,7 @@ class DrawsByDate {
 // balls, five for an equal Mega Ball: ticketScore() on the play's items.
 using PlayCodes = std::array<std::uint8_t, 6>;
 
-[[gnu::always_inline]] inline PlayCodes codesOf(const PlayItems& play) {
+inline PlayCodes codesOf(const PlayItems& play) {
   PlayCodes codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
   return codes;
@@ -395,55 +382,36 @@ RecordReader openInstalled(const std::filesystem::path& installFolder, std::stri
   return RecordFile::openForReading(resolvePath(installFolder, name));
 }
 
-// The history read whole and indexed by date.
-struct IndexedHistory {
-  explicit IndexedHistory(RecordReader history) : file(std::move(history)), draws(file) {
-    draws.readRest();
-  }
-  RecordReader file;
-  DrawsByDate draws;
-};
-
 // The previous plays as the any-winners search takes them in.
 struct TakenPlays {
   std::optional<RecordReader> file;  // the text, which the views below point into
   std::vector<Taken> taken;          // every play, in file order
   std::vector<PlayItems> others;     // the irregular ones, in file order
-  std::exception_ptr cutShort;       // the file ends inside a later record
+  std::exception_ptr cutShort;       // the file ends inside a record
 };
 
 // Reads the previous plays and takes them in. Throws RecordError when the
-// file cannot be read; a file cut short after its first record is noted in
-// `cutShort`. No plays at all leave `taken` empty.
+// file cannot be read; a file cut short is noted in `cutShort`, with the
+// plays before the cut taken in.
 TakenPlays takePlays(const std::filesystem::path& installFolder) {
-  RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
-  TakenPlays out;
-  if (plays.atEnd()) return out;
-  std::vector<Taken> taken;
-  taken.reserve(plays.size() / 40 + 1);  // about forty characters a play
-  std::vector<PlayItems> others;
-  const auto take = [&](const PlayItems& play) {
-    Taken t;
-    t.codes = codesOf(play);
-    const std::optional<DayKey> key = dayKeyOf(play[0]);
-    t.regular = key.has_value();
-    for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
-    if (t.regular) t.key = *key;
-    else others.push_back(play);
-    taken.push_back(t);
-  };
-  PlayItems first;
-  plays.readRecord(first, kPlayRecordShape);
-  take(first);
+  TakenPlays plays;
+  plays.file.emplace(openInstalled(installFolder, files::kPreviousPlays));
+  plays.taken.reserve(plays.file->size() / 40 + 1);  // about forty characters a play
   try {
-    plays.forEachRecord(kPlayRecordShape, take);
+    plays.file->forEachRecord(kPlayRecordShape, [&plays](const PlayItems& play) {
+      Taken t;
+      t.codes = codesOf(play);
+      const std::optional<DayKey> key = dayKeyOf(play[0]);
+      t.regular = key.has_value();
+      for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
+      if (t.regular) t.key = *key;
+      else plays.others.push_back(play);
+      plays.taken.push_back(t);
+    });
   } catch (const RecordError&) {
-    out.cutShort = std::current_exception();
+    plays.cutShort = std::current_exception();
   }
-  out.file.emplace(std::move(plays));  // its text stays where it is
-  out.taken = std::move(taken);
-  out.others = std::move(others);
-  return out;
+  return plays;
 }
 
 // Every play in file order, scored against the history. A helper reads and
@@ -454,8 +422,10 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
 // fails; a plays file cut short only after every play read whole before the
 // cut has been scored.
 WinningTickets anyWinners(const std::filesystem::path& installFolder) {
-  ClaimedTask<std::unique_ptr<IndexedHistory>> indexing([&installFolder] {
-    return std::make_unique<IndexedHistory>(openInstalled(installFolder, files::kDrawHistory));
+  ClaimedTask<DrawsByDate> indexing([&installFolder] {
+    DrawsByDate draws(openInstalled(installFolder, files::kDrawHistory));
+    draws.readAll();
+    return draws;
   });
   TakenPlays plays;
   std::exception_ptr playsFailure;
@@ -464,11 +434,10 @@ WinningTickets anyWinners(const std::filesystem::path& installFolder) {
   } catch (const RecordError&) {
     playsFailure = std::current_exception();
   }
-  const std::unique_ptr<IndexedHistory> history = indexing.take();
+  DrawsByDate draws = indexing.take();
   if (playsFailure) std::rethrow_exception(playsFailure);
-  if (plays.taken.empty()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
+  if (plays.taken.empty() && !plays.cutShort) return {{}, {}, std::string(kNoPlaysToSearch), {}};
 
-  DrawsByDate& draws = history->draws;
   Search search(draws, WinnerSearch::AnyWinners);
   std::size_t other = 0;
   for (std::size_t i = 0; i < plays.taken.size(); ++i) {
@@ -533,8 +502,7 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
     return anyWinners(installFolder);
   }
 
-  RecordReader history = openInstalled(installFolder, files::kDrawHistory);
-  DrawsByDate draws(history);
+  DrawsByDate draws(openInstalled(installFolder, files::kDrawHistory));
   if (which == WinnerSearch::None) return {};
   RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
   PlayItems play;
