@@ -1,22 +1,14 @@
 #include "mainwindow/winning_tickets.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <exception>
-#include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <unordered_map>
 
-#include <sys/mman.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "mainwindow/display_steps.h"
+#include "platform/claimed_task.h"
 #include "records/paths.h"
 
 namespace marnolt {
@@ -55,67 +47,13 @@ void appendAnyWinnerNote(std::string& note, std::string_view date) {
 
 // Two digit characters as a number 0..99; kNotTwoDigits for any other text.
 constexpr std::uint8_t kNotTwoDigits = 0xFF;
-[[gnu::always_inline]] inline std::uint8_t pairCode(const char* two) {
+inline std::uint8_t pairCode(const char* two) {
   const unsigned a = static_cast<unsigned char>(two[0]) - unsigned{'0'};
   const unsigned b = static_cast<unsigned char>(two[1]) - unsigned{'0'};
-  return (a <= 9) & (b <= 9) ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
+  return a <= 9 && b <= 9 ? static_cast<std::uint8_t>(a * 10 + b) : kNotTwoDigits;
 }
-[[gnu::always_inline]] inline std::uint8_t twoDigitCode(std::string_view text) {
+inline std::uint8_t twoDigitCode(std::string_view text) {
   return text.size() == 2 ? pairCode(text.data()) : kNotTwoDigits;
-}
-
-// Records of the program's own shape are taken from their places: bit k of
-// a mask stands for byte k of the record.
-constexpr std::uint64_t bytesAt(std::size_t from, std::size_t count) {
-  return ((std::uint64_t{1} << count) - 1) << from;
-}
-
-// Where a record of kDrawRecordShape holds digits when its date and numbers
-// are of digits: every item but the group-play code.
-constexpr std::uint64_t kDrawDigits = [] {
-  std::uint64_t mask = 0;
-  for (std::size_t i = 0; i + 1 < DrawRecord::kItems; ++i) {
-    mask |= bytesAt(kDrawRecordShape.start(i), kDrawRecordShape.width(i));
-  }
-  return mask;
-}();
-
-// The same for a play of kPlayRecordShape with a date "mm-dd-yyyy".
-constexpr std::size_t kPlayDate = kPlayRecordShape.start(0);
-constexpr std::uint64_t kPlayDigits = [] {
-  std::uint64_t mask = bytesAt(kPlayDate, 2) | bytesAt(kPlayDate + 3, 2) | bytesAt(kPlayDate + 6, 4);
-  for (std::size_t i = 1; i + 1 < PlayRecord::kItems; ++i) {
-    mask |= bytesAt(kPlayRecordShape.start(i), kPlayRecordShape.width(i));
-  }
-  return mask;
-}();
-
-// One bit for each of the `length` bytes at `at` that is a digit. The bytes
-// up to the next multiple of 16 are read too: RecordShape::matches() has
-// made sure that they are there.
-[[gnu::always_inline]] inline std::uint64_t digitBits(const char* at, std::size_t length) {
-  std::uint64_t bits = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_set1_epi8('0');
-  const __m128i nine = _mm_set1_epi8(9);
-  for (std::size_t c = 0; c * 16 < length; ++c) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * c));
-    const __m128i value = _mm_sub_epi8(bytes, zero);
-    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
-    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(digit))} << (16 * c);
-  }
-#else
-  for (std::size_t k = 0; k < length; ++k) {
-    const unsigned value = static_cast<unsigned char>(at[k]) - unsigned{'0'};
-    bits |= std::uint64_t{value <= 9} << k;
-  }
-#endif
-  return bits;
-}
-
-// Two digits as a number 0..99.
-[[gnu::always_inline]] inline unsigned digitPair(const char* two) {
-  return static_cast<unsigned>(two[0] - '0') * 10 + static_cast<unsigned>(two[1] - '0');
 }
 
 // A calendar day as a place in a table: the year, and the day of the year
@@ -129,9 +67,8 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 
 // A date of digits given as "mm", "dd" and "yyyy", with a month 01-12 and a
 // day 01-31, as a DayKey; nothing for any other texts.
-[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view month,
-                                                             std::string_view day,
-                                                             std::string_view year) {
+inline std::optional<DayKey> dayKeyOf(std::string_view month, std::string_view day,
+                                      std::string_view year) {
   if (month.size() != 2 || day.size() != 2 || year.size() != 4) return std::nullopt;
   const unsigned m = pairCode(month.data());
   const unsigned d = pairCode(day.data());
@@ -144,7 +81,7 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 }
 
 // The same for a date text "mm-dd-yyyy".
-[[gnu::always_inline]] inline std::optional<DayKey> dayKeyOf(std::string_view date) {
+inline std::optional<DayKey> dayKeyOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
   return dayKeyOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
@@ -156,10 +93,8 @@ constexpr std::size_t kDaysInYear = 12 * 31;
 // answer, as reading record by record would.
 //
 // Only what scoring needs is kept. Dates of digits in the form "mm-dd-yyyy"
-// go into a table of every day of every year, so that a look-up is one
-// step into memory and a history in date order fills its days in
-// order; numbers of two digits are kept as codes. Other draws keep their
-// texts in side stores.
+// go into a table of the days of the years the history has; numbers of two
+// digits are kept as codes. Other draws keep their texts in side stores.
 class DrawsByDate {
  public:
   // One draw: its six numbers as two-digit codes, or, when `side` is set,
@@ -172,32 +107,42 @@ class DrawsByDate {
 
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
-  explicit DrawsByDate(RecordReader& history) : history_(history) {
-    history_.readRecord(items_, kDrawRecordShape);
-    latestDate_ = dateText(items_[0], items_[1], items_[2]);
-    add(items_);
+  explicit DrawsByDate(RecordReader history) : history_(std::move(history)) {
+    DrawItems items;
+    history_.readRecord(items, kDrawRecordShape);
+    latestDate_ = dateText(items[0], items[1], items[2]);
+    add(items);
   }
 
   const std::string& latestDate() const { return latestDate_; }
 
-  // Asks for the memory that a look-up of `date` will read.
-  void prefetch(std::optional<DayKey> key) const {
-    if (key) __builtin_prefetch(&years_.at(*key));
-  }
-
   // The first draw of the file dated `date` (whose dayKeyOf() is `key`), or
   // none. Throws RecordError when the file ends inside a record and the draw
   // is not among those before it.
-  [[gnu::always_inline]] const Entry* find(std::string_view date, std::optional<DayKey> key) {
-    if (key) {
-      const Entry& slot = years_.at(*key);
-      if (slot.used) return &slot;
+  const Entry* find(std::string_view date, std::optional<DayKey> key) {
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    const bool complete = readAll();
+    if (const Entry* entry = lookUp(date, key)) return entry;
+    if (!complete) {
+      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
+                        "the file ends in the middle of a record");
     }
-    return findElsewhere(date, key);
+    return nullptr;
   }
 
-  // Reads the rest of the history now rather than at the first miss.
-  void readRest() { readToEnd(); }
+  // Indexes every draw left in the file, once. False when the file ends
+  // inside a record (the draws before it are indexed).
+  bool readAll() {
+    if (readAll_) return complete_;
+    readAll_ = true;
+    try {
+      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
+      complete_ = true;
+    } catch (const RecordError&) {
+      complete_ = false;
+    }
+    return complete_;
+  }
 
   // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
   bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
@@ -206,82 +151,34 @@ class DrawsByDate {
   }
 
  private:
-  // find() for a date that is not in the table of days.
-  [[gnu::noinline]] const Entry* findElsewhere(std::string_view date, std::optional<DayKey> key) {
-    if (const Entry* entry = lookUp(date, key)) return entry;
-    const bool complete = readToEnd();
-    const Entry* entry = lookUp(date, key);
-    if (entry == nullptr && !complete) {
-      throw RecordError(RecordError::Kind::ReadPastEnd, history_.name(),
-                        "the file ends in the middle of a record");
-    }
-    return entry;
-  }
-
-  // Every day of every year, unused until a draw is put there. The memory is
-  // asked of the system untouched and in large pages, so that only the years
-  // the history has take room, with no clearing and few faults.
-  class Days {
+  // Every day of the years the history has: a year's days are made when its
+  // first draw is indexed, and stay where they are. This table stays because
+  // a std::unordered_map by day put the 100,000-draw bench at 4.4-6.8x the
+  // floor, against about 2x.
+  class DayTable {
    public:
-    Days() {
-      void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (p == MAP_FAILED) {
-        // A system that will not lend the room untouched: ordinary memory.
-        owned_ = std::make_unique<Entry[]>(kYears * kDaysInYear);
-        days_ = owned_.get();
-        return;
-      }
-      mapped_ = p;
-      const auto at = reinterpret_cast<std::uintptr_t>(p);
-      days_ = reinterpret_cast<Entry*>((at + kLargePage - 1) & ~(kLargePage - 1));
-      ::madvise(days_, kBytes, MADV_HUGEPAGE);  // a hint only
+    DayTable() : years_(kYears) {}
+    // The draw of that day, or none.
+    const Entry* find(DayKey key) const {
+      const auto& days = years_[key.year];
+      if (days == nullptr || !(*days)[key.day].used) return nullptr;
+      return &(*days)[key.day];
     }
-    ~Days() {
-      if (mapped_ != nullptr) ::munmap(mapped_, kBytes + kLargePage);
+    // The entry of that day, unused until a draw is put there.
+    Entry& place(DayKey key) {
+      auto& days = years_[key.year];
+      if (days == nullptr) days = std::make_unique<std::array<Entry, kDaysInYear>>();
+      return (*days)[key.day];
     }
-    Days(const Days&) = delete;
-    Days& operator=(const Days&) = delete;
-
-    Entry& at(DayKey key) const { return days_[std::size_t{key.year} * kDaysInYear + key.day]; }
 
    private:
-    static constexpr std::size_t kBytes = kYears * kDaysInYear * sizeof(Entry);
-    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    void* mapped_ = nullptr;
-    std::unique_ptr<Entry[]> owned_;
-    Entry* days_ = nullptr;
+    std::vector<std::unique_ptr<std::array<Entry, kDaysInYear>>> years_;
   };
 
   const Entry* lookUp(std::string_view date, std::optional<DayKey> key) const {
-    if (key) {
-      const Entry& slot = years_.at(*key);
-      return slot.used ? &slot : nullptr;
-    }
-    if (otherDates_.empty()) return nullptr;
+    if (key) return days_.find(*key);
     auto it = otherDates_.find(std::string(date));
     return it == otherDates_.end() ? nullptr : &it->second;
-  }
-
-  // Indexes a draw of kDrawRecordShape that starts at `at`, as add() would.
-  void addShaped(const char* at) {
-    constexpr const auto& shape = kDrawRecordShape;
-    const unsigned m = digitPair(at + shape.start(0));
-    const unsigned d = digitPair(at + shape.start(1));
-    if ((digitBits(at, shape.length()) & kDrawDigits) != kDrawDigits || m - 1 > 11 || d - 1 > 30) {
-      add(shape.itemsAt(at));
-      return;
-    }
-    const unsigned year = digitPair(at + shape.start(2)) * 100 + digitPair(at + shape.start(2) + 2);
-    Entry& slot = years_.at({static_cast<std::uint16_t>(year),
-                             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))});
-    if (slot.used) return;
-    Entry entry;
-    entry.used = true;
-    for (std::size_t i = 0; i < 6; ++i) {
-      entry.numbers[i] = static_cast<std::uint8_t>(digitPair(at + shape.start(3 + i)));
-    }
-    slot = entry;
   }
 
   // Indexes a draw unless its date has one already.
@@ -290,7 +187,7 @@ class DrawsByDate {
     std::string date;
     Entry* slot = nullptr;
     if (key) {
-      slot = &years_.at(*key);
+      slot = &days_.place(*key);
       if (slot->used) return;
     } else {
       date = dateText(items[0], items[1], items[2]);
@@ -316,28 +213,11 @@ class DrawsByDate {
     }
   }
 
-  // Indexes every draw left in the file. False when the file ends inside a
-  // record (the draws before it are indexed).
-  bool readToEnd() {
-    if (readAll_) return complete_;
-    readAll_ = true;
-    try {
-      history_.forEachRecord(
-          kDrawRecordShape, [this](const char* at) { addShaped(at); },
-          [this](const DrawItems& items) { add(items); });
-      complete_ = true;
-    } catch (const RecordError&) {
-      complete_ = false;
-    }
-    return complete_;
-  }
-
-  RecordReader& history_;
+  RecordReader history_;
   std::string latestDate_;
-  Days years_;  // by year, 0000-9999, then by day
+  DayTable days_;
   std::unordered_map<std::string, Entry> otherDates_;
   std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
-  DrawItems items_;
   bool readAll_ = false;
   bool complete_ = false;
 };
@@ -346,31 +226,23 @@ class DrawsByDate {
 // balls, five for an equal Mega Ball: ticketScore() on the play's items.
 using PlayCodes = std::array<std::uint8_t, 6>;
 
-[[gnu::always_inline]] inline PlayCodes codesOf(const PlayItems& play) {
+inline PlayCodes codesOf(const PlayItems& play) {
   PlayCodes codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
   return codes;
 }
 
 // How many of the five drawn white balls `drawn`, codes 0..99, are among
-// the play's five `codes`; a code of kNotTwoDigits matches none. The play's
-// balls are bits of a 128-bit set kept in two words, and every step is
-// arithmetic, not a branch: which ball matches is not to be foreseen.
-[[gnu::always_inline]] inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  for (std::size_t j = 0; j < 5; ++j) {
-    const unsigned code = codes[j];
-    const std::uint64_t bit = std::uint64_t{code < 100} << (code & 63);
-    const std::uint64_t upper = -std::uint64_t{code >= 64};
-    low |= bit & ~upper;
-    high |= bit & upper;
-  }
+// the play's five `codes`; a code of kNotTwoDigits matches none.
+inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
   int found = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    const unsigned code = drawn[i];
-    const std::uint64_t upper = -std::uint64_t{code >= 64};
-    found += static_cast<int>((((low & ~upper) | (high & upper)) >> (code & 63)) & 1);
+    for (std::size_t j = 0; j < 5; ++j) {
+      if (codes[j] == drawn[i]) {
+        ++found;
+        break;
+      }
+    }
   }
   return found;
 }
@@ -378,15 +250,11 @@ using PlayCodes = std::array<std::uint8_t, 6>;
 int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
   const PlayCodes codes = codesOf(play);
   int score = 0;
-  if (!draw.side) {
-    score = whitesFound(codes.data(), draw.numbers.data());
-  } else {
-    for (std::size_t i = 0; i < 5; ++i) {
-      for (std::size_t j = 0; j < 5; ++j) {
-        if (draws.same(draw, i, play[1 + j], codes[j])) {
-          ++score;
-          break;
-        }
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t j = 0; j < 5; ++j) {
+      if (draws.same(draw, i, play[1 + j], codes[j])) {
+        ++score;
+        break;
       }
     }
   }
@@ -397,7 +265,8 @@ int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const Play
 // A play taken in for scoring. A play whose date is "mm-dd-yyyy" of digits
 // and whose numbers are all of two digits is kept as its day and codes, from
 // which its texts are made again as they stood; any other is kept whole on
-// the side.
+// the side. This compact form stays because keeping every play's eight texts
+// put the 100,000-play bench at 2.6-3.7x the floor, against 1.9-2.4x.
 struct Taken {
   DayKey key;
   PlayCodes codes;
@@ -434,26 +303,24 @@ class Search {
   Search(DrawsByDate& draws, WinnerSearch which) : draws_(draws), which_(which) {}
 
   // Scores one play against its draw (none when the history has no draw of
-  // its date); a winner is kept. True when it won.
-  bool examine(const PlayItems& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
-    if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return false;
+  // its date); a winner is kept.
+  void examine(const PlayItems& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
+    if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return;
     winners_.push_back({{}, static_cast<std::uint32_t>(others_.size()), playNumber});
     others_.push_back(play);
-    return true;
   }
 
-  // The same for a regular play, whose draw is `draw`.
+  // The same for a regular play.
   void examine(const Taken& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
     if (draw == nullptr) return;
+    int score = 0;
     if (draw->side) {
       std::array<char, 22> text;
-      if (scoreOf(draws_, *draw, regularItems(play, text)) >= kWinningScore) {
-        winners_.push_back({play, 0, playNumber});
-      }
-      return;
+      score = scoreOf(draws_, *draw, regularItems(play, text));
+    } else {
+      score = whitesFound(play.codes.data(), draw->numbers.data());
+      if (draw->numbers[5] == play.codes[5]) score += 5;
     }
-    int score = whitesFound(play.codes.data(), draw->numbers.data());
-    if (draw->numbers[5] == play.codes[5]) score += 5;
     if (score >= kWinningScore) winners_.push_back({play, 0, playNumber});
   }
 
@@ -492,16 +359,6 @@ class Search {
 
   bool found() const { return !winners_.empty(); }
 
-  // The winners of `later`, a search of later plays, after these.
-  void append(Search&& later) {
-    const auto before = static_cast<std::uint32_t>(others_.size());
-    for (Winner& winner : later.winners_) {
-      if (!winner.taken.regular) winner.other += before;
-      winners_.push_back(winner);
-    }
-    others_.insert(others_.end(), later.others_.begin(), later.others_.end());
-  }
-
  private:
   struct Winner {
     Taken taken;          // a regular play as its codes
@@ -520,207 +377,78 @@ RecordReader openInstalled(const std::filesystem::path& installFolder, std::stri
   return RecordFile::openForReading(resolvePath(installFolder, name));
 }
 
-// The history indexed by date. It is made on the heap of the thread that
-// reads it, apart from what other threads write, so that neither slows the
-// other by writing next to what it reads.
-struct IndexedHistory {
-  explicit IndexedHistory(RecordReader history) : file(std::move(history)), draws(file) {
-    draws.readRest();
-  }
-  RecordReader file;
-  DrawsByDate draws;
-};
-
 // The previous plays as the any-winners search takes them in.
 struct TakenPlays {
   std::optional<RecordReader> file;  // the text, which the views below point into
   std::vector<Taken> taken;          // every play, in file order
   std::vector<PlayItems> others;     // the irregular ones, in file order
-  std::exception_ptr cutShort;       // the file ends inside a later record
+  std::exception_ptr cutShort;       // the file ends inside a record
 };
 
 // Reads the previous plays and takes them in. Throws RecordError when the
-// file cannot be read; a file cut short after its first record is noted in
-// `cutShort`. No plays at all leave `taken` empty.
+// file cannot be read; a file cut short is noted in `cutShort`, with the
+// plays before the cut taken in.
 TakenPlays takePlays(const std::filesystem::path& installFolder) {
-  RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
-  TakenPlays out;
-  if (plays.atEnd()) return out;
-  std::vector<Taken> taken;
-  taken.reserve(plays.size() / 40 + 1);  // about forty characters a play
-  std::vector<PlayItems> others;
-  const auto take = [&](const PlayItems& play) {
-    Taken t;
-    t.codes = codesOf(play);
-    const std::optional<DayKey> key = dayKeyOf(play[0]);
-    t.regular = key.has_value();
-    for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
-    if (t.regular) t.key = *key;
-    else others.push_back(play);
-    taken.push_back(t);
-  };
-  // A play of kPlayRecordShape, taken from its places in the record.
-  const auto takeShaped = [&](const char* at) {
-    constexpr const auto& shape = kPlayRecordShape;
-    const char* date = at + kPlayDate;
-    const unsigned m = digitPair(date);
-    const unsigned d = digitPair(date + 3);
-    if ((digitBits(at, shape.length()) & kPlayDigits) != kPlayDigits || date[2] != '-' ||
-        date[5] != '-' || m - 1 > 11 || d - 1 > 30) {
-      take(shape.itemsAt(at));
-      return;
-    }
-    Taken t;
-    t.regular = true;
-    t.key = {static_cast<std::uint16_t>(digitPair(date + 6) * 100 + digitPair(date + 8)),
-             static_cast<std::uint16_t>((m - 1) * 31 + (d - 1))};
-    for (std::size_t j = 0; j < 6; ++j) {
-      t.codes[j] = static_cast<std::uint8_t>(digitPair(at + shape.start(1 + j)));
-    }
-    taken.push_back(t);
-  };
-  PlayItems first;
-  plays.readRecord(first, kPlayRecordShape);
-  take(first);
+  TakenPlays plays;
+  plays.file.emplace(openInstalled(installFolder, files::kPreviousPlays));
+  plays.taken.reserve(plays.file->size() / 40 + 1);  // about forty characters a play
   try {
-    plays.forEachRecord(kPlayRecordShape, takeShaped, take);
+    plays.file->forEachRecord(kPlayRecordShape, [&plays](const PlayItems& play) {
+      Taken t;
+      t.codes = codesOf(play);
+      const std::optional<DayKey> key = dayKeyOf(play[0]);
+      t.regular = key.has_value();
+      for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
+      if (t.regular) t.key = *key;
+      else plays.others.push_back(play);
+      plays.taken.push_back(t);
+    });
   } catch (const RecordError&) {
-    out.cutShort = std::current_exception();
+    plays.cutShort = std::current_exception();
   }
-  out.file.emplace(std::move(plays));  // its text stays where it is
-  out.taken = std::move(taken);
-  out.others = std::move(others);
-  return out;
+  return plays;
 }
 
-// Every play in file order, scored against the history. The work is shared
-// by this thread and one helper: first reading and indexing the history, and
-// reading and taking in the plays; then scoring the plays, part by part.
-// Each piece is done by whichever thread claims it first, so the search never
-// waits on a helper that is slow to start: this thread does whatever is left.
+// Every play in file order, scored against the history. A helper reads and
+// indexes the history while this thread reads the plays: with both read on
+// one thread, the 100,000-play bench ran at 2.4-2.6x the floor, against
+// 1.8-1.9x.
 //
-// A history that cannot be read is reported before anything about the plays.
-// When the plays file ends inside a record, every play read whole before it is
-// scored first, so that a history look-up one of them fails on is reported
-// before the cut plays file, as reading play by play would meet them.
-class AnyWinners {
- public:
-  explicit AnyWinners(const std::filesystem::path& installFolder) : folder_(installFolder) {}
-
-  WinningTickets run() {
-    std::future<void> helper;
-    try {
-      helper = std::async(std::launch::async, [this] { work(); });
-    } catch (const std::system_error&) {
-      // No thread to be had: this one does all.
-    }
-    work();
-    if (helper.valid()) helper.get();
-
-    if (historyFailure_) std::rethrow_exception(historyFailure_);
-    if (playsFailure_) std::rethrow_exception(playsFailure_);
-    if (plays_.taken.empty()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
-    Search search(history_->draws, WinnerSearch::AnyWinners);
-    for (std::size_t k = 0; k < kParts; ++k) {
-      if (partFailures_[k]) std::rethrow_exception(partFailures_[k]);
-      search.append(std::move(*parts_[k]));
-    }
-    if (plays_.cutShort) std::rethrow_exception(plays_.cutShort);
-    return search.result();
+// Failures are reported as reading play by play would meet them: a history
+// that cannot be read at all first; then the first play whose history look-up
+// fails; a plays file cut short only after every play read whole before the
+// cut has been scored.
+WinningTickets anyWinners(const std::filesystem::path& installFolder) {
+  ClaimedTask<DrawsByDate> indexing([&installFolder] {
+    DrawsByDate draws(openInstalled(installFolder, files::kDrawHistory));
+    draws.readAll();
+    return draws;
+  });
+  TakenPlays plays;
+  std::exception_ptr playsFailure;
+  try {
+    plays = takePlays(installFolder);
+  } catch (const RecordError&) {
+    playsFailure = std::current_exception();
   }
+  DrawsByDate draws = indexing.take();
+  if (playsFailure) std::rethrow_exception(playsFailure);
+  if (plays.taken.empty() && !plays.cutShort) return {{}, {}, std::string(kNoPlaysToSearch), {}};
 
- private:
-  static constexpr std::size_t kBatch = 32;
-  static constexpr std::size_t kParts = 8;
-
-  // What each thread does: the two readings while any is unclaimed, then,
-  // once both are done, the parts of the scoring while any is unclaimed.
-  // Whatever a piece throws is kept for run() to throw, so that no thread is
-  // left waiting for a piece that will not be done.
-  void work() {
-    for (int task = nextTask_.fetch_add(1); task < 2; task = nextTask_.fetch_add(1)) {
-      if (task == 0) indexHistory();
-      else takeThePlays();
-      tasksDone_.fetch_add(1);
-      tasksDone_.notify_all();
-    }
-    for (int done = tasksDone_.load(); done < 2; done = tasksDone_.load()) tasksDone_.wait(done);
-    if (historyFailure_ || playsFailure_ || plays_.taken.empty()) return;
-    for (std::size_t k = nextPart_.fetch_add(1); k < kParts; k = nextPart_.fetch_add(1)) {
-      try {
-        Search part(history_->draws, WinnerSearch::AnyWinners);
-        score(part, k);
-        parts_[k].emplace(std::move(part));
-      } catch (...) {
-        partFailures_[k] = std::current_exception();
-      }
+  Search search(draws, WinnerSearch::AnyWinners);
+  std::size_t other = 0;
+  for (std::size_t i = 0; i < plays.taken.size(); ++i) {
+    const Taken& t = plays.taken[i];
+    if (t.regular) {
+      search.examine(t, i + 1, draws.find({}, t.key));
+    } else {
+      const PlayItems& play = plays.others[other++];
+      search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
     }
   }
-
-  void indexHistory() {
-    try {
-      history_ = std::make_unique<IndexedHistory>(openInstalled(folder_, files::kDrawHistory));
-    } catch (...) {
-      historyFailure_ = std::current_exception();
-    }
-  }
-
-  // Takes in the plays and shares them out into parts, each starting at a
-  // multiple of kBatch.
-  void takeThePlays() {
-    try {
-      plays_ = takePlays(folder_);
-    } catch (...) {
-      playsFailure_ = std::current_exception();
-      return;
-    }
-    const std::size_t count = plays_.taken.size();
-    for (std::size_t k = 0; k < kParts; ++k) from_[k] = count * k / kParts / kBatch * kBatch;
-    from_[kParts] = count;
-    for (std::size_t k = 1, i = 0, others = 0; k < kParts; ++k) {
-      for (; i < from_[k]; ++i) others += plays_.taken[i].regular ? 0 : 1;
-      othersFrom_[k] = others;
-    }
-  }
-
-  // The plays of part k into `search`. The history is read whole by now, so
-  // look-ups only read it. The day of the play a few places on is asked for
-  // ahead, so that its memory is at hand when that play is scored.
-  void score(Search& search, std::size_t k) {
-    DrawsByDate& draws = history_->draws;
-    const std::vector<Taken>& taken = plays_.taken;
-    const std::size_t from = from_[k];
-    const std::size_t to = from_[k + 1];
-    std::size_t other = othersFrom_[k];
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = from; i < std::min(to, from + kAhead); ++i) {
-      if (taken[i].regular) draws.prefetch(taken[i].key);
-    }
-    for (std::size_t i = from; i < to; ++i) {
-      if (i + kAhead < to && taken[i + kAhead].regular) draws.prefetch(taken[i + kAhead].key);
-      const Taken& t = taken[i];
-      if (t.regular) {
-        search.examine(t, i + 1, draws.find({}, t.key));
-      } else {
-        const PlayItems& play = plays_.others[other++];
-        search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
-      }
-    }
-  }
-
-  const std::filesystem::path& folder_;
-  std::atomic<int> nextTask_{0};   // 0: the history, 1: the plays
-  std::atomic<int> tasksDone_{0};
-  std::unique_ptr<IndexedHistory> history_;
-  std::exception_ptr historyFailure_;
-  TakenPlays plays_;
-  std::exception_ptr playsFailure_;  // the plays file cannot be read
-  std::array<std::size_t, kParts + 1> from_{};
-  std::array<std::size_t, kParts> othersFrom_{};
-  std::atomic<std::size_t> nextPart_{0};
-  std::array<std::optional<Search>, kParts> parts_;
-  std::array<std::exception_ptr, kParts> partFailures_;
-};
+  if (plays.cutShort) std::rethrow_exception(plays.cutShort);
+  return search.result();
+}
 
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
@@ -768,11 +496,10 @@ std::string anyWinnerNote(std::string_view date) {
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
   if (which == WinnerSearch::AnyWinners) {
-    return AnyWinners(installFolder).run();
+    return anyWinners(installFolder);
   }
 
-  RecordReader history = openInstalled(installFolder, files::kDrawHistory);
-  DrawsByDate draws(history);
+  DrawsByDate draws(openInstalled(installFolder, files::kDrawHistory));
   if (which == WinnerSearch::None) return {};
   RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
   PlayItems play;
