@@ -358,6 +358,9 @@ class Form1 : public QMainWindow {
   // go when this window object goes.
   QPointer<Form5> selectionWindow_;
   QPointer<frmAbout> aboutWindow_;
+  // The window was closed while the update's files arrived, and they had all
+  // arrived: the update command ends its work, then the program ends.
+  bool exitAfterUpdate_ = false;
 };
 
 // F1 in any window of the program opens the help file, once a main window

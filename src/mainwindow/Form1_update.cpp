@@ -7,11 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QAction>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -136,7 +136,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
     }
     // Every file had arrived before the stop was heard: the command ends its
     // work on them, then the program ends.
-    QTimer::singleShot(0, this, &Form1::mnuExit_Click);
+    exitAfterUpdate_ = true;
   }
   if (outcome.failure) {
     MessageBox::show(this, *outcome.failure);
@@ -162,6 +162,7 @@ void Form1::Command2_Click() {
   Command4_Click();
   // The plays were not rolled over: the update may be run again for that.
   if (!rolledOver) setUpdateOffer(UpdateOffer{});
+  if (std::exchange(exitAfterUpdate_, false)) mnuExit_Click();
 }
 
 void Form1::mnuMegaMillions2_Click() {
@@ -187,6 +188,7 @@ void Form1::mnuMegaMillions2_Click() {
   if (rolledOver) MessageBox::show(this, update::kMenuDoneMessage.message());
   if (!rolledOver) setUpdateOffer(UpdateOffer{});
   ProgressBar1->hide();
+  if (std::exchange(exitAfterUpdate_, false)) mnuExit_Click();
 }
 
 }  // namespace marnolt

@@ -1,6 +1,7 @@
 #include "records/data_file_check.h"
 
 #include <array>
+#include <new>
 #include <optional>
 
 #include "records/paths.h"
@@ -60,7 +61,10 @@ bool countRecords(std::string_view text, const RecordShape<K>* shape, std::size_
 std::string dataFileProblem(std::string_view name, const std::filesystem::path& path) {
   const DataFile* file = nullptr;
   for (const DataFile& known : kDataFiles) {
-    if (equalsIgnoringCase(bareName(known.relative), name)) file = &known;
+    if (equalsIgnoringCase(bareName(known.relative), name)) {
+      file = &known;
+      break;
+    }
   }
   if (file == nullptr) return {};
 
@@ -70,6 +74,8 @@ std::string dataFileProblem(std::string_view name, const std::filesystem::path& 
   } catch (const RecordError& error) {
     return error.kind() == RecordError::Kind::TooLarge ? "is too large to be read"
                                                        : "could not be read";
+  } catch (const std::bad_alloc&) {
+    return "could not be read";
   }
   std::size_t count = 0;
   bool whole = false;
@@ -89,6 +95,8 @@ std::string dataFileProblem(std::string_view name, const std::filesystem::path& 
   }
   const std::string what = std::string("is not ") + file->what + ": ";
   if (!whole) return what + "it ends in the middle of record " + std::to_string(count + 1);
+  // An empty history would wipe out the player's.
+  if (file->relative == files::kDrawHistory && count == 0) return what + "it holds no draw";
   if (file->relative == files::kRecentDraws && count < kRecentDrawCount) {
     return what + "it holds " + std::to_string(count) + (count == 1 ? " draw" : " draws") +
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "records/file_replace.h"
 #include "records/paths.h"
@@ -176,7 +177,13 @@ struct CurlFtpComponent::Impl {
       if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
           std::isdigit(static_cast<unsigned char>(line[1])) &&
           std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ') {
-        impl->lastReply = std::string(line);
+        // Shown to the player: no control characters, and not a page long.
+        constexpr std::size_t kLongest = 200;
+        impl->lastReply.assign(line.substr(0, kLongest));
+        for (char& c : impl->lastReply) {
+          if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+        }
+        if (line.size() > kLongest) impl->lastReply += "...";
       }
     }
     return 0;
@@ -226,8 +233,6 @@ struct CurlFtpComponent::Impl {
     impl->owner->raiseTransferInfo(impl->progress);
     return 0;
   }
-
-  std::string address() const { return host; }
 
   std::string url(const std::string& serverPathText) const {
     return "ftp://" + host + "/" + encodePath(serverPathText);
@@ -294,10 +299,11 @@ struct CurlFtpComponent::Impl {
       if (ended == Ended::Stopped) fail(ftp_errors::kStopped, "the transfer was stopped");
       return;
     }
-    // Data that began and then stopped came through too slowly as well.
-    if (ended == Ended::No && rc == CURLE_OPERATION_TIMEDOUT && rateArmed &&
-        Clock::now() < deadline) {
-      ended = Ended::BelowRate;
+    // libcurl's own time-outs: past the overall limit, or data that began
+    // and then stopped, which came through too slowly as well.
+    if (ended == Ended::No && rc == CURLE_OPERATION_TIMEDOUT) {
+      if (Clock::now() >= deadline) ended = Ended::OverTime;
+      else if (rateArmed) ended = Ended::BelowRate;
     }
     switch (ended) {
       case Ended::Stopped:
@@ -307,17 +313,14 @@ struct CurlFtpComponent::Impl {
                                        std::to_string(limits.minimumRate) +
                                        " bytes a second came through");
       case Ended::OverTime:
-        break;
+        fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
+                                       durationText(limits.overallLimit));
       case Ended::FileTooLarge:
         fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
       case Ended::ListingTooLong:
         fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
       case Ended::No:
         break;
-    }
-    if (ended == Ended::OverTime || (rc == CURLE_OPERATION_TIMEDOUT && Clock::now() >= deadline)) {
-      fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
-                                     durationText(limits.overallLimit));
     }
     if (localError) fail(ftp_errors::kLocal, *localError);
 
@@ -625,8 +628,7 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
 void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::string& localPattern,
                                 const std::string&) {
   impl_->requireConnection();
-  if (!impl_->clockFromOpen) impl_->startClock();
-  impl_->clockFromOpen = false;
+  if (!std::exchange(impl_->clockFromOpen, false)) impl_->startClock();
   const FilePattern remote = splitPattern(remotePattern, "/");
   const FilePattern local = splitPattern(localPattern, "/\\");
   const fs::path folder = local.folder.empty() ? fs::path(".") : fs::path(local.folder);
@@ -683,20 +685,21 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     impl_->fetch(remote.folder, item, temp);
     arrived.emplace_back(temp, item.entry.name);
   }
-  // A stop asked for while the last file arrived still leaves the folder
-  // as it was.
-  if (impl_->stopRequested.load()) fail(ftp_errors::kStopped, "the transfer was stopped");
-
   // All arrived whole: looked over, then each replaces its target, the
   // existing spelling of the name kept.
   std::vector<ArrivedFile> received;
   for (const auto& [temp, name] : arrived) received.push_back({name, temp});
   checkArrival(received);
+  // A stop asked for while the last file arrived, or while the files were
+  // looked over, still leaves the folder as it was.
+  if (impl_->stopRequested.load()) fail(ftp_errors::kStopped, "the transfer was stopped");
   for (const auto& [temp, name] : arrived) {
     const fs::path target = resolvePath(folder, name);
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      ::chmod(temp.c_str(), old.st_mode & 07777);
+      // The old file's permissions, but never the right to run: what a
+      // server sends is not made a program here.
+      ::chmod(temp.c_str(), old.st_mode & 0666);
     }
     try {
       renameOver(temp, target, FolderFlush::Later);

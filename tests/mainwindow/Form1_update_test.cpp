@@ -196,7 +196,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
     const char* name;
     const char* expectInMessage;
     std::vector<std::string> serverArguments = {};
-    bool whole = false;  // the message is exactly that
+    bool whole = false;    // the message is exactly that
+    bool checked = false;  // a file that arrived but does not read: a message of its own
   } cases[] = {
       {"wrong password", " refused the login: 530 "},
       {"no server", "could not reach the server 127.0.0.1:"},
@@ -208,19 +209,22 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
        {"--test-trickle-data", "100"}},
       {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
-      {"too many files", "/D:/QVL/Z2-Meg/Qvl6 on the server 127.0.0.1:", {"--test-extra-files", "301"}},
-      {"a file over the cap", "the file QVLNUM9.Dat on the server 127.0.0.1:",
+      {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
+      {"a file over the cap", " is larger than 256 MB",
        {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
        "record 1.\r\nNothing was replaced; the update can be tried again.",
-       {}, true},
-      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41."},
+       {}, true, true},
+      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41.",
+       {}, false, true},
       {"3 recent draws",
-       "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed."},
+       "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed.",
+       {}, false, true},
       // Matched without regard to case; named as the server lists it.
-      {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record"},
+      {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record",
+       {}, false, true},
   };
   update::CurlFtpComponent::Limits limits;
   limits.connectTimeout = std::chrono::seconds(2);
@@ -278,10 +282,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       }
       ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
       const MessageBox::Shown& failure = boxes.shown[1];
-      // A file that arrived but does not read has a message of its own.
-      const bool checked = std::string_view(c.expectInMessage).find(" is not a ") != std::string_view::npos;
       EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
-                  which == "missing PWF.TXT" || which == "empty login" || checked)
+                  which == "missing PWF.TXT" || which == "empty login" || c.checked)
           << failure.text.toStdString();
       EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
           << failure.text.toStdString();

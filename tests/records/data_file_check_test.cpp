@@ -30,7 +30,7 @@ TEST(DataFileProblem, TellsWhatIsWrongWithEachKindOfFile) {
     const char* problem;
   } cases[] = {
       {"QVLNUM62.Dat", draws(2), ""},
-      {"QVLNUM62.Dat", "", ""},
+      {"QVLNUM62.Dat", "", "is not a draw history: it holds no draw"},
       {"QVLNUM62.Dat", draws(2) + "\"03\",\"15\"\r\n",
        "is not a draw history: it ends in the middle of record 3"},
       {"qvlnum62.dat", std::string(100, '\0'),

@@ -122,6 +122,8 @@ TEST_F(FtpTransferTest, DownloadReplacesFilesByteForByteInActiveAndPassiveMode) 
     temp_.write("data/qvlnum6.dat", "old lower-case variant");
     temp_.write("data/QVLNUM62.Dat", "old");
     temp_.write("data/QVL6MEG1.PLY", "plays stay");
+    // A program of the same name does not make what the server sends one.
+    fs::permissions(local_ / "QVLNUM62.Dat", fs::perms::owner_all | fs::perms::group_read);
     std::vector<std::int64_t> progress;
     auto component = quickComponent();
     component->onTransferInfo([&](const TransferInfoEvent& e) { progress.push_back(e.overallBytesTransfered); });
@@ -134,6 +136,8 @@ TEST_F(FtpTransferTest, DownloadReplacesFilesByteForByteInActiveAndPassiveMode) 
                                                          {"Empty.txt", ""},
                                                          {"QVL6MEG1.PLY", "plays stay"}};
     EXPECT_EQ(snapshot(local_), expected) << (passive ? "passive" : "active");
+    EXPECT_EQ(fs::status(local_ / "QVLNUM62.Dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), static_cast<std::int64_t>(big.size() + 11));
   }
@@ -259,16 +263,25 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
   }
 }
 
-// A stop asked for from another thread ends the download at once.
+// A stop asked for from another thread ends the download at once, while
+// the data arrive or while the arrived files are looked over.
 TEST_F(FtpTransferTest, AStopRequestEndsTheDownloadAndLeavesTheFolderAsItWas) {
   temp_.write("data/A.dat", "old a");
   serve("A.dat", std::string(20'000, 'a'));
-  start({"--test-trickle-data", "2000"});
-  auto component = quickComponent();
-  CurlFtpComponent& ftp = *component;
-  ftp.onTransferInfo([&ftp](const TransferInfoEvent&) { ftp.requestStop(); });
-  const FtpError e = failingDownload("s3cret word", std::move(component));
-  EXPECT_EQ(e.number(), ftp_errors::kStopped) << e.description();
+  for (const bool whileChecking : {false, true}) {
+    SCOPED_TRACE(whileChecking ? "while checking" : "while receiving");
+    start(whileChecking ? std::vector<std::string>{} : std::vector<std::string>{"--test-trickle-data", "2000"});
+    auto component = quickComponent();
+    CurlFtpComponent& ftp = *component;
+    if (whileChecking) {
+      ftp.onArrival([&ftp](const std::vector<ArrivedFile>&) { ftp.requestStop(); });
+    } else {
+      ftp.onTransferInfo([&ftp](const TransferInfoEvent&) { ftp.requestStop(); });
+    }
+    const FtpError e = failingDownload("s3cret word", std::move(component));
+    EXPECT_EQ(e.number(), ftp_errors::kStopped) << e.description();
+    server_.reset();
+  }
 }
 
 // Runs `body` in a child process whose own view of `folder` is a small
