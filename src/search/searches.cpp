@@ -40,27 +40,6 @@ std::uint16_t pairOf(std::string_view text) {
   return pair;
 }
 
-// A group-play code that items are compared with exactly; codes of eight
-// characters compare as one 64-bit value.
-class Code {
- public:
-  explicit Code(std::string_view text) : text_(text) {
-    if (text.size() == 8) std::memcpy(&eight_, text.data(), 8);
-  }
-
-  bool equals(std::string_view item) const {
-    if (item.size() != text_.size()) return false;
-    if (item.size() != 8) return item == text_;
-    std::uint64_t value;
-    std::memcpy(&value, item.data(), 8);
-    return value == eight_;
-  }
-
- private:
-  std::string_view text_;
-  std::uint64_t eight_ = 0;
-};
-
 // Up to eight numbers that a draw must hold, each among its white balls, or
 // among its white balls and its Mega Ball. Numbers of two characters are
 // found through a table of every two-byte text, so a field costs one look-up.
@@ -140,8 +119,7 @@ std::string numberSummary(std::string_view number, std::size_t count) {
 
 SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
   SearchResult result;
-  const Code code(key);
-  result.lines = scan(history, [&](const DrawItems& items) { return code.equals(items[kGroupPlay]); });
+  result.lines = scan(history, [&](const DrawItems& items) { return items[kGroupPlay] == key; });
   result.summary = groupPlaySummary(key, result.count());
   return result;
 }
