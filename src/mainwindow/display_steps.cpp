@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -522,51 +523,26 @@ std::optional<std::uint32_t> drawLineHead(std::string_view line) {
 }
 
 // The rows of `lines` in the order of a sorted drop-down (sortedListLess(),
-// equal lines in their order). Draw lines are ordered by the number their
-// heads make, three passes of eleven bits, and only lines of equal heads are
-// compared whole; a table with any other line is sorted by comparing lines.
+// equal lines in their order). Draw lines are first ordered by the number
+// their heads make, and only lines of equal heads are compared whole: at
+// 100,000 draws, comparing every pair of lines whole put start-up past its
+// mark.
 std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
-  const std::size_t n = lines.size();
-  std::vector<std::uint32_t> order(n);
-  std::vector<std::uint32_t> heads(n);
-  bool allDrawLines = true;
-  for (std::size_t i = 0; i < n && allDrawLines; ++i) {
+  std::vector<std::uint32_t> order(lines.size());
+  std::iota(order.begin(), order.end(), std::uint32_t{0});
+  std::vector<std::uint32_t> heads(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto head = drawLineHead(lines[i]);
-    allDrawLines = head.has_value();
-    if (allDrawLines) heads[i] = *head;
-  }
-  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-  const auto byLine = [&lines](std::uint32_t a, std::uint32_t b) {
-    return sortedListLess(lines[a], lines[b]);
-  };
-  if (!allDrawLines) {
-    std::stable_sort(order.begin(), order.end(), byLine);
-    return order;
-  }
-
-  // Heads have nine digits, below 2^30: three stable passes of counting.
-  constexpr unsigned kBits = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-  std::vector<std::uint32_t> other(n);
-  std::vector<std::uint32_t> counts(kBuckets);
-  for (unsigned shift = 0; shift < 33; shift += kBits) {
-    std::fill(counts.begin(), counts.end(), 0);
-    for (std::uint32_t row : order) ++counts[(heads[row] >> shift) & (kBuckets - 1)];
-    std::uint32_t sum = 0;
-    for (std::uint32_t& count : counts) sum += std::exchange(count, sum);
-    for (std::uint32_t row : order) other[counts[(heads[row] >> shift) & (kBuckets - 1)]++] = row;
-    order.swap(other);
-  }
-  // Lines of one head, now in their order, compared whole.
-  for (std::size_t begin = 0; begin < n;) {
-    std::size_t end = begin + 1;
-    while (end < n && heads[order[end]] == heads[order[begin]]) ++end;
-    if (end - begin > 1) {
-      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin),
-                       order.begin() + static_cast<std::ptrdiff_t>(end), byLine);
+    if (!head) {
+      heads.clear();
+      break;
     }
-    begin = end;
+    heads[i] = *head;
   }
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (!heads.empty() && heads[a] != heads[b]) return heads[a] < heads[b];
+    return sortedListLess(lines[a], lines[b]);
+  });
   return order;
 }
 
