@@ -192,19 +192,6 @@ std::string recentDrawLine(const DrawRecord& draw, std::string_view amount) {
 }
 
 namespace {
-// A date key's length and first eight bytes: keys that differ there differ.
-struct PackedKey {
-  std::uint64_t head = 0;
-  std::size_t length = 0;
-  bool operator==(const PackedKey&) const = default;
-};
-
-PackedKey packedKey(std::string_view key) {
-  PackedKey packed{0, key.size()};
-  std::memcpy(&packed.head, key.data(), std::min<std::size_t>(key.size(), 8));
-  return packed;
-}
-
 // " " month "-" day "-" year "    " amount "  " and the winners' marker, of
 // an amount record's items.
 void appendAmountLine(std::string& line,
@@ -244,15 +231,10 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   // same date wins. The file's last record is never looked at.
   struct Listed {
     std::string key;
-    PackedKey packed;
     std::string amount;
   };
   std::vector<Listed> listed;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string key = draws[i].key();
-    const PackedKey packed = packedKey(key);
-    listed.push_back({std::move(key), packed, {}});
-  }
+  for (std::size_t i = 0; i < count; ++i) listed.push_back({draws[i].key(), {}});
   const FileScan& amounts = files.amounts();
   LineTable* lines = nullptr;
   if (amountLines != nullptr) {
@@ -261,20 +243,8 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
-    // The packed key is made without the key itself, which is made only
-    // when it may match.
-    PackedKey packed{0, items[0].size() + items[1].size() + items[2].size()};
-    char head[8];
-    std::size_t filled = 0;
-    for (std::size_t i = 0; i < 3 && filled < 8; ++i) {
-      const std::size_t n = std::min(items[i].size(), 8 - filled);
-      std::memcpy(head + filled, items[i].data(), n);
-      filled += n;
-    }
-    std::memcpy(&packed.head, head, filled);
+    key.assign(items[0]).append(items[1]).append(items[2]);
     for (Listed& draw : listed) {
-      if (draw.packed != packed) continue;
-      key.assign(items[0]).append(items[1]).append(items[2]);
       if (draw.key == key) draw.amount = blanksTrimmed(items[3]);
     }
     if (lines != nullptr) lines->append_line([&](std::string& line) { appendAmountLine(line, items); });
