@@ -94,12 +94,6 @@ bool isMarkedAmount(std::string_view amount) {
 bool hasWinners(std::string_view winners) {
   std::string_view number = blanksTrimmed(winners);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-  // A whole number of a few digits, as the files hold, is 1 or more when a
-  // digit is not 0.
-  if (!number.empty() && number.size() <= 18 &&
-      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return number.find_first_not_of('0') != std::string_view::npos;
-  }
   if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) ||
                           number.front() == '.' || number.front() == '-')) {
     return false;
@@ -196,27 +190,9 @@ namespace {
 // an amount record's items.
 void appendAmountLine(std::string& line,
                       const std::array<std::string_view, AmountRecord::kItems>& items) {
-  const std::string_view amount = blanksTrimmed(items[3]);
-  const std::string_view marker = hasWinners(items[4]) ? "   * " : "     ";
-  // Made room for once, then copied in: a hundred thousand lines at start-up.
-  const std::size_t start = line.size();
-  line.resize(start + 1 + items[0].size() + 1 + items[1].size() + 1 + items[2].size() + 4 +
-              amount.size() + 2 + marker.size());
-  char* at = line.data() + start;
-  const auto put = [&at](std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  };
-  put(" ");
-  put(items[0]);
-  put("-");
-  put(items[1]);
-  put("-");
-  put(items[2]);
-  put("    ");
-  put(amount);
-  put("  ");
-  put(marker);
+  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
+  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
+  line.append(hasWinners(items[4]) ? "   * " : "     ");
 }
 
 // recentDraws(); when the amounts are read for it and `amountLines` is
