@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "mainwindow/display_steps.h"
-#include "platform/claimed_task.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -550,15 +549,12 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.amountList.List3 = amountLines ? std::move(*amountLines) : amountHistoryLines(files);
   files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
-  // The drop-downs' order is found on another thread while the plays are
-  // listed; nothing changes the draw lines until it is taken.
-  ClaimedTask<LineTable> sorted([&history = s.drawList.List4] { return sortedLines(history); });
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
-    s.sources = unsortedSourceLines(files, s.drawList.List4);
+    s.sources = searchSourceLines(files, s.drawList.List4);
   } else {
-    s.sources = unsortedSourceLines(files, s.drawList.List4);
+    s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
   files.release(files.drawHistory());
@@ -567,8 +563,6 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.combo8 = combo8Of(s.previousPlays);
   s.combo13 = selectionCombo13(files);
   s.nextPlays = nextPlayLines(files);
-  LineTable items = sorted.take();
-  if (!s.sources.List6to9.empty()) s.sources.Combo2to4Items = std::move(items);
   return s;
 }
 
