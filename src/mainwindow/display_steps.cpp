@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -458,8 +458,9 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
 // The lines in the order of a sorted drop-down, sharing their text.
 LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrder(lines)); }
 
-// searchSourceLines() but for the sorted drop-down items, left empty.
-SearchSourcesOf<LineTable> unsortedSourceLines(DisplayFiles& files, const LineTable& history) {
+}  // namespace
+
+SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
   if (file.records == 0) return result;
@@ -467,13 +468,7 @@ SearchSourcesOf<LineTable> unsortedSourceLines(DisplayFiles& files, const LineTa
     result.Combo2to4Text = drawLine(first);
   });
   result.List6to9 = history;
-  return result;
-}
-}  // namespace
-
-SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
-  SearchSourcesOf<LineTable> result = unsortedSourceLines(files, history);
-  if (!result.List6to9.empty()) result.Combo2to4Items = sortedLines(history);
+  if (!history.empty()) result.Combo2to4Items = sortedLines(history);
   return result;
 }
 

@@ -18,7 +18,6 @@
 // Failures: no step throws; see display_files.h.
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
