@@ -5,13 +5,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <numeric>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "mainwindow/display_steps.h"
-#include "platform/claimed_task.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -91,12 +92,6 @@ bool isMarkedAmount(std::string_view amount) {
 bool hasWinners(std::string_view winners) {
   std::string_view number = blanksTrimmed(winners);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-  // A whole number of a few digits, as the files hold, is 1 or more when a
-  // digit is not 0.
-  if (!number.empty() && number.size() <= 18 &&
-      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return number.find_first_not_of('0') != std::string_view::npos;
-  }
   if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) ||
                           number.front() == '.' || number.front() == '-')) {
     return false;
@@ -189,44 +184,13 @@ std::string recentDrawLine(const DrawRecord& draw, std::string_view amount) {
 }
 
 namespace {
-// A date key's length and first eight bytes: keys that differ there differ.
-struct PackedKey {
-  std::uint64_t head = 0;
-  std::size_t length = 0;
-  bool operator==(const PackedKey&) const = default;
-};
-
-PackedKey packedKey(std::string_view key) {
-  PackedKey packed{0, key.size()};
-  std::memcpy(&packed.head, key.data(), std::min<std::size_t>(key.size(), 8));
-  return packed;
-}
-
 // " " month "-" day "-" year "    " amount "  " and the winners' marker, of
 // an amount record's items.
 void appendAmountLine(std::string& line,
                       const std::array<std::string_view, AmountRecord::kItems>& items) {
-  const std::string_view amount = blanksTrimmed(items[3]);
-  const std::string_view marker = hasWinners(items[4]) ? "   * " : "     ";
-  // Made room for once, then copied in: a hundred thousand lines at start-up.
-  const std::size_t start = line.size();
-  line.resize(start + 1 + items[0].size() + 1 + items[1].size() + 1 + items[2].size() + 4 +
-              amount.size() + 2 + marker.size());
-  char* at = line.data() + start;
-  const auto put = [&at](std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  };
-  put(" ");
-  put(items[0]);
-  put("-");
-  put(items[1]);
-  put("-");
-  put(items[2]);
-  put("    ");
-  put(amount);
-  put("  ");
-  put(marker);
+  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
+  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
+  line.append(hasWinners(items[4]) ? "   * " : "     ");
 }
 
 // recentDraws(); when the amounts are read for it and `amountLines` is
@@ -241,15 +205,10 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   // same date wins. The file's last record is never looked at.
   struct Listed {
     std::string key;
-    PackedKey packed;
     std::string amount;
   };
   std::vector<Listed> listed;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string key = draws[i].key();
-    const PackedKey packed = packedKey(key);
-    listed.push_back({std::move(key), packed, {}});
-  }
+  for (std::size_t i = 0; i < count; ++i) listed.push_back({draws[i].key(), {}});
   const FileScan& amounts = files.amounts();
   LineTable* lines = nullptr;
   if (amountLines != nullptr) {
@@ -258,20 +217,8 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
-    // The packed key is made without the key itself, which is made only
-    // when it may match.
-    PackedKey packed{0, items[0].size() + items[1].size() + items[2].size()};
-    char head[8];
-    std::size_t filled = 0;
-    for (std::size_t i = 0; i < 3 && filled < 8; ++i) {
-      const std::size_t n = std::min(items[i].size(), 8 - filled);
-      std::memcpy(head + filled, items[i].data(), n);
-      filled += n;
-    }
-    std::memcpy(&packed.head, head, filled);
+    key.assign(items[0]).append(items[1]).append(items[2]);
     for (Listed& draw : listed) {
-      if (draw.packed != packed) continue;
-      key.assign(items[0]).append(items[1]).append(items[2]);
       if (draw.key == key) draw.amount = blanksTrimmed(items[3]);
     }
     if (lines != nullptr) lines->append_line([&](std::string& line) { appendAmountLine(line, items); });
@@ -332,54 +279,17 @@ int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
   return ticketScore(viewsOf(play), draw);
 }
 
-DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
-  // At most half full, so that a look-up mostly ends at its first place.
-  std::size_t places = 16;
-  while (places < 2 * draws.size()) places *= 2;
-  slots_.resize(places);
-  mask_ = places - 1;
-  std::string key;
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    const DrawRecord& d = draws[i];
-    key.assign(d.month).append(d.day).append(d.year);
-    const std::size_t hash = std::hash<std::string_view>{}(key);
-    const auto part = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      Slot& slot = slots_[at];
-      if (slot.draw == 0) {
-        slot = {part, static_cast<std::uint32_t>(i + 1)};
-        break;
-      }
-      // Among equal keys the first draw stays.
-      if (slot.hash == part && sameKey(draws[slot.draw - 1], key)) break;
-    }
-  }
-}
-
-bool DrawIndex::sameKey(const DrawRecord& d, std::string_view key) const {
-  return d.month.size() + d.day.size() + d.year.size() == key.size() &&
-         key.substr(0, d.month.size()) == d.month &&
-         key.substr(d.month.size(), d.day.size()) == d.day &&
-         key.substr(d.month.size() + d.day.size()) == d.year;
-}
-
-const DrawRecord* DrawIndex::find(std::string_view key) const {
-  const std::size_t hash = std::hash<std::string_view>{}(key);
-  const auto part = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    const Slot& slot = slots_[at];
-    if (slot.draw == 0) return nullptr;
-    const DrawRecord& d = (*draws_)[slot.draw - 1];
-    if (slot.hash == part && sameKey(d, key)) return &d;
-  }
-}
-
 namespace {
 // Gathers the draw lines of the plays that score 3 or more against the draw
 // of their date among `recent`, given one by one in file order.
 class WinningCheck {
  public:
-  explicit WinningCheck(const std::vector<DrawRecord>& recent) : draws_(recent) {}
+  explicit WinningCheck(const std::vector<DrawRecord>& recent) {
+    // Among draws of one date the first is the one a search from the top
+    // finds: emplace() keeps it.
+    draws_.reserve(recent.size());
+    for (const DrawRecord& draw : recent) draws_.emplace(draw.key(), &draw);
+  }
 
   void operator()(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
@@ -388,8 +298,8 @@ class WinningCheck {
     if (date.size() > 0) key_.append(date.substr(0, 2));
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
-    const DrawRecord* draw = draws_.find(key_);
-    if (draw && ticketScore(play, *draw) >= kWinningScore) {
+    const auto draw = draws_.find(key_);
+    if (draw != draws_.end() && ticketScore(play, *draw->second) >= kWinningScore) {
       appendDrawLine(winning.List2.emplace_back(), play);
     }
   }
@@ -397,7 +307,7 @@ class WinningCheck {
   WinningPlays winning;
 
  private:
-  DrawIndex draws_;
+  std::unordered_map<std::string, const DrawRecord*> draws_;  // by DrawDateKey
   std::string key_;
 };
 }  // namespace
@@ -521,59 +431,35 @@ std::optional<std::uint32_t> drawLineHead(std::string_view line) {
 }
 
 // The rows of `lines` in the order of a sorted drop-down (sortedListLess(),
-// equal lines in their order). Draw lines are ordered by the number their
-// heads make, three passes of eleven bits, and only lines of equal heads are
-// compared whole; a table with any other line is sorted by comparing lines.
+// equal lines in their order). Draw lines are first ordered by the number
+// their heads make, and only lines of equal heads are compared whole: at
+// 100,000 draws, comparing every pair of lines whole put start-up past its
+// mark.
 std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
-  const std::size_t n = lines.size();
-  std::vector<std::uint32_t> order(n);
-  std::vector<std::uint32_t> heads(n);
-  bool allDrawLines = true;
-  for (std::size_t i = 0; i < n && allDrawLines; ++i) {
+  std::vector<std::uint32_t> order(lines.size());
+  std::iota(order.begin(), order.end(), std::uint32_t{0});
+  std::vector<std::uint32_t> heads(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto head = drawLineHead(lines[i]);
-    allDrawLines = head.has_value();
-    if (allDrawLines) heads[i] = *head;
-  }
-  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-  const auto byLine = [&lines](std::uint32_t a, std::uint32_t b) {
-    return sortedListLess(lines[a], lines[b]);
-  };
-  if (!allDrawLines) {
-    std::stable_sort(order.begin(), order.end(), byLine);
-    return order;
-  }
-
-  // Heads have nine digits, below 2^30: three stable passes of counting.
-  constexpr unsigned kBits = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-  std::vector<std::uint32_t> other(n);
-  std::vector<std::uint32_t> counts(kBuckets);
-  for (unsigned shift = 0; shift < 33; shift += kBits) {
-    std::fill(counts.begin(), counts.end(), 0);
-    for (std::uint32_t row : order) ++counts[(heads[row] >> shift) & (kBuckets - 1)];
-    std::uint32_t sum = 0;
-    for (std::uint32_t& count : counts) sum += std::exchange(count, sum);
-    for (std::uint32_t row : order) other[counts[(heads[row] >> shift) & (kBuckets - 1)]++] = row;
-    order.swap(other);
-  }
-  // Lines of one head, now in their order, compared whole.
-  for (std::size_t begin = 0; begin < n;) {
-    std::size_t end = begin + 1;
-    while (end < n && heads[order[end]] == heads[order[begin]]) ++end;
-    if (end - begin > 1) {
-      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin),
-                       order.begin() + static_cast<std::ptrdiff_t>(end), byLine);
+    if (!head) {
+      heads.clear();
+      break;
     }
-    begin = end;
+    heads[i] = *head;
   }
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (!heads.empty() && heads[a] != heads[b]) return heads[a] < heads[b];
+    return sortedListLess(lines[a], lines[b]);
+  });
   return order;
 }
 
 // The lines in the order of a sorted drop-down, sharing their text.
 LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrder(lines)); }
 
-// searchSourceLines() but for the sorted drop-down items, left empty.
-SearchSourcesOf<LineTable> unsortedSourceLines(DisplayFiles& files, const LineTable& history) {
+}  // namespace
+
+SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
   if (file.records == 0) return result;
@@ -581,13 +467,7 @@ SearchSourcesOf<LineTable> unsortedSourceLines(DisplayFiles& files, const LineTa
     result.Combo2to4Text = drawLine(first);
   });
   result.List6to9 = history;
-  return result;
-}
-}  // namespace
-
-SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
-  SearchSourcesOf<LineTable> result = unsortedSourceLines(files, history);
-  if (!result.List6to9.empty()) result.Combo2to4Items = sortedLines(history);
+  if (!history.empty()) result.Combo2to4Items = sortedLines(history);
   return result;
 }
 
@@ -675,15 +555,12 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.amountList.List3 = amountLines ? std::move(*amountLines) : amountHistoryLines(files);
   files.release(files.amounts());
   s.drawList.List4 = drawHistoryLines(files);
-  // The drop-downs' order is found on another thread while the plays are
-  // listed; nothing changes the draw lines until it is taken.
-  ClaimedTask<LineTable> sorted([&history = s.drawList.List4] { return sortedLines(history); });
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
-    s.sources = unsortedSourceLines(files, s.drawList.List4);
+    s.sources = searchSourceLines(files, s.drawList.List4);
   } else {
-    s.sources = unsortedSourceLines(files, s.drawList.List4);
+    s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
   files.release(files.drawHistory());
@@ -693,8 +570,6 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.combo13 = selectionCombo13Lines(files);
   files.release(files.selectionLines());
   s.nextPlays = nextPlayLines(files);
-  LineTable items = sorted.take();
-  if (!s.sources.List6to9.empty()) s.sources.Combo2to4Items = std::move(items);
   return s;
 }
 

@@ -5,41 +5,41 @@
 // text it points into.
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace marnolt {
 
 // The form in which the program writes a record of K items whose items have
 // the given widths: each item between double quotes, one comma between
 // items, CR LF at the end, at most 64 bytes in all. A record that stands in
-// the text exactly so is read in one step.
+// the text exactly so is read in one step: reading by position rather than
+// item by item is what keeps the searches near one plain read of the file.
 template <std::size_t K>
 class RecordShape {
  public:
   constexpr explicit RecordShape(const std::array<std::size_t, K>& widths) {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < K; ++i) {
-      quotes_ |= std::uint64_t{1} << pos;
-      starts_[i] = pos + 1;
-      widths_[i] = widths[i];
-      pos += 1 + widths[i];
-      quotes_ |= std::uint64_t{1} << pos;
+    const auto mark = [&](char c) {
+      want_[pos] = static_cast<unsigned char>(c);
+      care_[pos] = 0xFF;
       ++pos;
-      if (i + 1 < K) commas_ |= std::uint64_t{1} << pos++;
+    };
+    for (std::size_t i = 0; i < K; ++i) {
+      mark('"');
+      starts_[i] = pos;
+      widths_[i] = widths[i];
+      for (std::size_t k = 0; k < widths[i]; ++k) item_[pos++] = 1;
+      mark('"');
+      if (i + 1 < K) mark(',');
     }
-    length_ = pos + 2;
-    lengthMask_ = length_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length_) - 1;
+    mark('\r');
+    mark('\n');
+    length_ = pos;
+    blocks_ = (length_ + kBlock - 1) / kBlock;
   }
 
   // True when the text at `at`, with `available` bytes from there on, starts
@@ -51,13 +51,21 @@ class RecordShape {
     return true;
   }
 
-  // The same test, without taking the items.
+  // The same test, without taking the items. The bytes after the record up
+  // to a whole number of blocks must be there too (they are not judged).
   bool matches(const char* at, std::size_t available) const {
-    std::uint64_t quotes = 0;
-    std::uint64_t commas = 0;
-    if (!marks(at, available, quotes, commas)) return false;
-    return (quotes & lengthMask_) == quotes_ && (commas & commas_) == commas_ &&
-           at[length_ - 2] == '\r' && at[length_ - 1] == '\n';
+    if (available < blocks_ * kBlock) return false;
+    // Blocks of a fixed size and no early way out, so that the compiler
+    // compares a block at once: byte by byte, the scan took three times as long.
+    unsigned char wrong = 0;
+    for (std::size_t b = 0; b < blocks_; ++b) {
+      for (std::size_t k = b * kBlock; k < (b + 1) * kBlock; ++k) {
+        const auto byte = static_cast<unsigned char>(at[k]);
+        wrong |= static_cast<unsigned char>(((byte ^ want_[k]) & care_[k]) |
+                                            (item_[k] & (byte == '"')));
+      }
+    }
+    return wrong == 0;
   }
 
   // The items of a record of this shape that starts at `at`.
@@ -71,53 +79,7 @@ class RecordShape {
   constexpr std::size_t width(std::size_t i) const { return widths_[i]; }
 
  private:
-  // One bit per byte of the text at `at` (bit k for byte k, as far as the
-  // record's length reaches) for each double quote and each comma. False when
-  // fewer bytes are available than are looked at.
-  bool marks(const char* at, std::size_t available, std::uint64_t& quotes,
-             std::uint64_t& commas) const {
-#if defined(__SSE2__)
-    // Sixteen bytes at a time.
-    const std::size_t chunks = (length_ + 15) / 16;
-    if (available < chunks * 16) return false;
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i comma = _mm_set1_epi8(',');
-    for (std::size_t c = 0; c < chunks; ++c) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * c));
-      const auto bitsOf = [](__m128i equal) {
-        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(equal))};
-      };
-      quotes |= bitsOf(_mm_cmpeq_epi8(bytes, quote)) << (16 * c);
-      commas |= bitsOf(_mm_cmpeq_epi8(bytes, comma)) << (16 * c);
-    }
-    return true;
-#else
-    if constexpr (std::endian::native != std::endian::little) {
-      return false;
-    } else {
-      const std::size_t words = (length_ + 7) / 8;
-      if (available < words * 8) return false;
-      for (std::size_t w = 0; w < words; ++w) {
-        std::uint64_t word;
-        std::memcpy(&word, at + 8 * w, 8);
-        quotes |= byteMask(word, '"') << (8 * w);
-        commas |= byteMask(word, ',') << (8 * w);
-      }
-      return true;
-    }
-#endif
-  }
-
-#if !defined(__SSE2__)
-  // One bit per byte of `word` (bit k for byte k) that equals `c`.
-  static std::uint64_t byteMask(std::uint64_t word, char c) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t x = word ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
-    // 0x80 in each byte of x that is zero, and nowhere else.
-    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-    return ((zero >> 7) * 0x0102040810204080ull) >> 56;
-  }
-#endif
+  static constexpr std::size_t kBlock = 16;
 
   // Built whole, item by item, rather than filled in a loop: compilers keep
   // such an array out of memory far more readily.
@@ -126,12 +88,16 @@ class RecordShape {
     return {std::string_view(at + starts_[I], widths_[I])...};
   }
 
-  std::uint64_t quotes_ = 0;
-  std::uint64_t commas_ = 0;
-  std::uint64_t lengthMask_ = 0;
+  // The record byte by byte, over whole blocks: the bytes it must hold
+  // (its quotes, commas and line end) in want_ where care_ is 0xFF, and 1 in
+  // item_ where an item's byte (anything but a double quote) stands.
+  std::array<unsigned char, 64> want_{};
+  std::array<unsigned char, 64> care_{};
+  std::array<unsigned char, 64> item_{};
   std::array<std::size_t, K> starts_{};
   std::array<std::size_t, K> widths_{};
   std::size_t length_ = 0;
+  std::size_t blocks_ = 0;
 };
 
 class RecordScanner {

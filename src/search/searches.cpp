@@ -1,8 +1,7 @@
 #include "search/searches.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -33,72 +32,26 @@ LineTable scan(RecordReader& history, Match matches) {
   return lines;
 }
 
-// Two bytes of text as one value, for comparing items of two characters.
-std::uint16_t pairOf(std::string_view text) {
-  std::uint16_t pair;
-  std::memcpy(&pair, text.data(), 2);
-  return pair;
-}
-
-// A group-play code that items are compared with exactly; codes of eight
-// characters compare as one 64-bit value.
-class Code {
- public:
-  explicit Code(std::string_view text) : text_(text) {
-    if (text.size() == 8) std::memcpy(&eight_, text.data(), 8);
-  }
-
-  bool equals(std::string_view item) const {
-    if (item.size() != text_.size()) return false;
-    if (item.size() != 8) return item == text_;
-    std::uint64_t value;
-    std::memcpy(&value, item.data(), 8);
-    return value == eight_;
-  }
-
- private:
-  std::string_view text_;
-  std::uint64_t eight_ = 0;
-};
-
 // Up to eight numbers that a draw must hold, each among its white balls, or
-// among its white balls and its Mega Ball. Numbers of two characters are
-// found through a table of every two-byte text, so a field costs one look-up.
+// among its white balls and its Mega Ball.
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
-      : numbers_(numbers), withMegaBall_(withMegaBall), pairs_(1 << 16) {
-    for (std::size_t k = 0; k < numbers_.size(); ++k) {
-      if (numbers_[k].size() == 2) pairs_[pairOf(numbers_[k])] |= bitOf(k);
-      all_ |= bitOf(k);
-    }
-  }
+      : numbers_(numbers), withMegaBall_(withMegaBall) {}
 
   bool heldBy(const DrawItems& items) const {
-    unsigned found = bitsOf(items[kFirstBall]) | bitsOf(items[kFirstBall + 1]) |
-                     bitsOf(items[kFirstBall + 2]) | bitsOf(items[kFirstBall + 3]) |
-                     bitsOf(items[kFirstBall + 4]);
-    if (withMegaBall_) found |= bitsOf(items[kMegaBall]);
-    return found == all_;
+    for (const std::string& number : numbers_) {
+      const auto first = items.begin() + kFirstBall;
+      const bool held = std::find(first, first + 5, number) != first + 5 ||
+                        (withMegaBall_ && items[kMegaBall] == number);
+      if (!held) return false;
+    }
+    return true;
   }
 
  private:
-  static unsigned bitOf(std::size_t k) { return 1u << k; }
-
-  // The numbers that equal `item`, one bit each.
-  unsigned bitsOf(std::string_view item) const {
-    if (item.size() == 2) return pairs_[pairOf(item)];
-    unsigned bits = 0;
-    for (std::size_t k = 0; k < numbers_.size(); ++k) {
-      if (numbers_[k] == item) bits |= bitOf(k);
-    }
-    return bits;
-  }
-
   const std::vector<std::string>& numbers_;
   bool withMegaBall_;
-  std::vector<std::uint8_t> pairs_;
-  unsigned all_ = 0;
 };
 
 RecordReader openHistory(const std::filesystem::path& installFolder) {
@@ -140,8 +93,7 @@ std::string numberSummary(std::string_view number, std::size_t count) {
 
 SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
   SearchResult result;
-  const Code code(key);
-  result.lines = scan(history, [&](const DrawItems& items) { return code.equals(items[kGroupPlay]); });
+  result.lines = scan(history, [&](const DrawItems& items) { return items[kGroupPlay] == key; });
   result.summary = groupPlaySummary(key, result.count());
   return result;
 }

@@ -62,9 +62,10 @@ const std::string kWritten = R"("01","15","2020","05","12","23","34","45","07","
 TEST(RecordScanner, OneStepReadingGivesWhatItemByItemGives) {
   const std::vector<std::string> texts = {
       kWritten + kWritten + kWritten,
-      kWritten + kWritten,  // the last record too short for a step of whole words
+      kWritten + kWritten,  // the last record too short for a step of whole blocks
       R"("01","15","2020","05","1"","23","34","45","07","21111000")" "\r\n" + kWritten + kWritten,
       R"("01","15","2020","05","12";"23","34","45","07","21111000")" "\r\n" + kWritten + kWritten,
+      R"("01","15","2020","05","12","23","34","45","07","2111100"")" "\r\n" + kWritten + kWritten,
       R"("01","15","2020","05","12","23","34","45","07","2111100")" "\r\n\r\n" + kWritten + kWritten,
       R"("01","15","2020","05","12","23","34","45","07","21111000")" "\n" + kWritten + kWritten,
       R"("01","15","2020","05","12","23","34","45","07","21111000")" "\r" + kWritten + kWritten,
