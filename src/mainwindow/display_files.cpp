@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "mainwindow/display_reading.h"
 #include "mainwindow/display_colours.h"
@@ -20,10 +19,10 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
 }
 
 // The recent draws as the steps take them: the first kRecentDrawCount
-// records, and after them only a draw whose date (month, day and year run
-// together) no earlier record has, since later draws are only looked up by
-// date and the first of a date is the one found. A file of many records that
-// repeat one date (a garbage file of commas, say) so costs no more than its
+// records, and after them a draw only where its date is not that of the
+// record before it, since later draws are only looked up by date and the
+// first of a date is the one found. A file of many records that repeat one
+// date (a garbage file of zeros or commas, say) so costs no more than its
 // text, which is read once and freed. Failures are noted as scanFile()
 // notes them; of a file cut short the complete records before the cut stand.
 FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
@@ -35,13 +34,17 @@ FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
     result.opened = true;
     RecordScanner scanner(text.view());
     std::array<std::string_view, DrawRecord::kItems> items;
-    std::unordered_set<std::string> dates;
+    // A date is told by the text its three items span in the file.
+    std::string_view lastDate;
     while (!scanner.atEnd()) {
       if (!scanner.nextRecord(items, kDrawRecordShape)) {
         failures.addUnreadable(name);
         return result;
       }
-      const bool newDate = dates.insert(drawDateKey(items[0], items[1], items[2])).second;
+      const std::string_view date(items[0].data(),
+                                  static_cast<std::size_t>(items[2].data() + items[2].size() - items[0].data()));
+      const bool newDate = date != lastDate;
+      lastDate = date;
       if (result.records.size() < kRecentDrawCount || newDate) {
         result.records.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
       }
