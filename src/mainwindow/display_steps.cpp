@@ -9,7 +9,6 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "mainwindow/display_steps.h"
@@ -279,17 +278,54 @@ int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
   return ticketScore(viewsOf(play), draw);
 }
 
+DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
+  // At most half full, so that a look-up mostly ends at its first place.
+  std::size_t places = 16;
+  while (places < 2 * draws.size()) places *= 2;
+  slots_.resize(places);
+  mask_ = places - 1;
+  std::string key;
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const DrawRecord& d = draws[i];
+    key.assign(d.month).append(d.day).append(d.year);
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    const auto part = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (slot.draw == 0) {
+        slot = {part, static_cast<std::uint32_t>(i + 1)};
+        break;
+      }
+      // Among equal keys the first draw stays.
+      if (slot.hash == part && sameKey(draws[slot.draw - 1], key)) break;
+    }
+  }
+}
+
+bool DrawIndex::sameKey(const DrawRecord& d, std::string_view key) const {
+  return d.month.size() + d.day.size() + d.year.size() == key.size() &&
+         key.substr(0, d.month.size()) == d.month &&
+         key.substr(d.month.size(), d.day.size()) == d.day &&
+         key.substr(d.month.size() + d.day.size()) == d.year;
+}
+
+const DrawRecord* DrawIndex::find(std::string_view key) const {
+  const std::size_t hash = std::hash<std::string_view>{}(key);
+  const auto part = static_cast<std::uint32_t>(hash >> 32);
+  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+    const Slot& slot = slots_[at];
+    if (slot.draw == 0) return nullptr;
+    const DrawRecord& d = (*draws_)[slot.draw - 1];
+    if (slot.hash == part && sameKey(d, key)) return &d;
+  }
+}
+
 namespace {
 // Gathers the draw lines of the plays that score 3 or more against the draw
 // of their date among `recent`, given one by one in file order.
 class WinningCheck {
  public:
-  explicit WinningCheck(const std::vector<DrawRecord>& recent) {
-    // Among draws of one date the first is the one a search from the top
-    // finds: emplace() keeps it.
-    draws_.reserve(recent.size());
-    for (const DrawRecord& draw : recent) draws_.emplace(draw.key(), &draw);
-  }
+  explicit WinningCheck(const std::vector<DrawRecord>& recent) : draws_(recent) {}
 
   void operator()(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
@@ -298,8 +334,8 @@ class WinningCheck {
     if (date.size() > 0) key_.append(date.substr(0, 2));
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
-    const auto draw = draws_.find(key_);
-    if (draw != draws_.end() && ticketScore(play, *draw->second) >= kWinningScore) {
+    const DrawRecord* draw = draws_.find(key_);
+    if (draw && ticketScore(play, *draw) >= kWinningScore) {
       appendDrawLine(winning.List2.emplace_back(), play);
     }
   }
@@ -307,7 +343,7 @@ class WinningCheck {
   WinningPlays winning;
 
  private:
-  std::unordered_map<std::string, const DrawRecord*> draws_;  // by DrawDateKey
+  DrawIndex draws_;
   std::string key_;
 };
 }  // namespace
