@@ -1,7 +1,8 @@
 #include "search/searches.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -32,26 +33,51 @@ LineTable scan(RecordReader& history, Match matches) {
   return lines;
 }
 
+// Two bytes of text as one value, for comparing items of two characters.
+std::uint16_t pairOf(std::string_view text) {
+  std::uint16_t pair;
+  std::memcpy(&pair, text.data(), 2);
+  return pair;
+}
+
 // Up to eight numbers that a draw must hold, each among its white balls, or
-// among its white balls and its Mega Ball.
+// among its white balls and its Mega Ball. Numbers of two characters are
+// found through a table of every two-byte text, so a field costs one look-up.
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
-      : numbers_(numbers), withMegaBall_(withMegaBall) {}
+      : numbers_(numbers), withMegaBall_(withMegaBall), pairs_(1 << 16) {
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+      if (numbers_[k].size() == 2) pairs_[pairOf(numbers_[k])] |= bitOf(k);
+      all_ |= bitOf(k);
+    }
+  }
 
   bool heldBy(const DrawItems& items) const {
-    for (const std::string& number : numbers_) {
-      const auto first = items.begin() + kFirstBall;
-      const bool held = std::find(first, first + 5, number) != first + 5 ||
-                        (withMegaBall_ && items[kMegaBall] == number);
-      if (!held) return false;
-    }
-    return true;
+    unsigned found = bitsOf(items[kFirstBall]) | bitsOf(items[kFirstBall + 1]) |
+                     bitsOf(items[kFirstBall + 2]) | bitsOf(items[kFirstBall + 3]) |
+                     bitsOf(items[kFirstBall + 4]);
+    if (withMegaBall_) found |= bitsOf(items[kMegaBall]);
+    return found == all_;
   }
 
  private:
+  static unsigned bitOf(std::size_t k) { return 1u << k; }
+
+  // The numbers that equal `item`, one bit each.
+  unsigned bitsOf(std::string_view item) const {
+    if (item.size() == 2) return pairs_[pairOf(item)];
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < numbers_.size(); ++k) {
+      if (numbers_[k] == item) bits |= bitOf(k);
+    }
+    return bits;
+  }
+
   const std::vector<std::string>& numbers_;
   bool withMegaBall_;
+  std::vector<std::uint8_t> pairs_;
+  unsigned all_ = 0;
 };
 
 RecordReader openHistory(const std::filesystem::path& installFolder) {
