@@ -90,7 +90,9 @@ int ticketScore(const PlayRecord& play, const DrawRecord& draw);
 inline constexpr int kWinningScore = 3;
 
 // Draws by DrawDateKey: the first draw of each key, as a search from the top
-// of the file finds it. The draws must outlive the index.
+// of the file finds it. The draws must outlive the index. A flat table rather
+// than a std::unordered_map: with the map, loading 100,000 draws took half as
+// long again and the data side fell to the Python reference's target.
 class DrawIndex {
  public:
   explicit DrawIndex(const std::vector<DrawRecord>& draws);

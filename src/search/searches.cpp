@@ -42,7 +42,9 @@ std::uint16_t pairOf(std::string_view text) {
 
 // Up to eight numbers that a draw must hold, each among its white balls, or
 // among its white balls and its Mega Ball. Numbers of two characters are
-// found through a table of every two-byte text, so a field costs one look-up.
+// found through a table of every two-byte text, so a field costs one look-up:
+// compared as text, the data side fell to about 20x the Python reference's
+// time, the least that bench asks.
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
