@@ -2,6 +2,7 @@
 // geometry and captions.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "mainwindow/display_reading.h"
@@ -34,15 +35,13 @@ FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
     result.opened = true;
     RecordScanner scanner(text.view());
     std::array<std::string_view, DrawRecord::kItems> items;
-    // A date is told by the text its three items span in the file.
-    std::string_view lastDate;
+    std::array<std::string_view, 3> lastDate;
     while (!scanner.atEnd()) {
       if (!scanner.nextRecord(items, kDrawRecordShape)) {
         failures.addUnreadable(name);
         return result;
       }
-      const std::string_view date(items[0].data(),
-                                  static_cast<std::size_t>(items[2].data() + items[2].size() - items[0].data()));
+      const std::array<std::string_view, 3> date{items[0], items[1], items[2]};
       const bool newDate = date != lastDate;
       lastDate = date;
       if (result.records.size() < kRecentDrawCount || newDate) {

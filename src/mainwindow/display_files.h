@@ -98,8 +98,8 @@ class DisplayFiles {
   const std::filesystem::path& folder() const { return folder_; }
 
   // QVLNUM6.Dat: its first kRecentDrawCount records, and of the later ones
-  // those whose date no earlier record has (the steps look the later ones up
-  // by date, and find the first of a date).
+  // those whose date is not that of the record before them (the steps look
+  // the later ones up by date, and find the first of a date).
   const FileRecords<DrawRecord>& recentDraws();
   // The long files, as their text.
   const FileScan& drawHistory();    // QVLNUM62.Dat

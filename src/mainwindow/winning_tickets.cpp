@@ -199,7 +199,8 @@ class DrawsByDate {
       entry.numbers[i] = twoDigitCode(items[3 + i]);
       if (entry.numbers[i] == kNotTwoDigits) entry.side = true;
     }
-    // Entries stay where they are put: days and map nodes never move.
+    // Entries stay where they are put: days and map nodes never move, nor
+    // when the index itself is moved.
     const Entry* placed = nullptr;
     if (slot != nullptr) {
       *slot = entry;

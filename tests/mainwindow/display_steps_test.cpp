@@ -261,9 +261,9 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   EXPECT_EQ(displaySteps(again, DisplayRun::StartUp).winning.List2, list);
 }
 
-// Past the fifteen listed draws only the first record of a date is looked
-// at: later ones are not kept, so a million records of one date (garbage)
-// cost no more than the file's text.
+// Past the fifteen listed draws a record that repeats the date of the one
+// before it is not kept (a look-up finds the first of a date), so a million
+// records of one date (garbage) cost no more than the file's text.
 TEST(WinningPlays, PastTheListedDrawsOnlyTheFirstOfADateIsKept) {
   std::vector<Items> draws = distinctDraws(16);  // the 16th is of 01-13-2020
   Items later = draws[15];

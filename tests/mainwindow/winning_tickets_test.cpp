@@ -206,6 +206,8 @@ TEST_F(WinningTicketsTest, UnreadableFilesThrowAndNameTheFile) {
        WinnerSearch::AnyWinners, "QVLNUM62.Dat"},
       {"plays cut short", goodHistory, goodPlays + "\"01-15-2020\",\"05\"\r\n", true, true,
        WinnerSearch::LottoWinners, "QVL6MEG2.PLY"},
+      {"plays cut inside the first", goodHistory, "\"01-15-2020\",\"05\"\r\n", true, true,
+       WinnerSearch::AnyWinners, "QVL6MEG2.PLY"},
       // Both cut short: read play by play, the first failure met names the file.
       {"both cut short, an early play needs the history past its cut",
        testing::recordsText({kHistory[0]}) + "\"01\",\"11\",\"2020\",\"05\"\r\n",
@@ -245,7 +247,7 @@ TEST_F(WinningTicketsTest, FilesAreReadOnlyAsFarAsTheSearchNeeds) {
 }
 
 TEST_F(WinningTicketsTest, ManyPlaysKeepTheirOrderAndNumbers) {
-  // More plays than the search takes at once; winners spread over them.
+  // Winners spread among many plays.
   std::vector<Record> plays(70, kLoses);
   for (std::size_t i : {0u, 31u, 32u, 33u, 69u}) plays[i] = kMegaOnly;
   write(plays);
@@ -260,8 +262,8 @@ TEST_F(WinningTicketsTest, ManyPlaysKeepTheirOrderAndNumbers) {
 }
 
 TEST_F(WinningTicketsTest, PlaysOfOtherFormsKeepTheirPlaceAmongMany) {
-  // Plays of other forms among plays of the usual form, over more than the
-  // search takes at once: each keeps its number and its texts.
+  // Plays of other forms among many plays of the usual form: each keeps its
+  // number and its texts.
   const std::vector<Record> history = {
       kHistory[0], draw("1", "5", "2020", "5", "12", "23", "34", "45", "7")};
   const Record odd = play("1-5-2020", "5", "12", "23", "60", "61", "01");
