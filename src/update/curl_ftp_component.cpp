@@ -290,13 +290,17 @@ struct CurlFtpComponent::Impl {
   };
 
   std::string serverName() const { return "the server " + host; }
+  std::string connectionLost(const std::string& during) const {
+    return "the connection to " + serverName() + " was lost" + during;
+  }
+  [[noreturn]] static void failStopped() { fail(ftp_errors::kStopped, "the transfer was stopped"); }
 
   // Runs the prepared request; a failure becomes an FtpError in plain words:
   // the server's own reply where it refused something, never libcurl's text.
   void perform(const Request& request) {
     const CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
-      if (ended == Ended::Stopped) fail(ftp_errors::kStopped, "the transfer was stopped");
+      if (ended == Ended::Stopped) failStopped();
       return;
     }
     // libcurl's own time-outs: past the overall limit, or data that began
@@ -307,7 +311,7 @@ struct CurlFtpComponent::Impl {
     }
     switch (ended) {
       case Ended::Stopped:
-        fail(ftp_errors::kStopped, "the transfer was stopped");
+        failStopped();
       case Ended::BelowRate:
         fail(ftp_errors::kTooSlow, serverName() + " was too slow: less than " +
                                        std::to_string(limits.minimumRate) +
@@ -328,7 +332,7 @@ struct CurlFtpComponent::Impl {
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     const bool reached = loggedIn || !lastReply.empty() || connectTime > 0;
     const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
-    const std::string lost = "the connection to " + serverName() + " was lost" + request.during;
+    const std::string lost = connectionLost(request.during);
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
         fail(ftp_errors::kConnect, "could not reach " + serverName() + ": there is no such host");
@@ -496,8 +500,8 @@ struct CurlFtpComponent::Impl {
     const int syncErr = errno;
     if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(temp, synced ? errno : syncErr));
     if (item.size >= 0 && sink.written != item.size) {
-      fail(ftp_errors::kTransfer, "the connection to " + serverName() + " was lost" + request.during +
-                                      " (" + std::to_string(sink.written) + " of " +
+      fail(ftp_errors::kTransfer, connectionLost(request.during) + " (" +
+                                      std::to_string(sink.written) + " of " +
                                       std::to_string(item.size) + " bytes arrived)");
     }
     overallBefore += sink.written;
@@ -692,7 +696,7 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   checkArrival(received);
   // A stop asked for while the last file arrived, or while the files were
   // looked over, still leaves the folder as it was.
-  if (impl_->stopRequested.load()) fail(ftp_errors::kStopped, "the transfer was stopped");
+  if (impl_->stopRequested.load()) Impl::failStopped();
   for (const auto& [temp, name] : arrived) {
     const fs::path target = resolvePath(folder, name);
     struct stat old {};
