@@ -1,6 +1,7 @@
 #include "records/data_file_check.h"
 
 #include <array>
+#include <chrono>
 #include <new>
 #include <optional>
 
@@ -44,21 +45,101 @@ std::string_view bareName(std::string_view relative) {
 
 // Whole records of K items in `text`, read as the program reads them; nothing
 // when the text ends inside a record, `count` then holding those before it.
-template <std::size_t K>
-bool countRecords(std::string_view text, const RecordShape<K>* shape, std::size_t& count) {
+// `each` looks at every whole record and may refuse it with a problem.
+template <std::size_t K, typename Each>
+bool countRecords(std::string_view text, const RecordShape<K>* shape, std::size_t& count,
+                  Each&& each) {
   RecordScanner scanner(text);
   std::array<std::string_view, K> items;
   count = 0;
   while (!scanner.atEnd()) {
     if (!(shape ? scanner.nextRecord(items, *shape) : scanner.nextRecord(items))) return false;
     ++count;
+    if (!each(items)) return true;
   }
   return true;
 }
 
+bool allDigits(std::string_view text, std::size_t width) {
+  if (text.size() != width) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int number(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// An item as a message shows it: quoted, cut short, control characters as '?'.
+std::string shown(std::string_view item) {
+  constexpr std::size_t kLongest = 12;
+  std::string text = "\"";
+  for (char c : item.substr(0, kLongest)) {
+    const auto u = static_cast<unsigned char>(c);
+    text += u < 0x20 || u == 0x7f ? '?' : c;
+  }
+  if (item.size() > kLongest) text += "...";
+  return text + "\"";
+}
+
+// The day a draw's month, day and year items name; nothing unless they are
+// two, two and four digits and make a real day.
+std::optional<std::chrono::year_month_day> dayOf(std::string_view month, std::string_view day,
+                                                 std::string_view year) {
+  if (!allDigits(month, 2) || !allDigits(day, 2) || !allDigits(year, 4)) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(number(year)),
+                                         std::chrono::month(static_cast<unsigned>(number(month))),
+                                         std::chrono::day(static_cast<unsigned>(number(day)))};
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+// The latest day a draw may carry: the day after `today` ("mm-dd-yyyy").
+// Without a readable today nothing is too late.
+std::chrono::year_month_day latestDrawDay(std::string_view today) {
+  const auto day = today.size() == 10 ? dayOf(today.substr(0, 2), today.substr(3, 2),
+                                               today.substr(6, 4))
+                                       : std::nullopt;
+  if (!day) return std::chrono::year_month_day{std::chrono::year::max(), std::chrono::December,
+                                               std::chrono::day(31)};
+  return std::chrono::sys_days(*day) + std::chrono::days(1);
+}
+
+// What is wrong with one draw (record `record`, counted from 1); empty when
+// nothing is.
+std::string drawProblem(const std::array<std::string_view, DrawRecord::kItems>& items,
+                        std::size_t record, const std::chrono::year_month_day& latest) {
+  const std::string which = "record " + std::to_string(record);
+  const auto day = dayOf(items[0], items[1], items[2]);
+  if (!day) {
+    return which + " is dated " + shown(dateText(items[0], items[1], items[2])) +
+           ", which is no day of the calendar";
+  }
+  if (*day > latest) {
+    return which + " is dated " + dateText(items[0], items[1], items[2]) +
+           ", a day that has not come yet";
+  }
+  for (std::size_t ball = 0; ball < 6; ++ball) {
+    const std::string_view item = items[3 + ball];
+    if (allDigits(item, 2) && item != "00") continue;
+    const std::string what = ball < 5 ? "ball " + std::to_string(ball + 1) : "the Mega Ball";
+    return which + " has " + shown(item) + " as " + what + " where a number from 01 to 99 belongs";
+  }
+  if (!allDigits(items[9], 8)) {
+    return which + " has " + shown(items[9]) +
+           " as its group-play code where eight digits belong";
+  }
+  return {};
+}
+
 }  // namespace
 
-std::string dataFileProblem(std::string_view name, const std::filesystem::path& path) {
+std::string dataFileProblem(std::string_view name, const std::filesystem::path& path,
+                            std::string_view today) {
   const DataFile* file = nullptr;
   for (const DataFile& known : kDataFiles) {
     if (equalsIgnoringCase(bareName(known.relative), name)) {
@@ -79,25 +160,33 @@ std::string dataFileProblem(std::string_view name, const std::filesystem::path& 
   }
   std::size_t count = 0;
   bool whole = false;
+  std::string drawFault;
+  const auto anyRecord = [](const auto&) { return true; };
   switch (file->holds) {
-    case Holds::Draws:
-      whole = countRecords(text.view(), &kDrawRecordShape, count);
+    case Holds::Draws: {
+      const auto latest = latestDrawDay(today);
+      whole = countRecords(text.view(), &kDrawRecordShape, count, [&](const auto& items) {
+        drawFault = drawProblem(items, count, latest);
+        return drawFault.empty();
+      });
       break;
+    }
     case Holds::Amounts:
-      whole = countRecords<AmountRecord::kItems>(text.view(), nullptr, count);
+      whole = countRecords<AmountRecord::kItems>(text.view(), nullptr, count, anyRecord);
       break;
     case Holds::SelectionLines:
-      whole = countRecords<SelectionLine::kItems>(text.view(), nullptr, count);
+      whole = countRecords<SelectionLine::kItems>(text.view(), nullptr, count, anyRecord);
       break;
     case Holds::Plays:
-      whole = countRecords(text.view(), &kPlayRecordShape, count);
+      whole = countRecords(text.view(), &kPlayRecordShape, count, anyRecord);
       break;
   }
   const std::string what = std::string("is not ") + file->what + ": ";
   if (!whole) return what + "it ends in the middle of record " + std::to_string(count + 1);
-  // An empty history would wipe out the player's.
-  if (file->relative == files::kDrawHistory && count == 0) return what + "it holds no draw";
-  if (file->relative == files::kRecentDraws && count < kRecentDrawCount) {
+  if (!drawFault.empty()) return what + drawFault;
+  // A history short of the draws the window lists would wipe out the
+  // player's; so would recent draws of fewer.
+  if (file->holds == Holds::Draws && count < kRecentDrawCount) {
     return what + "it holds " + std::to_string(count) + (count == 1 ? " draw" : " draws") +
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a copy of one of the data folder's files reads as the program reads
-// that file, so that a new copy (the update's) is looked over before it takes
-// the old one's place.
+// that file, and a draw file holds real draws, so that a new copy (the
+// update's) is looked over before it takes the old one's place.
 
 #include <filesystem>
 #include <string>
@@ -12,10 +12,14 @@ namespace marnolt {
 // What is wrong with the file at `path` as the data file `name` (the bare
 // name, matched without regard to case), in words that follow the file's
 // name: "is not a draw history: it ends in the middle of record 1". Empty
-// when it reads whole as that file's records, the recent draws holding at
-// least kRecentDrawCount of them, and for a name the program does not read
-// as records. The file is read once, at most kRecordFileSizeCap bytes of it,
-// and only its text is held.
-std::string dataFileProblem(std::string_view name, const std::filesystem::path& path);
+// when it reads whole as that file's records and, for the two draw files,
+// when it holds at least kRecentDrawCount draws, each dated a real day
+// ("mm-dd-yyyy") no later than the day after `today` ("mm-dd-yyyy"), with
+// five balls and a Mega Ball of two digits each (01 to 99) and a group-play
+// code of eight digits. Empty too for a name the program does not read as
+// records. The file is read once, at most kRecordFileSizeCap bytes of it, and
+// only its text is held.
+std::string dataFileProblem(std::string_view name, const std::filesystem::path& path,
+                            std::string_view today);
 
 }  // namespace marnolt

@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "platform/clock.h"
 #include "records/data_file_check.h"
 #include "records/paths.h"
-#include "update/download.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "update/download.h"
 
 namespace marnolt::update {
 
@@ -60,8 +61,9 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
 }
 
 void checkArrivedDrawData(const std::vector<ArrivedFile>& files) {
+  const std::string today = Clock::today();
   for (const ArrivedFile& file : files) {
-    const std::string problem = dataFileProblem(file.name, file.temporary);
+    const std::string problem = dataFileProblem(file.name, file.temporary, today);
     if (problem.empty()) continue;
     throw FtpError(kArrivalCheckError, kArrivalCheckSource,
                    "The downloaded file " + file.name + " " + problem +

@@ -90,9 +90,10 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 // ---- The transfer -------------------------------------------------------------
 
 // The download's arrival check: every fetched file that the program reads as
-// records must read whole as them (see dataFileProblem()) before any
-// replaces the old one. The first that does not is named in an FtpError of
-// source kArrivalCheckSource, which tells what is wrong with it.
+// records must read whole as them, and the draw files must hold real draws
+// dated no later than tomorrow by the local clock (see dataFileProblem()),
+// before any replaces the old one. The first that does not is named in an
+// FtpError of source kArrivalCheckSource, which tells what is wrong with it.
 inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
 inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
 void checkArrivedDrawData(const std::vector<ArrivedFile>& files);

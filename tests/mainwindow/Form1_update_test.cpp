@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -225,6 +226,23 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       // Matched without regard to case; named as the server lists it.
       {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record",
        {}, false, true},
+      // Files that read whole but hold no real draws.
+      {"3-draw history",
+       "QVLNUM62.Dat is not a draw history: it holds 3 draws where at least 15 are needed.", {},
+       false, true},
+      {"impossible date",
+       "QVLNUM62.Dat is not a draw history: record 5 is dated \"13-45-2026\", which is no day "
+       "of the calendar.",
+       {}, false, true},
+      // Installed, it would roll over the plays of draws still to come.
+      {"future newest draw",
+       "QVLNUM6.Dat is not a list of recent draws: record 1 is dated 05-20-2074, a day that has "
+       "not come yet.",
+       {}, false, true},
+      {"ball of the wrong width",
+       "QVLNUM6.Dat is not a list of recent draws: record 1 has \"111111111111...\" as ball 1 "
+       "where a number from 01 to 99 belongs.",
+       {}, false, true},
   };
   update::CurlFtpComponent::Limits limits;
   limits.connectTimeout = std::chrono::seconds(2);
@@ -257,12 +275,32 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       const std::string history = readFile(serverData / "QVLNUM62.Dat");
       serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
     }
-    if (which == "3 recent draws") {
-      std::vector<DrawRecord> draws = readDrawRecords(serverData / "QVLNUM6.Dat");
-      draws.resize(3);
+    // Serves the draw file `name` changed by `change`.
+    const auto serveDraws = [&](const char* name, const std::function<void(std::vector<DrawRecord>&)>& change) {
+      std::vector<DrawRecord> draws = readDrawRecords(serverData / name);
+      change(draws);
       std::string bytes;
       for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
-      serveFile("QVLNUM6.Dat", bytes);
+      serveFile(name, bytes);
+    };
+    if (which == "3 recent draws") serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.resize(3); });
+    if (which == "3-draw history") serveDraws("QVLNUM62.Dat", [](auto& draws) { draws.resize(3); });
+    if (which == "impossible date") {
+      serveDraws("QVLNUM62.Dat", [](auto& draws) {
+        draws.at(4).month = "13";
+        draws.at(4).day = "45";
+        draws.at(4).year = "2026";
+      });
+    }
+    if (which == "future newest draw") {
+      serveDraws("QVLNUM6.Dat", [](auto& draws) {
+        draws.at(0).month = "05";
+        draws.at(0).day = "20";
+        draws.at(0).year = "2074";
+      });
+    }
+    if (which == "ball of the wrong width") {
+      serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.at(0).balls[0] = std::string(200, '1'); });
     }
     if (which == "cut amounts") {
       const std::string amounts = readFile(serverData / "QvlMeg.Win");
