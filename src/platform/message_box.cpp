@@ -1,6 +1,12 @@
 #include "platform/message_box.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
 
 #include "platform/windows1252.h"
 
@@ -25,6 +31,30 @@ MessageBox::Answer firstAnswer(MessageBox::Buttons buttons) {
   return MessageBox::Answer::Ok;
 }
 
+// The widest a box may be: its window's width, else the screen's.
+int widestBox(const QWidget* parent) {
+  if (parent != nullptr) return parent->window()->width();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry().width() : 800;
+}
+
+// `text` with every word too wide for `room` pixels shortened in its middle,
+// so that the box wraps its lines and grows no wider than its window (a long
+// file name would otherwise widen it to the screen's limit).
+QString fittedText(const QString& text, const QFontMetrics& metrics, int room) {
+  static const QRegularExpression kWord(QStringLiteral("\\S+"));
+  QString fitted = text;
+  // From the end, so that earlier positions stay valid.
+  QList<QRegularExpressionMatch> words;
+  for (auto it = kWord.globalMatch(text); it.hasNext();) words.append(it.next());
+  for (auto word = words.crbegin(); word != words.crend(); ++word) {
+    if (metrics.horizontalAdvance(word->captured()) <= room) continue;
+    fitted.replace(word->capturedStart(), word->capturedLength(),
+                   metrics.elidedText(word->captured(), Qt::ElideMiddle, room));
+  }
+  return fitted;
+}
+
 }  // namespace
 
 // Recorders nest: the newest one takes the boxes until it ends.
@@ -45,9 +75,12 @@ void MessageBox::show(QWidget* parent, const Message& message) {
 
 MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const QString& title,
                                     Icon icon, Buttons buttons) {
-  if (Recorder* recorder = activeRecorder()) {
+  Recorder* recorder = activeRecorder();
+  if (recorder != nullptr) {
     recorder->shown.push_back({text, title, icon, buttons});
     if (recorder->onShow) recorder->onShow(recorder->shown.back());
+  }
+  if (recorder != nullptr && !recorder->showAsWell) {
     if (recorder->answers.empty()) return firstAnswer(buttons);
     Answer answer = recorder->answers.front();
     recorder->answers.pop_front();
@@ -55,8 +88,10 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const 
   }
 
   QMessageBox box(parent);
-  box.setText(text);
   box.setWindowTitle(title);
+  // What the box adds beside its text: the icon and the margins.
+  constexpr int kBesideText = 140;
+  box.setText(fittedText(text, box.fontMetrics(), std::max(100, widestBox(parent) - kBesideText)));
   switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -51,6 +51,9 @@ class MessageBox {
     std::deque<Answer> answers;
     // Called for every box recorded (tests use it to fail on unexpected boxes).
     std::function<void(const Shown&)> onShow;
+    // Boxes are also shown for real (for a test that looks at the box itself)
+    // and answered by whoever closes them.
+    bool showAsWell = false;
 
    private:
     Recorder* previous_ = nullptr;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
 namespace marnolt {
 namespace {
 
@@ -31,6 +37,37 @@ TEST(MessageBox, ShowsADataSideMessageWithItsIconAndAnOkButton) {
   EXPECT_EQ(recorder.shown[1].icon, MessageBox::Icon::Information);
   EXPECT_EQ(recorder.shown[2].icon, MessageBox::Icon::None);
   for (const auto& box : recorder.shown) EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+}
+
+// A box never grows wider than its window: a word too long for it (a file
+// name of 240 characters) is shortened in its middle, and the lines wrap.
+TEST(MessageBox, ARealBoxIsNoWiderThanItsWindow) {
+  QWidget window;
+  window.resize(640, 480);
+  window.show();
+  const QString name = QString(120, QLatin1Char('A')) + QString(120, QLatin1Char('Z')) +
+                       QStringLiteral(".Dat");
+  const QString text = QStringLiteral("The downloaded file ") + name +
+                       QStringLiteral(" could not be written.\r\nNothing was replaced; the update "
+                                      "can be tried again, and this line is long enough to wrap.");
+  MessageBox::Recorder recorder;
+  recorder.showAsWell = true;
+  int boxWidth = 0;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    boxWidth = box->frameGeometry().width();
+    shown = box->text();
+    box->accept();
+  });
+  MessageBox::show(&window, text, QStringLiteral("Title"), MessageBox::Icon::Exclamation);
+  EXPECT_GT(boxWidth, 0);
+  EXPECT_LE(boxWidth, window.width());
+  // Both ends of the name stay, its middle gives way.
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("The downloaded file AAAA"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("ZZZZ.Dat could not be written."))) << shown.toStdString();
+  EXPECT_LT(shown.size(), text.size());
 }
 
 }  // namespace
