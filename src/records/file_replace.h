@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace marnolt {
@@ -15,12 +16,14 @@ namespace marnolt {
 // fails; the target is then unchanged and no temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
 
-// Temporary files of a replacement are named ".marnolt-" + the target's file
-// name + "." + six random letters or digits + ".tmp", in the target's folder,
-// so that what an interrupted replacement left behind is recognisably ours.
+// Temporary files are named ".marnolt-new." + six random letters or digits +
+// ".tmp", short whatever the name of the file they stand in for, so that
+// what an interrupted replacement left behind is recognisably ours. (Older
+// versions put the target's name where "new" stands; their leftovers have
+// our form too.)
 
-// A fresh temporary name for replacing `target` (the file is not created).
-std::filesystem::path temporaryNameFor(const std::filesystem::path& target);
+// A fresh temporary name (no file is made).
+std::string freshTemporaryName();
 // True when `fileName` (a name without folder) has the form of our temporary files.
 bool isOurTemporaryFile(std::string_view fileName);
 // Removes every regular file of `folder` (not its sub-folders) named as one of
@@ -28,9 +31,19 @@ bool isOurTemporaryFile(std::string_view fileName);
 // file that cannot be removed is skipped.
 int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
+// A new, empty file under a fresh temporary name in `folder` (a name that is
+// taken already is never used: another is tried), open for writing, with
+// mode 0666 less the umask. The caller closes `fd`.
+struct TemporaryFile {
+  std::filesystem::path path;
+  int fd = -1;    // -1 when no file could be made
+  int error = 0;  // then the reason, an errno value
+};
+TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
+
 // Renames `from` over `to` within one folder (atomic on the same file system)
-// and flushes the folder to disk. Throws RecordError (Kind::Replace) on
-// failure.
+// and flushes the folder to disk. Throws RecordError (Kind::Replace, naming
+// `to`) on failure.
 enum class FolderFlush { Now, Later };
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
                 FolderFlush flush = FolderFlush::Now);

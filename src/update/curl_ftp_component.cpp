@@ -1,7 +1,6 @@
 #include "update/curl_ftp_component.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,10 +74,11 @@ std::string systemError(int err) {
 
 bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
 
-// What failing to write `file` with `err` tells the player.
-std::string writeProblem(const fs::path& file, int err) {
-  if (diskFull(err)) return "the disk is full: could not write into " + file.parent_path().string();
-  return "could not write " + file.string() + ": " + systemError(err);
+// What failing to write the file the server names `name` with `err` tells
+// the player.
+std::string writeProblem(const std::string& name, int err) {
+  if (diskFull(err)) return "the disk is full: could not write " + name;
+  return "could not write " + name + ": " + systemError(err);
 }
 
 // "256 MB", or a byte count where that is not a whole number of MB.
@@ -441,7 +441,7 @@ struct CurlFtpComponent::Impl {
   struct FileSink {
     Impl* impl;
     int fd;
-    const fs::path* path;
+    const std::string* name;  // the server's
     std::int64_t written = 0;
   };
 
@@ -456,7 +456,7 @@ struct CurlFtpComponent::Impl {
       const ssize_t n = ::write(sink->fd, data, left);
       if (n < 0) {
         if (errno == EINTR) continue;
-        sink->impl->localError = writeProblem(*sink->path, errno);
+        sink->impl->localError = writeProblem(*sink->name, errno);
         return 0;
       }
       data += n;
@@ -477,15 +477,13 @@ struct CurlFtpComponent::Impl {
     reportProgress = true;
   }
 
-  // Fetches one server file into `temp`.
-  void fetch(const std::string& remoteFolder, const ListedEntry& item, const fs::path& temp) {
+  // Fetches one server file into the temporary file `fd` (which it closes).
+  void fetch(const std::string& remoteFolder, const ListedEntry& item, int fd) {
     const std::string& name = item.entry.name;
     const std::string remote = serverPath(remoteFolder, name);
     const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
                           " while receiving " + name, name};
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) fail(ftp_errors::kLocal, writeProblem(temp, errno));
-    FileSink sink{this, fd, &temp};
+    FileSink sink{this, fd, &name};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
@@ -498,7 +496,7 @@ struct CurlFtpComponent::Impl {
     }
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(temp, synced ? errno : syncErr));
+    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
     if (item.size >= 0 && sink.written != item.size) {
       fail(ftp_errors::kTransfer, connectionLost(request.during) + " (" +
                                       std::to_string(sink.written) + " of " +
@@ -509,7 +507,7 @@ struct CurlFtpComponent::Impl {
 
   // Sends one local file under a temporary server name and renames it.
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
-    const std::string tempName = temporaryName(name);
+    const std::string tempName = freshTemporaryName();
     const std::string tempRemote = serverPath(remoteFolder, tempName);
     const Request request{"could not send " + local.string() + " to " + serverName(), remoteFolder,
                           " while sending " + name, name};
@@ -654,9 +652,8 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     if (!matchesMask(remote.mask, item.entry.name)) continue;
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
-    const fs::path target = resolvePath(folder, item.entry.name);
-    if (fs::is_directory(fs::symlink_status(target, ec))) {
-      fail(ftp_errors::kLocal, "could not write " + target.string() + ": a folder has that name");
+    if (fs::is_directory(fs::symlink_status(resolvePath(folder, item.entry.name), ec))) {
+      fail(ftp_errors::kLocal, "could not write " + item.entry.name + ": a folder has that name");
     }
     wanted.push_back(std::move(item));
   }
@@ -682,36 +679,35 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   }
 
   TemporaryFiles temps;
-  std::vector<std::pair<fs::path, std::string>> arrived;
+  std::vector<ArrivedFile> arrived;
   for (const ListedEntry& item : wanted) {
-    const fs::path temp = folder / temporaryName(item.entry.name);
-    temps.add(temp);
-    impl_->fetch(remote.folder, item, temp);
-    arrived.emplace_back(temp, item.entry.name);
+    const TemporaryFile temp = createTemporaryFile(folder);
+    if (temp.fd < 0) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+    temps.add(temp.path);
+    impl_->fetch(remote.folder, item, temp.fd);
+    arrived.push_back({item.entry.name, temp.path});
   }
   // All arrived whole: looked over, then each replaces its target, the
   // existing spelling of the name kept.
-  std::vector<ArrivedFile> received;
-  for (const auto& [temp, name] : arrived) received.push_back({name, temp});
-  checkArrival(received);
+  checkArrival(arrived);
   // A stop asked for while the last file arrived, or while the files were
   // looked over, still leaves the folder as it was.
   if (impl_->stopRequested.load()) Impl::failStopped();
-  for (const auto& [temp, name] : arrived) {
-    const fs::path target = resolvePath(folder, name);
+  for (const ArrivedFile& file : arrived) {
+    const fs::path target = resolvePath(folder, file.name);
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
       // The old file's permissions, but never the right to run: what a
       // server sends is not made a program here.
-      ::chmod(temp.c_str(), old.st_mode & 0666);
+      ::chmod(file.temporary.c_str(), old.st_mode & 0666);
     }
     try {
-      renameOver(temp, target, FolderFlush::Later);
+      renameOver(file.temporary, target, FolderFlush::Later);
     } catch (const std::exception& e) {
       syncFolder(folder);
       fail(ftp_errors::kLocal, std::string(e.what()));
     }
-    temps.forget(temp);
+    temps.forget(file.temporary);
   }
   syncFolder(folder);
 }

@@ -237,14 +237,18 @@ TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "new");
 }
 
-TEST(ReplaceFile, TemporaryFilesAreNamedAsOurs) {
-  const auto temp = temporaryNameFor("/data/QVL6MEG1.PLY");
-  EXPECT_EQ(temp.parent_path(), "/data");
-  const std::string name = temp.filename().string();
-  ASSERT_EQ(name.size(), std::string(".marnolt-QVL6MEG1.PLY.").size() + 6 + 4);
-  EXPECT_TRUE(name.starts_with(".marnolt-QVL6MEG1.PLY.")) << name;
+TEST(ReplaceFile, TemporaryFilesAreNamedAsOursWhateverTheTargetsName) {
+  const std::string name = freshTemporaryName();
+  EXPECT_EQ(name.size(), std::string(".marnolt-new.").size() + 6 + 4) << name;
+  EXPECT_TRUE(name.starts_with(".marnolt-new.")) << name;
   EXPECT_TRUE(name.ends_with(".tmp")) << name;
   EXPECT_TRUE(isOurTemporaryFile(name)) << name;
+  // The longest name a folder takes is replaced like any other.
+  TempFolder dir;
+  const std::string longest(255, 'L');
+  dir.write(longest, "old");
+  replaceFile(dir.path() / longest, "new");
+  EXPECT_EQ(dir.read(longest), "new");
 
   struct Case {
     const char* name;

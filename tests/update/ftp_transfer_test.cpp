@@ -263,6 +263,18 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
   }
 }
 
+// A temporary name stays short whatever the file's name: the longest names
+// a server lists are fetched too.
+TEST_F(FtpTransferTest, ALongNameIsFetched) {
+  const std::string name = std::string(236, 'N') + ".Dat";
+  serve(name, "long");
+  start();
+  Download d(quickComponent());
+  configure(d);
+  d.Start();
+  EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{{name, "long"}}));
+}
+
 // A stop asked for from another thread ends the download at once, while
 // the data arrive or while the arrived files are looked over.
 TEST_F(FtpTransferTest, AStopRequestEndsTheDownloadAndLeavesTheFolderAsItWas) {
@@ -340,7 +352,7 @@ TEST_F(FtpTransferTest, AFullDiskIsNamedAndLeavesTheDataFolderAsItWas) {
     return std::string("the download succeeded");
   });
   if (!result) GTEST_SKIP() << "no small file system can be made here";
-  EXPECT_EQ(*result, "the disk is full: could not write into " + local_.string() + "|same");
+  EXPECT_EQ(*result, "the disk is full: could not write A.dat|same");
 }
 
 TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
