@@ -11,7 +11,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "records/paths.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -54,6 +56,19 @@ bool isLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// A marker longer than this is not one that markSet() wrote: a download
+// holds a few hundred files at most, each named in under 300 bytes.
+constexpr std::size_t kMarkerCap = std::size_t{1} << 20;
+
+std::string_view markerName() {
+  const std::string_view path = files::kUpdateMarker;
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::filesystem::path markerPath(const std::filesystem::path& folder) {
+  return resolvePath(folder, markerName());
+}
+
 [[noreturn]] void failReplace(const std::filesystem::path& file, const std::string& detail) {
   throw RecordError(RecordError::Kind::Replace, file, detail);
 }
@@ -81,6 +96,95 @@ std::filesystem::path writeTemporary(const std::filesystem::path& folder,
     failReplace(target, "could not write " + target.filename().string() + ": " + systemError(err));
   }
   return temp.path;
+}
+
+// A target of a set: a plain name of the folder that is neither ours (a
+// temporary file, the marker) nor able to lead out of the folder.
+bool plainTarget(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  return !isOurTemporaryFile(name) && !isSetMarker(name);
+}
+
+// The marker's text: one line per file, its temporary name, a tab and its
+// target's name.
+std::string markerText(const std::vector<StagedFile>& files) {
+  std::string text;
+  for (const StagedFile& file : files) {
+    text += file.temporary.filename().string();
+    text += '\t';
+    text += file.target;
+    text += "\r\n";
+  }
+  return text;
+}
+
+// The files a marker lists; nothing when it is not as markerText() writes it.
+std::optional<std::vector<StagedFile>> readMarker(const std::filesystem::path& folder,
+                                                  const std::filesystem::path& marker) {
+  const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[8192];
+  bool readWhole = false;
+  while (text.size() <= kMarkerCap) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      readWhole = n == 0;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!readWhole || text.empty()) return std::nullopt;
+  std::vector<StagedFile> files;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;  // cut short
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    const std::string_view temporary = line.substr(0, tab);
+    const std::string_view target = line.substr(tab + 1);
+    if (!isOurTemporaryFile(temporary) || temporary.find('/') != std::string_view::npos ||
+        !plainTarget(target)) {
+      return std::nullopt;
+    }
+    files.push_back({folder / std::string(temporary), std::string(target)});
+  }
+  return files;
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Puts every listed temporary file in place, then removes the marker. When
+// `someMayBeGone`, a temporary file that is no longer there (put in place
+// before a kill) is passed over.
+void renameSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files,
+               bool someMayBeGone) {
+  try {
+    for (const StagedFile& file : files) {
+      if (someMayBeGone && !isRegularFile(file.temporary)) continue;
+      renameOver(file.temporary, folder / file.target, FolderFlush::Later);
+    }
+  } catch (...) {
+    syncFolder(folder);
+    throw;
+  }
+  syncFolder(folder);
+  // A marker that outlives its set names files that are all in place: the
+  // next completion finds nothing to rename and removes it.
+  ::unlink(markerPath(folder).c_str());
+  syncFolder(folder);
 }
 
 }  // namespace
@@ -171,6 +275,42 @@ void replaceFile(const std::filesystem::path& target, std::string_view content) 
     std::remove(temp.c_str());
     throw;
   }
+}
+
+bool isSetMarker(std::string_view fileName) { return equalsIgnoringCase(fileName, markerName()); }
+
+void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files) {
+  const std::filesystem::path marker = markerPath(folder);
+  const std::string text = markerText(files);
+  if (text.size() > kMarkerCap) {
+    failReplace(marker, "could not write " + marker.filename().string() + ": too many files");
+  }
+  const std::filesystem::path temp = writeTemporary(folder, marker, text, std::nullopt);
+  try {
+    renameOver(temp, marker);
+  } catch (...) {
+    std::remove(temp.c_str());
+    throw;
+  }
+}
+
+void putSetInPlace(const std::filesystem::path& folder, const std::vector<StagedFile>& files) {
+  renameSet(folder, files, false);
+}
+
+bool completeInterruptedSet(const std::filesystem::path& folder) {
+  const std::filesystem::path marker = markerPath(folder);
+  struct stat st {};
+  if (::lstat(marker.c_str(), &st) != 0) return false;
+  const std::string name = marker.filename().string();
+  const std::optional<std::vector<StagedFile>> files = readMarker(folder, marker);
+  if (!files) failReplace(marker, name + " is damaged: it is not a list of files to put in place");
+  try {
+    renameSet(folder, *files, true);
+  } catch (const RecordError& error) {
+    failReplace(marker, error.what());
+  }
+  return true;
 }
 
 }  // namespace marnolt

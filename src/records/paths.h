@@ -38,6 +38,10 @@ inline constexpr std::string_view kRollOverMarker = "QVLNUMBERS/QVL6MEG/QVL6ROLL
 // The companion program started after every roll-over.
 inline constexpr std::string_view kCompanionProgram = "QVLNUMBERS/QVL6MEG/QUIBSOR.EXE";
 
+// Present while an update puts its downloaded files in place; it lists them,
+// so that whoever finds it completes the set (see file_replace.h).
+inline constexpr std::string_view kUpdateMarker = "QVLNUMBERS/QVL6MEG/QVL6UPDT.PND";
+
 // Calendars (installation folder).
 // The current year's calendar: its first record tells the year.
 inline constexpr std::string_view kCalendarCurrent = "QVLNUM2.Dte";

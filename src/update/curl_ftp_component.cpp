@@ -15,6 +15,7 @@
 
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_error.h"
 #include "update/ftp_names.h"
 
 namespace marnolt::update {
@@ -112,7 +113,7 @@ class TemporaryFiles {
     for (const fs::path& p : paths_) ::unlink(p.c_str());
   }
   void add(const fs::path& p) { paths_.push_back(p); }
-  void forget(const fs::path& p) { std::erase(paths_, p); }
+  void release() { paths_.clear(); }
 
  private:
   std::vector<fs::path> paths_;
@@ -638,6 +639,13 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   if (!fs::is_directory(folder, ec)) {
     fail(ftp_errors::kLocal, "could not write to " + folder.string() + ": no such folder");
   }
+  // An earlier download cut short while its files were put in place is
+  // completed first: the folder then holds one whole set again.
+  try {
+    completeInterruptedSet(folder);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, std::string("an earlier update could not be completed: ") + e.what());
+  }
 
   // Every name is checked before anything is written.
   std::vector<ListedEntry> wanted;
@@ -687,12 +695,13 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     impl_->fetch(remote.folder, item, temp.fd);
     arrived.push_back({item.entry.name, temp.path});
   }
-  // All arrived whole: looked over, then each replaces its target, the
-  // existing spelling of the name kept.
+  // All arrived whole: looked over, then put in place as one set, each
+  // under the existing spelling of its name.
   checkArrival(arrived);
   // A stop asked for while the last file arrived, or while the files were
   // looked over, still leaves the folder as it was.
   if (impl_->stopRequested.load()) Impl::failStopped();
+  std::vector<StagedFile> staged;
   for (const ArrivedFile& file : arrived) {
     const fs::path target = resolvePath(folder, file.name);
     struct stat old {};
@@ -701,15 +710,22 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
       // server sends is not made a program here.
       ::chmod(file.temporary.c_str(), old.st_mode & 0666);
     }
-    try {
-      renameOver(file.temporary, target, FolderFlush::Later);
-    } catch (const std::exception& e) {
-      syncFolder(folder);
-      fail(ftp_errors::kLocal, std::string(e.what()));
-    }
-    temps.forget(file.temporary);
+    staged.push_back({file.temporary, target.filename().string()});
   }
-  syncFolder(folder);
+  try {
+    markSet(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, e.what());
+  }
+  // From here on the files belong to the marked set: whatever stops the
+  // renames leaves them for its completion.
+  temps.release();
+  try {
+    putSetInPlace(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, std::string(e.what()) +
+                                 "; the update is completed when the program starts again");
+  }
 }
 
 void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,

@@ -3,9 +3,11 @@
 // calls. The password goes to libcurl as a credential, never into an address.
 //
 // GetFiles fetches every file into a temporary file beside its target and
-// renames them into place only when all have arrived whole: a failure leaves
-// the local folder as it was, and so does an arrival check (onArrival) that
-// refuses what arrived. Listed names that are not plain file names are
+// puts them in place only when all have arrived whole: a failure leaves the
+// local folder as it was, and so does an arrival check (onArrival) that
+// refuses what arrived. The files are put in place as one set
+// (file_replace.h): a kill on the way leaves a marker from which the next
+// start, or the next GetFiles, completes the set. Listed names that are not plain file names are
 // refused before anything is written; folders are skipped. PutFiles stores
 // each file under a temporary server name and renames it when it is whole.
 //

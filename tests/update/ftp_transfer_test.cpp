@@ -16,9 +16,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/clock.h"
+#include "records/file_replace.h"
+#include "records/paths.h"
 #include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
@@ -273,6 +276,71 @@ TEST_F(FtpTransferTest, ALongNameIsFetched) {
   configure(d);
   d.Start();
   EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{{name, "long"}}));
+}
+
+// Thrown by a rename hook in place of a kill: nothing of ours catches it.
+struct Killed {};
+
+// The files are put in place as one set: a kill between two renames leaves
+// a marker from which the set is completed; a rename that fails leaves the
+// same, and the next download completes it before it fetches anything.
+TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLater) {
+  const std::vector<std::string> names = {"A.dat", "B.dat", "C.dat"};
+  const auto folderHolds = [this](const std::string& content) {
+    std::map<std::string, std::string> expected;
+    for (const char* name : {"A.dat", "B.dat", "C.dat"}) expected[name] = content + " " + name;
+    return expected;
+  };
+  // Every data file's rename after the first fails by `failure`.
+  const auto failSecondRename = [](std::function<bool()> failure) {
+    auto renames = std::make_shared<int>(0);
+    setRenameHookForTesting([renames, failure](const fs::path&, const fs::path& to) {
+      if (isSetMarker(to.filename().string()) || ++*renames < 2) return true;
+      return failure();
+    });
+  };
+  for (const std::string& name : names) {
+    temp_.write("data/" + name, "old " + name);
+    serve(name, "new " + name);
+  }
+  start();
+
+  failSecondRename([]() -> bool { throw Killed{}; });
+  {
+    Download d(quickComponent());
+    configure(d);
+    EXPECT_THROW(d.Start(), Killed);
+  }
+  setRenameHookForTesting(nullptr);
+  std::map<std::string, int> kinds;
+  for (const auto& [name, content] : snapshot(local_)) {
+    ++kinds[isSetMarker(name) ? "marker" : isOurTemporaryFile(name) ? "temporary" : content.substr(0, 3)];
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"marker", 1}, {"temporary", 2}, {"new", 1}, {"old", 2}}));
+  EXPECT_TRUE(completeInterruptedSet(local_));
+  EXPECT_EQ(snapshot(local_), folderHolds("new"));
+
+  const auto download = [this]() -> std::string {
+    Download d(quickComponent());
+    configure(d);
+    try {
+      d.Start();
+    } catch (const FtpError& e) {
+      return e.description();
+    }
+    return "done";
+  };
+  for (const std::string& name : names) serve(name, "newer " + name);
+  failSecondRename([] { return false; });
+  std::string failure = download();
+  EXPECT_TRUE(failure.starts_with("could not put ") &&
+              failure.ends_with(" in place; the update is completed when the program starts again"))
+      << failure;
+  failure = download();
+  EXPECT_TRUE(failure.starts_with("an earlier update could not be completed: could not put ")) << failure;
+  setRenameHookForTesting(nullptr);
+  EXPECT_EQ(download(), "done");
+  EXPECT_EQ(snapshot(local_), folderHolds("newer"));
 }
 
 // A stop asked for from another thread ends the download at once, while
