@@ -74,6 +74,13 @@ fs::path resolvePath(const fs::path& base, std::string_view relative);
 // letters, as the installation's file names are matched.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+// True when `bareName` (a name without folder) is, in any letter case, one of
+// the data folder's files that belong to the player or to the program and
+// that an update never takes from a server: the play files QVL6MEG1.PLY to
+// QVL6MEG7.PLY, their backups, the roll-over marker, the update marker and
+// the companion program.
+bool isPlayersOwnFile(std::string_view bareName);
+
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);
 

@@ -658,6 +658,12 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
                                      ": " + problem);
     }
     if (!matchesMask(remote.mask, item.entry.name)) continue;
+    // Files that stay as they are here, and names of this component's own
+    // files, whatever a server lists.
+    if (leftAlone(item.entry.name) || isOurTemporaryFile(item.entry.name) ||
+        isSetMarker(item.entry.name)) {
+      continue;
+    }
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
     if (fs::is_directory(fs::symlink_status(resolvePath(folder, item.entry.name), ec))) {

@@ -7,9 +7,11 @@
 // local folder as it was, and so does an arrival check (onArrival) that
 // refuses what arrived. The files are put in place as one set
 // (file_replace.h): a kill on the way leaves a marker from which the next
-// start, or the next GetFiles, completes the set. Listed names that are not plain file names are
-// refused before anything is written; folders are skipped. PutFiles stores
-// each file under a temporary server name and renames it when it is whole.
+// start, or the next GetFiles, completes the set. Listed names that are not
+// plain file names are refused before anything is written; folders, the
+// files left alone (leaveAlone) and names of the component's own temporary
+// files and marker are skipped. PutFiles stores each file under a temporary
+// server name and renames it when it is whole.
 //
 // Every wait is bounded (Limits): a server that does not answer, one that
 // sends too slowly once data flow, and an update that takes too long overall

@@ -383,6 +383,7 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
     download.setTargetFolder(update::targetFolder(folder.path()).string());
     download.setPassive(false);
     download.setArrivalCheck(update::checkArrivedDrawData);
+    download.setLeftAlone(isPlayersOwnFile);
     int renames = 0;
     setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {
       if (!isSetMarker(to.filename().string()) && ++renames == 2) throw Killed{};

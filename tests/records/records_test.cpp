@@ -196,6 +196,18 @@ TEST(Paths, APartSpelledExactlyButNoFolderGivesWayToTheFolder) {
   EXPECT_FALSE(fileExists(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY"));
 }
 
+TEST(Paths, ThePlayersOwnFilesAreKnownInAnyCase) {
+  for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG2.PLY", "qvl6meg3.ply", "QVL6MEG4.PLY", "QVL6MEG5.PLY",
+                           "Qvl6Meg6.Ply", "QVL6MEG7.PLY", "QVL6MEG1.Sav", "qvl6meg2.SAV", "QVL6ROLL.PND",
+                           "qvl6updt.pnd", "QUIBSOR.EXE", "quibsor.exe"}) {
+    EXPECT_TRUE(isPlayersOwnFile(name)) << name;
+  }
+  for (const char* name : {"QVL6MEG0.PLY", "QVL6MEG8.PLY", "QVL6MEG11.PLY", "QVL6MEG1.PL", "QVL6MEG1.PLY.bak",
+                           "QVL6MEG3.Sav", "QVL6MEG9.Sel", "QVLNUM62.Dat", "QUIBSOR.EX", ""}) {
+    EXPECT_FALSE(isPlayersOwnFile(name)) << name;
+  }
+}
+
 TEST(Paths, DotDotStepsBackOverThePartBeforeIt) {
   TempFolder dir;
   dir.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY", "plays");

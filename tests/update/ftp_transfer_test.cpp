@@ -266,6 +266,41 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
   }
 }
 
+// The player's own files and the download's own bookkeeping are never taken
+// from the server, however they are spelled there and whatever they hold;
+// the other files install as ever.
+TEST_F(FtpTransferTest, ThePlayersOwnFilesAreLeftAlone) {
+  const std::string plays = "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n";
+  for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG3.PLY", "QVL6ROLL.PND", "QUIBSOR.EXE", "qvl6updt.pnd",
+                           ".marnolt-new.a1B2c3.tmp"}) {
+    serve(name, plays);
+  }
+  serve("qvl6meg2.sav", "");
+  temp_.write("data/QVL6MEG1.PLY", "the player's plays");
+  temp_.write("data/QVL6MEG2.SAV", "the player's backup");
+  start();
+  const auto download = [this] {
+    Download d(quickComponent());
+    configure(d);
+    d.setLeftAlone(isPlayersOwnFile);
+    d.Start();
+  };
+  // Only the player's files: nothing to fetch.
+  try {
+    download();
+    ADD_FAILURE() << "the download succeeded";
+  } catch (const FtpError& e) {
+    EXPECT_EQ(e.number(), ftp_errors::kNoFiles) << e.description();
+  }
+
+  serve("QVLNUM6.Dat", "new draws");
+  download();
+  EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
+                                  {"QVL6MEG1.PLY", "the player's plays"},
+                                  {"QVL6MEG2.SAV", "the player's backup"},
+                                  {"QVLNUM6.Dat", "new draws"}}));
+}
+
 // A temporary name stays short whatever the file's name: the longest names
 // a server lists are fetched too.
 TEST_F(FtpTransferTest, ALongNameIsFetched) {
