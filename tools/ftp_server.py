@@ -25,7 +25,8 @@ Some options exist for tests only and change what the server does:
                            EXTRA0001.TXT, EXTRA0002.TXT, ...
     --test-big-file NAME:SIZE
                            every folder listing also shows a file NAME of
-                           SIZE bytes, sent as zero bytes made on the fly
+                           SIZE bytes, sent as zero bytes made on the fly;
+                           may be given several times
     --test-no-sizes        folder listings (MLSD) give no file sizes
 """
 
@@ -97,15 +98,14 @@ class _ZeroFile(io.RawIOBase):
         return self._at
 
 
-def make_filesystem(cut_after, extra_name, extra_files, big_file, no_sizes):
+def make_filesystem(cut_after, extra_name, extra_files, big_files, no_sizes):
     made = {}  # name shown in listings -> (size, opener)
     if extra_name is not None:
         made[extra_name] = (1, None)
     for i in range(1, extra_files + 1):
         made["EXTRA%04d.TXT" % i] = (7, lambda name: io.BytesIO(b"extra\r\n"))
-    if big_file is not None:
-        big_name, big_size = big_file
-        made[big_name] = (big_size, lambda name: _ZeroFile(name, big_size))
+    for big_name, big_size in big_files:
+        made[big_name] = (big_size, lambda name, size=big_size: _ZeroFile(name, size))
 
     def made_entry(path):
         if not made:
@@ -213,7 +213,7 @@ def watch_for_exit(parent):
 
 
 def made_files(args):
-    return args.test_extra_files or args.test_big_file is not None
+    return args.test_extra_files or args.test_big_file
 
 
 def main():
@@ -233,7 +233,7 @@ def main():
     parser.add_argument("--test-mute-after", type=int, default=None, help=argparse.SUPPRESS)
     parser.add_argument("--test-die-after", type=int, default=None, help=argparse.SUPPRESS)
     parser.add_argument("--test-extra-files", type=int, default=0, help=argparse.SUPPRESS)
-    parser.add_argument("--test-big-file", default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-big-file", action="append", default=[], help=argparse.SUPPRESS)
     parser.add_argument("--test-no-sizes", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
 
@@ -250,10 +250,10 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, password, os.path.abspath(args.root), perm="elradfmwMT")
 
-    big_file = None
-    if args.test_big_file is not None:
-        name, _, size = args.test_big_file.rpartition(":")
-        big_file = (name, int(size))
+    big_files = []
+    for big_file in args.test_big_file:
+        name, _, size = big_file.rpartition(":")
+        big_files.append((name, int(size)))
 
     class Handler(FTPHandler):
         _answered = 0
@@ -273,7 +273,7 @@ def main():
 
     Handler.authorizer = authorizer
     Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name,
-                                            args.test_extra_files, big_file,
+                                            args.test_extra_files, big_files,
                                             args.test_no_sizes)
     if (args.test_trickle_list or args.test_trickle_data
             or args.test_die_after is not None):

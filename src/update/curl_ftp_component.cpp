@@ -100,6 +100,24 @@ std::string durationText(std::chrono::milliseconds span) {
   return unit(count, "millisecond");
 }
 
+// Two listed files whose names are equal but for letter case, in the
+// listing's order.
+std::optional<std::pair<std::string, std::string>> caseTwins(const std::vector<ListedEntry>& files) {
+  std::vector<std::pair<std::string, std::size_t>> folded;  // lower-case name, place in the listing
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::string name = files[i].entry.name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    folded.emplace_back(std::move(name), i);
+  }
+  std::sort(folded.begin(), folded.end());
+  for (std::size_t i = 1; i < folded.size(); ++i) {
+    if (folded[i].first == folded[i - 1].first) {
+      return std::pair(files[folded[i - 1].second].entry.name, files[folded[i].second].entry.name);
+    }
+  }
+  return std::nullopt;
+}
+
 std::mutex defaultLimitsMutex;
 CurlFtpComponent::Limits& defaultLimitsStore() {
   static CurlFtpComponent::Limits limits;
@@ -136,7 +154,7 @@ struct CurlFtpComponent::Impl {
   std::atomic<bool> stopRequested{false};
 
   // Why a callback ended the current request.
-  enum class Ended { No, Stopped, BelowRate, OverTime, FileTooLarge, ListingTooLong };
+  enum class Ended { No, Stopped, BelowRate, OverTime, FileTooLarge, TotalTooLarge, ListingTooLong };
   Ended ended = Ended::No;
   // What the server answered during the current request.
   std::string lastReply;
@@ -322,6 +340,8 @@ struct CurlFtpComponent::Impl {
                                        durationText(limits.overallLimit));
       case Ended::FileTooLarge:
         fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
+      case Ended::TotalTooLarge:
+        fail(ftp_errors::kTooMuch, totalTooLarge(request.folder));
       case Ended::ListingTooLong:
         fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
       case Ended::No:
@@ -384,6 +404,10 @@ struct CurlFtpComponent::Impl {
   std::string fileTooLarge(const std::string& name) const {
     return "the file " + name + " on " + serverName() + " is larger than " +
            sizeText(limits.maxFileSize);
+  }
+  std::string totalTooLarge(const std::string& folder) const {
+    return "the files in " + folder + " on " + serverName() + " come to more than " +
+           sizeText(limits.maxTotalSize);
   }
 
   // A listing read into memory, cut off where it is longer than a folder
@@ -448,16 +472,22 @@ struct CurlFtpComponent::Impl {
 
   static size_t writeToFile(char* data, size_t size, size_t count, void* sinkPtr) {
     auto* sink = static_cast<FileSink*>(sinkPtr);
+    Impl& impl = *sink->impl;
     size_t left = size * count;
-    if (sink->written + static_cast<std::int64_t>(left) > sink->impl->limits.maxFileSize) {
-      sink->impl->ended = Ended::FileTooLarge;
+    const std::int64_t after = sink->written + static_cast<std::int64_t>(left);
+    if (after > impl.limits.maxFileSize) {
+      impl.ended = Ended::FileTooLarge;
+      return 0;
+    }
+    if (impl.overallBefore + after > impl.limits.maxTotalSize) {
+      impl.ended = Ended::TotalTooLarge;
       return 0;
     }
     while (left > 0) {
       const ssize_t n = ::write(sink->fd, data, left);
       if (n < 0) {
         if (errno == EINTR) continue;
-        sink->impl->localError = writeProblem(*sink->name, errno);
+        impl.localError = writeProblem(*sink->name, errno);
         return 0;
       }
       data += n;
@@ -648,26 +678,32 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   }
 
   // Every name is checked before anything is written.
-  std::vector<ListedEntry> wanted;
-  for (ListedEntry& item : impl_->list(remote.folder)) {
-    if (item.entry.isFolder) continue;
+  std::vector<ListedEntry> listed = impl_->list(remote.folder);
+  std::erase_if(listed, [](const ListedEntry& item) { return item.entry.isFolder; });
+  for (const ListedEntry& item : listed) {
     const std::string problem = fileNameProblem(item.entry.name);
     if (!problem.empty()) {
       fail(ftp_errors::kBadName, "refused the name " + quotedForMessage(item.entry.name) +
                                      " listed in " + remote.folder + " on " + impl_->host +
                                      ": " + problem);
     }
-    if (!matchesMask(remote.mask, item.entry.name)) continue;
+  }
+  // Two names that differ only in letter case would land on one file here.
+  if (const auto twins = caseTwins(listed)) {
+    fail(ftp_errors::kBadName, "the folder " + remote.folder + " on " + impl_->serverName() +
+                                   " lists both " + twins->first + " and " + twins->second);
+  }
+  std::vector<ListedEntry> wanted;
+  for (ListedEntry& item : listed) {
+    const std::string& name = item.entry.name;
+    if (!matchesMask(remote.mask, name)) continue;
     // Files that stay as they are here, and names of this component's own
     // files, whatever a server lists.
-    if (leftAlone(item.entry.name) || isOurTemporaryFile(item.entry.name) ||
-        isSetMarker(item.entry.name)) {
-      continue;
-    }
+    if (leftAlone(name) || isOurTemporaryFile(name) || isSetMarker(name)) continue;
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
-    if (fs::is_directory(fs::symlink_status(resolvePath(folder, item.entry.name), ec))) {
-      fail(ftp_errors::kLocal, "could not write " + item.entry.name + ": a folder has that name");
+    if (fs::is_directory(fs::symlink_status(resolvePath(folder, name), ec))) {
+      fail(ftp_errors::kLocal, "could not write " + name + ": a folder has that name");
     }
     wanted.push_back(std::move(item));
   }
@@ -678,19 +714,22 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   if (wanted.size() > impl_->limits.maxFiles) {
     fail(ftp_errors::kTooMuch, impl_->tooManyFiles(remote.folder));
   }
+  std::int64_t listedTotal = 0;
   for (const ListedEntry& item : wanted) {
     if (item.size > impl_->limits.maxFileSize) {
       fail(ftp_errors::kTooMuch, impl_->fileTooLarge(item.entry.name));
     }
+    listedTotal += std::max<long long>(item.size, 0);
+  }
+  if (listedTotal > impl_->limits.maxTotalSize) {
+    fail(ftp_errors::kTooMuch, impl_->totalTooLarge(remote.folder));
   }
 
   impl_->progress = {};
   impl_->progress.sourceDirectory = remote.folder;
   impl_->progress.targetDirectory = folder.string();
+  impl_->progress.overallBytesSize = listedTotal;
   impl_->overallBefore = 0;
-  for (const ListedEntry& item : wanted) {
-    impl_->progress.overallBytesSize += std::max<long long>(item.size, 0);
-  }
 
   TemporaryFiles temps;
   std::vector<ArrivedFile> arrived;

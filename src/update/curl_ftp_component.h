@@ -8,15 +8,17 @@
 // refuses what arrived. The files are put in place as one set
 // (file_replace.h): a kill on the way leaves a marker from which the next
 // start, or the next GetFiles, completes the set. Listed names that are not
-// plain file names are refused before anything is written; folders, the
-// files left alone (leaveAlone) and names of the component's own temporary
-// files and marker are skipped. PutFiles stores each file under a temporary
-// server name and renames it when it is whole.
+// plain file names, and two names equal but for letter case, are refused
+// before anything is written; folders, the files left alone (leaveAlone)
+// and names of the component's own temporary files and marker are skipped.
+// PutFiles stores each file under a temporary server name and renames it
+// when it is whole.
 //
 // Every wait is bounded (Limits): a server that does not answer, one that
 // sends too slowly once data flow, and an update that takes too long overall
-// each end the transfer; so do a listing of too many files and a file larger
-// than the cap, before that file is written. requestStop() ends a transfer
+// each end the transfer; so do a listing of too many files, a file larger
+// than the cap and files larger than the cap together, before anything is
+// put in place. requestStop() ends a transfer
 // from another thread. Failures are described in plain words: the server's
 // reply where it refused something, never the library's own texts.
 
@@ -26,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "records/record_scan.h"
 #include "update/ftp_component.h"
 
 namespace marnolt::update {
@@ -47,9 +50,11 @@ class CurlFtpComponent : public FtpComponent {
     // one other operation, may take this long.
     std::chrono::milliseconds overallLimit{std::chrono::minutes(10)};
     // At most this many files are fetched from one folder, none larger than
-    // maxFileSize bytes (the size above which no record file is read either).
+    // maxFileSize bytes (the size above which no record file is read
+    // either), and all together no more than maxTotalSize bytes.
     std::size_t maxFiles = 300;
-    std::int64_t maxFileSize = std::int64_t{256} << 20;
+    std::int64_t maxFileSize = static_cast<std::int64_t>(kRecordFileSizeCap);
+    std::int64_t maxTotalSize = std::int64_t{64} << 20;
   };
 
   // The limits a new component starts with (Limits' own values until set).

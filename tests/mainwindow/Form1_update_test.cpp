@@ -16,6 +16,7 @@
 #include "Form1_fixture.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 #include "support/ftp_test_server.h"
 #include "tools/ball_pictures.h"
@@ -195,6 +196,7 @@ TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
 // failed, the data folder as it was, the program still up and the update
 // offered again. The limits are small so that the slow servers end quickly.
 TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
+  const std::string overTheCap = " is larger than " + std::to_string(kRecordFileSizeCap >> 20) + " MB";
   struct Case {
     const char* name;
     const char* expectInMessage;
@@ -213,8 +215,7 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
       {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
-      {"a file over the cap", " is larger than 256 MB",
-       {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      {"a file over the cap", overTheCap.c_str(), {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "

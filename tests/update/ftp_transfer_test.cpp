@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_scan.h"
 #include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
@@ -233,11 +234,23 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
       {"lists far too many files", {"--test-extra-files", "3000"}, {}, ftp_errors::kTooMuch,
        "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 300 files"},
       {"lists a huge file", {"--test-big-file", "BIG.DAT:5000000000"}, {}, ftp_errors::kTooMuch,
-       "the file BIG.DAT on the server HOST is larger than 256 MB"},
+       "the file BIG.DAT on the server HOST is larger than " +
+           std::to_string(kRecordFileSizeCap >> 20) + " MB"},
       {"sends a huge file without listing its size",
        {"--test-big-file", "BIG.DAT:5000000000", "--test-no-sizes"},
        [](CurlFtpComponent::Limits& l) { l.maxFileSize = 1 << 20; }, ftp_errors::kTooMuch,
        "the file BIG.DAT on the server HOST is larger than 1 MB"},
+      {"lists files that come to more than the whole may",
+       {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
+        "--test-big-file", "BIG3.DAT:31457280"},
+       {}, ftp_errors::kTooMuch,
+       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 64 MB"},
+      {"sends files that come to more than the whole may without listing their sizes",
+       {"--test-big-file", "BIG.DAT:20000", "--test-no-sizes"},
+       [](CurlFtpComponent::Limits& l) { l.maxTotalSize = 30000; }, ftp_errors::kTooMuch,
+       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 30000 bytes"},
+      {"lists two names equal but for case", {"--test-extra-name", "a.DAT"}, {}, ftp_errors::kBadName,
+       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST lists both A.dat and a.DAT"},
   };
   temp_.write("data/A.dat", "old a");
   serve("A.dat", "new a");
