@@ -82,6 +82,10 @@ std::string writeProblem(const std::string& name, int err) {
   return "could not write " + name + ": " + systemError(err);
 }
 
+// A sound server's replies to one request come to a few hundred bytes;
+// libcurl gives up on a request whose replies pass 300 KB.
+constexpr long kLongestReplies = 64 * 1024;
+
 // "256 MB", or a byte count where that is not a whole number of MB.
 std::string sizeText(std::int64_t bytes) {
   constexpr std::int64_t kMB = std::int64_t{1} << 20;
@@ -154,7 +158,10 @@ struct CurlFtpComponent::Impl {
   std::atomic<bool> stopRequested{false};
 
   // Why a callback ended the current request.
-  enum class Ended { No, Stopped, BelowRate, OverTime, FileTooLarge, TotalTooLarge, ListingTooLong };
+  enum class Ended {
+    No, Stopped, BelowRate, OverTime, NotConnected, FileTooLarge, TotalTooLarge,
+    MoreThanListed, ListingTooLong
+  };
   Ended ended = Ended::No;
   // What the server answered during the current request.
   std::string lastReply;
@@ -166,6 +173,10 @@ struct CurlFtpComponent::Impl {
   Clock::time_point deadline = Clock::time_point::max();
   // OpenConnection started the clock for the download that follows it.
   bool clockFromOpen = false;
+  // The current request, and whether it is the one that connects and logs
+  // in (OpenConnection's).
+  Clock::time_point requestStart;
+  bool loggingIn = false;
   // The rate check of the current request: armed by its first byte, then
   // measured over windows of limits.rateWindow.
   bool rateArmed = false;
@@ -220,6 +231,16 @@ struct CurlFtpComponent::Impl {
       ended = Ended::OverTime;
       return false;
     }
+    // The TCP connect of the log-in (libcurl calls this about once a
+    // second while it waits for it).
+    if (loggingIn && now - requestStart >= limits.connectTimeout) {
+      curl_off_t connected = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      if (connected == 0) {
+        ended = Ended::NotConnected;
+        return false;
+      }
+    }
     if (done <= 0) return true;  // silence before the data is the stall limit's
     if (!rateArmed) {
       rateArmed = true;
@@ -270,12 +291,17 @@ struct CurlFtpComponent::Impl {
     ended = Ended::No;
     rateArmed = false;
     reportProgress = false;
+    loggingIn = false;
+    requestStart = Clock::now();
     curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
+    // Bounds a connection that libcurl makes anew, with its greeting and
+    // log-in, and a data connection in passive mode. OpenConnection sets
+    // its own.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS,
@@ -287,6 +313,10 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      static_cast<long>(limits.stallLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A file's size is taken from the listing, and what arrives is checked
+    // against it here. libcurl would otherwise ask for it with SIZE first,
+    // and take a server's refusal of SIZE for a missing file.
+    curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
@@ -295,9 +325,13 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     // The progress callback keeps the overall limit; this is a backstop.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, msLeft() + 1000);
+  }
+
+  // What is left of the overall limit, for libcurl's options.
+  long msLeft() const {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::clamp<long long>(left.count() + 1000, 1, 1L << 30)));
+    return static_cast<long>(std::clamp<long long>(left.count(), 1, 1L << 30));
   }
 
   // What a request is about, for its failure's description.
@@ -338,10 +372,14 @@ struct CurlFtpComponent::Impl {
       case Ended::OverTime:
         fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
                                        durationText(limits.overallLimit));
+      case Ended::NotConnected:
+        fail(ftp_errors::kTimeout, "could not reach " + serverName() + ": no answer");
       case Ended::FileTooLarge:
         fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
       case Ended::TotalTooLarge:
         fail(ftp_errors::kTooMuch, totalTooLarge(request.folder));
+      case Ended::MoreThanListed:
+        fail(ftp_errors::kTransfer, sentOtherThanListed("more", request.file));
       case Ended::ListingTooLong:
         fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
       case Ended::No:
@@ -354,6 +392,11 @@ struct CurlFtpComponent::Impl {
     const bool reached = loggedIn || !lastReply.empty() || connectTime > 0;
     const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
     const std::string lost = connectionLost(request.during);
+    long replyBytes = 0;
+    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &replyBytes);
+    if (rc == CURLE_RECV_ERROR && replyBytes > kLongestReplies) {
+      fail(ftp_errors::kTooMuch, serverName() + " sent a reply that was too long");
+    }
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
         fail(ftp_errors::kConnect, "could not reach " + serverName() + ": there is no such host");
@@ -377,8 +420,6 @@ struct CurlFtpComponent::Impl {
                                         serverName() + ": " + lastReply);
         }
         break;
-      case CURLE_FILESIZE_EXCEEDED:
-        fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
       case CURLE_PARTIAL_FILE:
       case CURLE_RECV_ERROR:
       case CURLE_SEND_ERROR:
@@ -408,6 +449,10 @@ struct CurlFtpComponent::Impl {
   std::string totalTooLarge(const std::string& folder) const {
     return "the files in " + folder + " on " + serverName() + " come to more than " +
            sizeText(limits.maxTotalSize);
+  }
+  // `what` is "more" or "less".
+  std::string sentOtherThanListed(const char* what, const std::string& name) const {
+    return serverName() + " sent " + what + " than its listing announced for " + name;
   }
 
   // A listing read into memory, cut off where it is longer than a folder
@@ -467,6 +512,7 @@ struct CurlFtpComponent::Impl {
     Impl* impl;
     int fd;
     const std::string* name;  // the server's
+    std::int64_t listedSize;  // -1 when the listing gave none
     std::int64_t written = 0;
   };
 
@@ -475,6 +521,10 @@ struct CurlFtpComponent::Impl {
     Impl& impl = *sink->impl;
     size_t left = size * count;
     const std::int64_t after = sink->written + static_cast<std::int64_t>(left);
+    if (sink->listedSize >= 0 && after > sink->listedSize) {
+      impl.ended = Ended::MoreThanListed;
+      return 0;
+    }
     if (after > impl.limits.maxFileSize) {
       impl.ended = Ended::FileTooLarge;
       return 0;
@@ -514,11 +564,10 @@ struct CurlFtpComponent::Impl {
     const std::string remote = serverPath(remoteFolder, name);
     const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
                           " while receiving " + name, name};
-    FileSink sink{this, fd, &name};
+    FileSink sink{this, fd, &name, item.size};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxFileSize));
     try {
       perform(request);
     } catch (...) {
@@ -528,11 +577,8 @@ struct CurlFtpComponent::Impl {
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
     if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
-    if (item.size >= 0 && sink.written != item.size) {
-      fail(ftp_errors::kTransfer, connectionLost(request.during) + " (" +
-                                      std::to_string(sink.written) + " of " +
-                                      std::to_string(item.size) + " bytes arrived)");
-    }
+    // The transfer ended as the server meant it to, short of the listed size.
+    if (sink.written < item.size) fail(ftp_errors::kTransfer, sentOtherThanListed("less", name));
     overallBefore += sink.written;
   }
 
@@ -644,8 +690,14 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
   impl_->loggedIn = false;
   impl_->startClock();
   try {
-    // Connecting and logging in without a transfer.
+    // Connecting and logging in without a transfer. libcurl's connect
+    // time-out would cover the greeting and the answer to the log-in too,
+    // which wait the stall limit as every answer does: it is given the
+    // overall limit, and keepGoing() ends a TCP connect that takes longer
+    // than connectTimeout.
     impl_->prepare(impl_->url(""));
+    impl_->loggingIn = true;
+    curl_easy_setopt(impl_->curl, CURLOPT_CONNECTTIMEOUT_MS, impl_->msLeft());
     curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
     impl_->perform({impl_->serverName() + " refused the connection", "", "", ""});
   } catch (...) {

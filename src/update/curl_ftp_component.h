@@ -17,10 +17,11 @@
 // Every wait is bounded (Limits): a server that does not answer, one that
 // sends too slowly once data flow, and an update that takes too long overall
 // each end the transfer; so do a listing of too many files, a file larger
-// than the cap and files larger than the cap together, before anything is
-// put in place. requestStop() ends a transfer
-// from another thread. Failures are described in plain words: the server's
-// reply where it refused something, never the library's own texts.
+// than the cap, files larger than the cap together, and a file that holds
+// more or less than its listing announced, before anything is put in place.
+// requestStop() ends a transfer from another thread. Failures are described
+// in plain words: the server's reply where it refused something, never the
+// library's own texts.
 
 #include <chrono>
 #include <cstddef>
@@ -36,11 +37,11 @@ namespace marnolt::update {
 class CurlFtpComponent : public FtpComponent {
  public:
   struct Limits {
-    // How long connecting (and, in active mode, the server's data connection)
-    // may take.
+    // How long a TCP connect to the server (a data connection among them;
+    // in active mode, the server's connect to us) may take.
     std::chrono::milliseconds connectTimeout{15000};
-    // An answer, or a transfer's data, with no byte for this long: the
-    // server did not answer.
+    // An answer (the greeting and the log-in's among them), or a transfer's
+    // data, with no byte for this long: the server did not answer.
     std::chrono::seconds stallLimit{30};
     // Once a transfer's data flow, fewer than minimumRate bytes a second,
     // averaged over rateWindow, end it as too slow.

@@ -251,6 +251,17 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
        "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 30000 bytes"},
       {"lists two names equal but for case", {"--test-extra-name", "a.DAT"}, {}, ftp_errors::kBadName,
        "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST lists both A.dat and a.DAT"},
+      {"sends more than its listing announced", {"--test-send-more", "10"}, {}, ftp_errors::kTransfer,
+       "the server HOST sent more than its listing announced for ..."},
+      {"sends less than its listing announced", {"--test-send-less", "10"}, {}, ftp_errors::kTransfer,
+       "the server HOST sent less than its listing announced for ..."},
+      {"greets with one line too long", {"--test-long-greeting", "10000000"}, {},
+       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+      {"greets with too many lines", {"--test-long-greeting-lines", "10000000"}, {},
+       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+      {"never takes the connection", {"--test-no-accept"},
+       [](CurlFtpComponent::Limits& l) { l.connectTimeout = milliseconds(1000); },
+       ftp_errors::kTimeout, "could not reach the server HOST: no answer"},
   };
   temp_.write("data/A.dat", "old a");
   serve("A.dat", "new a");
@@ -275,6 +286,36 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
       EXPECT_EQ(e.description(), expected);
     }
     EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
+    server_.reset();
+  }
+}
+
+// Servers that are odd in ways the download copes with: it installs their
+// files as any other server's.
+TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> serverArguments;
+  } cases[] = {
+      // Longer than the connect time-out, shorter than the stall limit.
+      {"answers the log-in slowly", {"--test-slow-login", "2"}},
+      {"refuses SIZE", {"--test-refuse-size"}},
+  };
+  serve("A.dat", "new a");
+  serve("B.dat", std::string(20'000, 'b'));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_.write("data/A.dat", "old a");
+    start(c.serverArguments);
+    auto component = quickComponent();
+    // A connect on the loopback interface may wait a second for a lost SYN
+    // to be sent again: the connect time-out leaves room for that.
+    component->setLimits({std::chrono::milliseconds(1500), std::chrono::seconds(3)});
+    Download d(std::move(component));
+    configure(d);
+    d.Start();
+    EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
+                                    {"A.dat", "new a"}, {"B.dat", std::string(20'000, 'b')}}));
     server_.reset();
   }
 }
