@@ -25,8 +25,21 @@ Some options exist for tests only and change what the server does:
                            EXTRA0001.TXT, EXTRA0002.TXT, ...
     --test-big-file NAME:SIZE
                            every folder listing also shows a file NAME of
-                           SIZE bytes, sent as zero bytes made on the fly
+                           SIZE bytes, sent as zero bytes made on the fly;
+                           may be given several times
     --test-no-sizes        folder listings (MLSD) give no file sizes
+    --test-send-more N     every file download sends N bytes more than the
+                           file holds (and its listing and SIZE announce),
+                           then ends as a whole transfer
+    --test-send-less N     every file download ends N bytes before the end
+                           of the file, as a whole transfer
+    --test-refuse-size     SIZE is answered "550 SIZE is not allowed here."
+    --test-slow-login S    the answer to PASS comes after S seconds
+    --test-long-greeting N the greeting holds one line of N bytes
+    --test-long-greeting-lines N
+                           the greeting holds N bytes in lines of 100
+    --test-no-accept       the port is listened on but no connection is ever
+                           taken: a connect to it waits until it gives up
 """
 
 import argparse
@@ -34,6 +47,7 @@ import errno
 import io
 import logging
 import os
+import socket
 import sys
 import threading
 import time
@@ -72,6 +86,35 @@ class _CutFile:
         self._file.close()
 
 
+class _ReshapedFile:
+    """A file that sends `extra` bytes more than it holds (a negative
+    `extra`: that many bytes fewer), then ends."""
+
+    def __init__(self, file, extra):
+        self._file = file
+        self.name = file.name
+        size = os.fstat(file.fileno()).st_size
+        self._left = max(0, size + extra)
+
+    @property
+    def closed(self):
+        return self._file.closed
+
+    def read(self, size=-1):
+        if size < 0 or size > self._left:
+            size = self._left
+        data = self._file.read(size)
+        data += b"+" * (size - len(data))
+        self._left -= len(data)
+        return data
+
+    def seek(self, *args):
+        return self._file.seek(*args)
+
+    def close(self):
+        self._file.close()
+
+
 class _ZeroFile(io.RawIOBase):
     """A read-only file of `size` zero bytes that is never stored."""
 
@@ -97,15 +140,14 @@ class _ZeroFile(io.RawIOBase):
         return self._at
 
 
-def make_filesystem(cut_after, extra_name, extra_files, big_file, no_sizes):
+def make_filesystem(cut_after, extra_name, extra_files, big_files, no_sizes, send_extra):
     made = {}  # name shown in listings -> (size, opener)
     if extra_name is not None:
         made[extra_name] = (1, None)
     for i in range(1, extra_files + 1):
         made["EXTRA%04d.TXT" % i] = (7, lambda name: io.BytesIO(b"extra\r\n"))
-    if big_file is not None:
-        big_name, big_size = big_file
-        made[big_name] = (big_size, lambda name: _ZeroFile(name, big_size))
+    for big_name, big_size in big_files:
+        made[big_name] = (big_size, lambda name, size=big_size: _ZeroFile(name, size))
 
     def made_entry(path):
         if not made:
@@ -121,6 +163,8 @@ def make_filesystem(cut_after, extra_name, extra_files, big_file, no_sizes):
             if entry is not None and entry[1] is not None and "r" in mode:
                 return entry[1](filename)
             file = super().open(filename, mode)
+            if send_extra and "r" in mode:
+                file = _ReshapedFile(file, send_extra)
             if cut_after is not None and "r" in mode:
                 return _CutFile(file, cut_after)
             return file
@@ -213,7 +257,26 @@ def watch_for_exit(parent):
 
 
 def made_files(args):
-    return args.test_extra_files or args.test_big_file is not None
+    return args.test_extra_files or args.test_big_file
+
+
+def refuse_connections(host):
+    """Listens on a free port whose queue is kept full, so that a connect to
+    it is never answered; prints the port and waits to be ended."""
+    listener = socket.socket()
+    listener.bind((host, 0))
+    listener.listen(0)
+    port = listener.getsockname()[1]
+    waiting = []
+    for _ in range(3):
+        s = socket.socket()
+        s.setblocking(False)
+        s.connect_ex((host, port))
+        waiting.append(s)
+    sys.stdout.write("PORT %d\n" % port)
+    sys.stdout.flush()
+    while True:
+        time.sleep(60)
 
 
 def main():
@@ -233,8 +296,16 @@ def main():
     parser.add_argument("--test-mute-after", type=int, default=None, help=argparse.SUPPRESS)
     parser.add_argument("--test-die-after", type=int, default=None, help=argparse.SUPPRESS)
     parser.add_argument("--test-extra-files", type=int, default=0, help=argparse.SUPPRESS)
-    parser.add_argument("--test-big-file", default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-big-file", action="append", default=[], help=argparse.SUPPRESS)
     parser.add_argument("--test-no-sizes", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--test-send-more", type=int, default=0, help=argparse.SUPPRESS)
+    parser.add_argument("--test-send-less", type=int, default=0, help=argparse.SUPPRESS)
+    parser.add_argument("--test-refuse-size", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--test-slow-login", type=float, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-long-greeting", type=int, default=None, help=argparse.SUPPRESS)
+    parser.add_argument("--test-long-greeting-lines", type=int, default=None,
+                        help=argparse.SUPPRESS)
+    parser.add_argument("--test-no-accept", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
 
     if args.password_file:
@@ -250,10 +321,14 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, password, os.path.abspath(args.root), perm="elradfmwMT")
 
-    big_file = None
-    if args.test_big_file is not None:
-        name, _, size = args.test_big_file.rpartition(":")
-        big_file = (name, int(size))
+    if args.test_no_accept:
+        refuse_connections(args.host)
+
+    big_files = []
+    for big_file in args.test_big_file:
+        name, _, size = big_file.rpartition(":")
+        big_files.append((name, int(size)))
+    send_extra = args.test_send_more - args.test_send_less
 
     class Handler(FTPHandler):
         _answered = 0
@@ -271,10 +346,28 @@ def main():
                 self._answered += 1
             super().pre_process_command(line, cmd, arg)
 
+        def ftp_PASS(self, line):
+            if args.test_slow_login is None:
+                FTPHandler.ftp_PASS(self, line)
+                return
+            self.ioloop.call_later(args.test_slow_login, FTPHandler.ftp_PASS, self, line,
+                                   _errback=self.handle_error)
+
+        def ftp_SIZE(self, path):
+            if args.test_refuse_size:
+                self.respond("550 SIZE is not allowed here.")
+                return
+            FTPHandler.ftp_SIZE(self, path)
+
+    if args.test_long_greeting is not None:
+        Handler.banner = "x" * args.test_long_greeting
+    if args.test_long_greeting_lines is not None:
+        Handler.banner = "\r\n".join(["y" * 98] * (args.test_long_greeting_lines // 100))
+
     Handler.authorizer = authorizer
     Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name,
-                                            args.test_extra_files, big_file,
-                                            args.test_no_sizes)
+                                            args.test_extra_files, big_files,
+                                            args.test_no_sizes, send_extra)
     if (args.test_trickle_list or args.test_trickle_data
             or args.test_die_after is not None):
         Handler.dtp_handler = make_data_handler(args.test_trickle_list,
@@ -282,7 +375,7 @@ def main():
                                                 args.test_die_after)
     Handler.permit_foreign_addresses = False
     Handler.auth_failed_timeout = 0.2
-    if args.test_cut_after is not None or made_files(args):
+    if args.test_cut_after is not None or made_files(args) or send_extra:
         Handler.use_sendfile = False
 
     server = FTPServer((args.host, args.port), Handler)

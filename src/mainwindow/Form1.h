@@ -344,6 +344,7 @@ class Form1 : public QMainWindow {
   // 100,000 draws start about 20 ms later and the start-up at 100,000 draws
   // comes to twice that at 1,000.
   struct StartupRead {
+    std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
     MainDisplayOf<LineTable> display;
   };

@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_error.h"
 #include "update/play_rollover.h"
 
 namespace marnolt {
@@ -46,17 +47,33 @@ void showComboLines(QComboBox* combo, SharedLines items, const std::string& text
 
 Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installFolder,
                                            const std::string& today) {
-  // Temporary files that an interrupted replacement left behind.
+  StartupRead read;
+  // An update cut short while it put its files in place is completed first:
+  // its files wait under temporary names, which the clean-up below would
+  // remove.
+  const fs::path data = resolvePath(installFolder, files::kDataFolder);
+  bool updateCompleted = false;
+  try {
+    updateCompleted = completeInterruptedSet(data);
+  } catch (const RecordError&) {
+    read.unfinishedUpdate = resolvePath(installFolder, files::kUpdateMarker).filename().string();
+  }
+
+  // Temporary files that an interrupted replacement left behind; those of
+  // an update that could not be completed stay for the next try.
   removeStaleTemporaryFiles(installFolder);
-  removeStaleTemporaryFiles(resolvePath(installFolder, files::kDataFolder));
+  if (!read.unfinishedUpdate) removeStaleTemporaryFiles(data);
 
   // A roll-over cut short finishes first, so that every play is read from
   // the one file it belongs in.
-  StartupRead read;
   if (const auto unfinished = update::finishRolloverSwitch(installFolder)) {
     read.unfinishedSwitch = unfinished->file;
   }
   read.display = loadMainLists(installFolder, today);
+  // The update that was completed here never rolled the plays of its draw
+  // over: it stays offered, whatever the newest draw, so that the player can
+  // run it for that.
+  if (updateCompleted) read.display.offer = UpdateOffer{};
   return read;
 }
 
@@ -72,6 +89,7 @@ void Form1::Form_Load() {
                                                   : readInstallation(installFolder_, Clock::today());
   const MainDisplayOf<LineTable>& display = read.display;
   FileFailures failures;
+  if (read.unfinishedUpdate) failures.addUnwritable(*read.unfinishedUpdate);
   if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);
   failures.add(display.failures);
 

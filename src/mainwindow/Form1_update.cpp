@@ -17,6 +17,7 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "records/paths.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
 #include "update/update_commands.h"
@@ -126,6 +127,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
   download->setArrivalCheck(update::checkArrivedDrawData);
+  download->setLeftAlone(isPlayersOwnFile);
   const TransferOutcome outcome = startTransfer(*download, component, this);
   if (outcome.closeRequested) {
     if (outcome.failure) {

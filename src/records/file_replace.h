@@ -2,10 +2,18 @@
 // Whole-file replacement: the new content goes to a temporary file in the
 // target's folder, is flushed to disk and then renamed over the target. The
 // old file is never deleted first, so a failure leaves it as it was.
+//
+// A set of files that belong together (the files of one download) is
+// replaced as one: before the first rename, a marker in their folder lists
+// every temporary file and the name it takes; then the renames; then the
+// marker goes. A kill on the way leaves the marker, and
+// completeInterruptedSet() finishes the set from it.
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace marnolt {
 
@@ -15,12 +23,14 @@ namespace marnolt {
 // fails; the target is then unchanged and no temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
 
-// Temporary files of a replacement are named ".marnolt-" + the target's file
-// name + "." + six random letters or digits + ".tmp", in the target's folder,
-// so that what an interrupted replacement left behind is recognisably ours.
+// Temporary files are named ".marnolt-new." + six random letters or digits +
+// ".tmp", short whatever the name of the file they stand in for, so that
+// what an interrupted replacement left behind is recognisably ours. (Older
+// versions put the target's name where "new" stands; their leftovers have
+// our form too.)
 
-// A fresh temporary name for replacing `target` (the file is not created).
-std::filesystem::path temporaryNameFor(const std::filesystem::path& target);
+// A fresh temporary name (no file is made).
+std::string freshTemporaryName();
 // True when `fileName` (a name without folder) has the form of our temporary files.
 bool isOurTemporaryFile(std::string_view fileName);
 // Removes every regular file of `folder` (not its sub-folders) named as one of
@@ -28,9 +38,19 @@ bool isOurTemporaryFile(std::string_view fileName);
 // file that cannot be removed is skipped.
 int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
+// A new, empty file under a fresh temporary name in `folder` (a name that is
+// taken already is never used: another is tried), open for writing, with
+// mode 0666 less the umask. The caller closes `fd`.
+struct TemporaryFile {
+  std::filesystem::path path;
+  int fd = -1;    // -1 when no file could be made
+  int error = 0;  // then the reason, an errno value
+};
+TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
+
 // Renames `from` over `to` within one folder (atomic on the same file system)
-// and flushes the folder to disk. Throws RecordError (Kind::Replace) on
-// failure.
+// and flushes the folder to disk. Throws RecordError (Kind::Replace, naming
+// `to`) on failure.
 enum class FolderFlush { Now, Later };
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
                 FolderFlush flush = FolderFlush::Now);
@@ -38,9 +58,40 @@ void renameOver(const std::filesystem::path& from, const std::filesystem::path& 
 // FolderFlush::Later.
 void syncFolder(const std::filesystem::path& folder);
 
+// ---- A set of files replaced as one ----------------------------------------
+
+// One file of a set: a temporary file in the set's folder, and the name
+// (without folder) of the file it replaces there, spelled as that file is.
+struct StagedFile {
+  std::filesystem::path temporary;
+  std::string target;
+};
+
+// The marker's name (files::kUpdateMarker's), matched in any letter case.
+bool isSetMarker(std::string_view fileName);
+
+// Writes the marker of `files` into `folder` (temporary file, fsync, rename,
+// folder flushed). From then on the temporary files belong to the set: they
+// go only by being put in place. Throws RecordError (Kind::Replace, naming
+// the marker) when it cannot be written; nothing has changed then.
+void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
+// Renames each temporary file of a marked set over its target, flushes the
+// folder and removes the marker. Throws RecordError (Kind::Replace, naming
+// the target) when a rename fails: the marker and the temporary files not
+// yet in place stay, for completeInterruptedSet().
+void putSetInPlace(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
+// Completes a set that was marked in `folder` but not put in place whole:
+// every temporary file of it that is still there is renamed over its
+// target, then the marker goes. True when it completed a set, false when
+// none was under way. Throws RecordError (Kind::Replace, naming the marker)
+// when one is under way that it cannot complete: a marker over 1 MiB or not
+// as markSet() writes it is not followed (nothing is renamed), and a rename
+// can fail. The marker then stays.
+bool completeInterruptedSet(const std::filesystem::path& folder);
+
 // Tests use this to make renames fail: while set, every rename performed by
-// replaceFile() or renameOver() calls it first, and a false answer makes that
-// rename fail as if the system had refused it.
+// replaceFile(), renameOver() and the set functions calls it first, and a
+// false answer makes that rename fail as if the system had refused it.
 using RenameHook = std::function<bool(const std::filesystem::path& from,
                                       const std::filesystem::path& to)>;
 void setRenameHookForTesting(RenameHook hook);

@@ -38,6 +38,10 @@ inline constexpr std::string_view kRollOverMarker = "QVLNUMBERS/QVL6MEG/QVL6ROLL
 // The companion program started after every roll-over.
 inline constexpr std::string_view kCompanionProgram = "QVLNUMBERS/QVL6MEG/QUIBSOR.EXE";
 
+// Present while an update puts its downloaded files in place; it lists them,
+// so that whoever finds it completes the set (see file_replace.h).
+inline constexpr std::string_view kUpdateMarker = "QVLNUMBERS/QVL6MEG/QVL6UPDT.PND";
+
 // Calendars (installation folder).
 // The current year's calendar: its first record tells the year.
 inline constexpr std::string_view kCalendarCurrent = "QVLNUM2.Dte";
@@ -69,6 +73,13 @@ fs::path resolvePath(const fs::path& base, std::string_view relative);
 // True when the two names are the same but for the letter case of ASCII
 // letters, as the installation's file names are matched.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// True when `bareName` (a name without folder) is, in any letter case, one of
+// the data folder's files that belong to the player or to the program and
+// that an update never takes from a server: the play files QVL6MEG1.PLY to
+// QVL6MEG7.PLY, their backups, the roll-over marker, the update marker and
+// the companion program.
+bool isPlayersOwnFile(std::string_view bareName);
 
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);

@@ -1,7 +1,6 @@
 #include "update/curl_ftp_component.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_error.h"
 #include "update/ftp_names.h"
 
 namespace marnolt::update {
@@ -75,11 +75,16 @@ std::string systemError(int err) {
 
 bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
 
-// What failing to write `file` with `err` tells the player.
-std::string writeProblem(const fs::path& file, int err) {
-  if (diskFull(err)) return "the disk is full: could not write into " + file.parent_path().string();
-  return "could not write " + file.string() + ": " + systemError(err);
+// What failing to write the file the server names `name` with `err` tells
+// the player.
+std::string writeProblem(const std::string& name, int err) {
+  if (diskFull(err)) return "the disk is full: could not write " + name;
+  return "could not write " + name + ": " + systemError(err);
 }
+
+// A sound server's replies to one request come to a few hundred bytes;
+// libcurl gives up on a request whose replies pass 300 KB.
+constexpr long kLongestReplies = 64 * 1024;
 
 // "256 MB", or a byte count where that is not a whole number of MB.
 std::string sizeText(std::int64_t bytes) {
@@ -99,6 +104,24 @@ std::string durationText(std::chrono::milliseconds span) {
   return unit(count, "millisecond");
 }
 
+// Two listed files whose names are equal but for letter case, in the
+// listing's order.
+std::optional<std::pair<std::string, std::string>> caseTwins(const std::vector<ListedEntry>& files) {
+  std::vector<std::pair<std::string, std::size_t>> folded;  // lower-case name, place in the listing
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::string name = files[i].entry.name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    folded.emplace_back(std::move(name), i);
+  }
+  std::sort(folded.begin(), folded.end());
+  for (std::size_t i = 1; i < folded.size(); ++i) {
+    if (folded[i].first == folded[i - 1].first) {
+      return std::pair(files[folded[i - 1].second].entry.name, files[folded[i].second].entry.name);
+    }
+  }
+  return std::nullopt;
+}
+
 std::mutex defaultLimitsMutex;
 CurlFtpComponent::Limits& defaultLimitsStore() {
   static CurlFtpComponent::Limits limits;
@@ -112,7 +135,7 @@ class TemporaryFiles {
     for (const fs::path& p : paths_) ::unlink(p.c_str());
   }
   void add(const fs::path& p) { paths_.push_back(p); }
-  void forget(const fs::path& p) { std::erase(paths_, p); }
+  void release() { paths_.clear(); }
 
  private:
   std::vector<fs::path> paths_;
@@ -135,7 +158,10 @@ struct CurlFtpComponent::Impl {
   std::atomic<bool> stopRequested{false};
 
   // Why a callback ended the current request.
-  enum class Ended { No, Stopped, BelowRate, OverTime, FileTooLarge, ListingTooLong };
+  enum class Ended {
+    No, Stopped, BelowRate, OverTime, NotConnected, FileTooLarge, TotalTooLarge,
+    MoreThanListed, ListingTooLong
+  };
   Ended ended = Ended::No;
   // What the server answered during the current request.
   std::string lastReply;
@@ -147,6 +173,10 @@ struct CurlFtpComponent::Impl {
   Clock::time_point deadline = Clock::time_point::max();
   // OpenConnection started the clock for the download that follows it.
   bool clockFromOpen = false;
+  // The current request, and whether it is the one that connects and logs
+  // in (OpenConnection's).
+  Clock::time_point requestStart;
+  bool loggingIn = false;
   // The rate check of the current request: armed by its first byte, then
   // measured over windows of limits.rateWindow.
   bool rateArmed = false;
@@ -201,6 +231,16 @@ struct CurlFtpComponent::Impl {
       ended = Ended::OverTime;
       return false;
     }
+    // The TCP connect of the log-in (libcurl calls this about once a
+    // second while it waits for it).
+    if (loggingIn && now - requestStart >= limits.connectTimeout) {
+      curl_off_t connected = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      if (connected == 0) {
+        ended = Ended::NotConnected;
+        return false;
+      }
+    }
     if (done <= 0) return true;  // silence before the data is the stall limit's
     if (!rateArmed) {
       rateArmed = true;
@@ -251,12 +291,17 @@ struct CurlFtpComponent::Impl {
     ended = Ended::No;
     rateArmed = false;
     reportProgress = false;
+    loggingIn = false;
+    requestStart = Clock::now();
     curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
+    // Bounds a connection that libcurl makes anew, with its greeting and
+    // log-in, and a data connection in passive mode. OpenConnection sets
+    // its own.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS,
@@ -268,6 +313,10 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      static_cast<long>(limits.stallLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A file's size is taken from the listing, and what arrives is checked
+    // against it here. libcurl would otherwise ask for it with SIZE first,
+    // and take a server's refusal of SIZE for a missing file.
+    curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
@@ -276,9 +325,13 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     // The progress callback keeps the overall limit; this is a backstop.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, msLeft() + 1000);
+  }
+
+  // What is left of the overall limit, for libcurl's options.
+  long msLeft() const {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::clamp<long long>(left.count() + 1000, 1, 1L << 30)));
+    return static_cast<long>(std::clamp<long long>(left.count(), 1, 1L << 30));
   }
 
   // What a request is about, for its failure's description.
@@ -319,8 +372,14 @@ struct CurlFtpComponent::Impl {
       case Ended::OverTime:
         fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
                                        durationText(limits.overallLimit));
+      case Ended::NotConnected:
+        fail(ftp_errors::kTimeout, "could not reach " + serverName() + ": no answer");
       case Ended::FileTooLarge:
         fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
+      case Ended::TotalTooLarge:
+        fail(ftp_errors::kTooMuch, totalTooLarge(request.folder));
+      case Ended::MoreThanListed:
+        fail(ftp_errors::kTransfer, sentOtherThanListed("more", request.file));
       case Ended::ListingTooLong:
         fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
       case Ended::No:
@@ -333,6 +392,11 @@ struct CurlFtpComponent::Impl {
     const bool reached = loggedIn || !lastReply.empty() || connectTime > 0;
     const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
     const std::string lost = connectionLost(request.during);
+    long replyBytes = 0;
+    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &replyBytes);
+    if (rc == CURLE_RECV_ERROR && replyBytes > kLongestReplies) {
+      fail(ftp_errors::kTooMuch, serverName() + " sent a reply that was too long");
+    }
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
         fail(ftp_errors::kConnect, "could not reach " + serverName() + ": there is no such host");
@@ -356,8 +420,6 @@ struct CurlFtpComponent::Impl {
                                         serverName() + ": " + lastReply);
         }
         break;
-      case CURLE_FILESIZE_EXCEEDED:
-        fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
       case CURLE_PARTIAL_FILE:
       case CURLE_RECV_ERROR:
       case CURLE_SEND_ERROR:
@@ -383,6 +445,14 @@ struct CurlFtpComponent::Impl {
   std::string fileTooLarge(const std::string& name) const {
     return "the file " + name + " on " + serverName() + " is larger than " +
            sizeText(limits.maxFileSize);
+  }
+  std::string totalTooLarge(const std::string& folder) const {
+    return "the files in " + folder + " on " + serverName() + " come to more than " +
+           sizeText(limits.maxTotalSize);
+  }
+  // `what` is "more" or "less".
+  std::string sentOtherThanListed(const char* what, const std::string& name) const {
+    return serverName() + " sent " + what + " than its listing announced for " + name;
   }
 
   // A listing read into memory, cut off where it is longer than a folder
@@ -441,22 +511,33 @@ struct CurlFtpComponent::Impl {
   struct FileSink {
     Impl* impl;
     int fd;
-    const fs::path* path;
+    const std::string* name;  // the server's
+    std::int64_t listedSize;  // -1 when the listing gave none
     std::int64_t written = 0;
   };
 
   static size_t writeToFile(char* data, size_t size, size_t count, void* sinkPtr) {
     auto* sink = static_cast<FileSink*>(sinkPtr);
+    Impl& impl = *sink->impl;
     size_t left = size * count;
-    if (sink->written + static_cast<std::int64_t>(left) > sink->impl->limits.maxFileSize) {
-      sink->impl->ended = Ended::FileTooLarge;
+    const std::int64_t after = sink->written + static_cast<std::int64_t>(left);
+    if (sink->listedSize >= 0 && after > sink->listedSize) {
+      impl.ended = Ended::MoreThanListed;
+      return 0;
+    }
+    if (after > impl.limits.maxFileSize) {
+      impl.ended = Ended::FileTooLarge;
+      return 0;
+    }
+    if (impl.overallBefore + after > impl.limits.maxTotalSize) {
+      impl.ended = Ended::TotalTooLarge;
       return 0;
     }
     while (left > 0) {
       const ssize_t n = ::write(sink->fd, data, left);
       if (n < 0) {
         if (errno == EINTR) continue;
-        sink->impl->localError = writeProblem(*sink->path, errno);
+        impl.localError = writeProblem(*sink->name, errno);
         return 0;
       }
       data += n;
@@ -477,19 +558,16 @@ struct CurlFtpComponent::Impl {
     reportProgress = true;
   }
 
-  // Fetches one server file into `temp`.
-  void fetch(const std::string& remoteFolder, const ListedEntry& item, const fs::path& temp) {
+  // Fetches one server file into the temporary file `fd` (which it closes).
+  void fetch(const std::string& remoteFolder, const ListedEntry& item, int fd) {
     const std::string& name = item.entry.name;
     const std::string remote = serverPath(remoteFolder, name);
     const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
                           " while receiving " + name, name};
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) fail(ftp_errors::kLocal, writeProblem(temp, errno));
-    FileSink sink{this, fd, &temp};
+    FileSink sink{this, fd, &name, item.size};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxFileSize));
     try {
       perform(request);
     } catch (...) {
@@ -498,18 +576,15 @@ struct CurlFtpComponent::Impl {
     }
     const bool synced = ::fsync(fd) == 0;
     const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(temp, synced ? errno : syncErr));
-    if (item.size >= 0 && sink.written != item.size) {
-      fail(ftp_errors::kTransfer, connectionLost(request.during) + " (" +
-                                      std::to_string(sink.written) + " of " +
-                                      std::to_string(item.size) + " bytes arrived)");
-    }
+    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+    // The transfer ended as the server meant it to, short of the listed size.
+    if (sink.written < item.size) fail(ftp_errors::kTransfer, sentOtherThanListed("less", name));
     overallBefore += sink.written;
   }
 
   // Sends one local file under a temporary server name and renames it.
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
-    const std::string tempName = temporaryName(name);
+    const std::string tempName = freshTemporaryName();
     const std::string tempRemote = serverPath(remoteFolder, tempName);
     const Request request{"could not send " + local.string() + " to " + serverName(), remoteFolder,
                           " while sending " + name, name};
@@ -615,8 +690,14 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
   impl_->loggedIn = false;
   impl_->startClock();
   try {
-    // Connecting and logging in without a transfer.
+    // Connecting and logging in without a transfer. libcurl's connect
+    // time-out would cover the greeting and the answer to the log-in too,
+    // which wait the stall limit as every answer does: it is given the
+    // overall limit, and keepGoing() ends a TCP connect that takes longer
+    // than connectTimeout.
     impl_->prepare(impl_->url(""));
+    impl_->loggingIn = true;
+    curl_easy_setopt(impl_->curl, CURLOPT_CONNECTTIMEOUT_MS, impl_->msLeft());
     curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
     impl_->perform({impl_->serverName() + " refused the connection", "", "", ""});
   } catch (...) {
@@ -640,23 +721,41 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   if (!fs::is_directory(folder, ec)) {
     fail(ftp_errors::kLocal, "could not write to " + folder.string() + ": no such folder");
   }
+  // An earlier download cut short while its files were put in place is
+  // completed first: the folder then holds one whole set again.
+  try {
+    completeInterruptedSet(folder);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, std::string("an earlier update could not be completed: ") + e.what());
+  }
 
   // Every name is checked before anything is written.
-  std::vector<ListedEntry> wanted;
-  for (ListedEntry& item : impl_->list(remote.folder)) {
-    if (item.entry.isFolder) continue;
+  std::vector<ListedEntry> listed = impl_->list(remote.folder);
+  std::erase_if(listed, [](const ListedEntry& item) { return item.entry.isFolder; });
+  for (const ListedEntry& item : listed) {
     const std::string problem = fileNameProblem(item.entry.name);
     if (!problem.empty()) {
       fail(ftp_errors::kBadName, "refused the name " + quotedForMessage(item.entry.name) +
                                      " listed in " + remote.folder + " on " + impl_->host +
                                      ": " + problem);
     }
-    if (!matchesMask(remote.mask, item.entry.name)) continue;
+  }
+  // Two names that differ only in letter case would land on one file here.
+  if (const auto twins = caseTwins(listed)) {
+    fail(ftp_errors::kBadName, "the folder " + remote.folder + " on " + impl_->serverName() +
+                                   " lists both " + twins->first + " and " + twins->second);
+  }
+  std::vector<ListedEntry> wanted;
+  for (ListedEntry& item : listed) {
+    const std::string& name = item.entry.name;
+    if (!matchesMask(remote.mask, name)) continue;
+    // Files that stay as they are here, and names of this component's own
+    // files, whatever a server lists.
+    if (leftAlone(name) || isOurTemporaryFile(name) || isSetMarker(name)) continue;
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
-    const fs::path target = resolvePath(folder, item.entry.name);
-    if (fs::is_directory(fs::symlink_status(target, ec))) {
-      fail(ftp_errors::kLocal, "could not write " + target.string() + ": a folder has that name");
+    if (fs::is_directory(fs::symlink_status(resolvePath(folder, name), ec))) {
+      fail(ftp_errors::kLocal, "could not write " + name + ": a folder has that name");
     }
     wanted.push_back(std::move(item));
   }
@@ -667,53 +766,63 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   if (wanted.size() > impl_->limits.maxFiles) {
     fail(ftp_errors::kTooMuch, impl_->tooManyFiles(remote.folder));
   }
+  std::int64_t listedTotal = 0;
   for (const ListedEntry& item : wanted) {
     if (item.size > impl_->limits.maxFileSize) {
       fail(ftp_errors::kTooMuch, impl_->fileTooLarge(item.entry.name));
     }
+    listedTotal += std::max<long long>(item.size, 0);
+  }
+  if (listedTotal > impl_->limits.maxTotalSize) {
+    fail(ftp_errors::kTooMuch, impl_->totalTooLarge(remote.folder));
   }
 
   impl_->progress = {};
   impl_->progress.sourceDirectory = remote.folder;
   impl_->progress.targetDirectory = folder.string();
+  impl_->progress.overallBytesSize = listedTotal;
   impl_->overallBefore = 0;
-  for (const ListedEntry& item : wanted) {
-    impl_->progress.overallBytesSize += std::max<long long>(item.size, 0);
-  }
 
   TemporaryFiles temps;
-  std::vector<std::pair<fs::path, std::string>> arrived;
+  std::vector<ArrivedFile> arrived;
   for (const ListedEntry& item : wanted) {
-    const fs::path temp = folder / temporaryName(item.entry.name);
-    temps.add(temp);
-    impl_->fetch(remote.folder, item, temp);
-    arrived.emplace_back(temp, item.entry.name);
+    const TemporaryFile temp = createTemporaryFile(folder);
+    if (temp.fd < 0) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+    temps.add(temp.path);
+    impl_->fetch(remote.folder, item, temp.fd);
+    arrived.push_back({item.entry.name, temp.path});
   }
-  // All arrived whole: looked over, then each replaces its target, the
-  // existing spelling of the name kept.
-  std::vector<ArrivedFile> received;
-  for (const auto& [temp, name] : arrived) received.push_back({name, temp});
-  checkArrival(received);
+  // All arrived whole: looked over, then put in place as one set, each
+  // under the existing spelling of its name.
+  checkArrival(arrived);
   // A stop asked for while the last file arrived, or while the files were
   // looked over, still leaves the folder as it was.
   if (impl_->stopRequested.load()) Impl::failStopped();
-  for (const auto& [temp, name] : arrived) {
-    const fs::path target = resolvePath(folder, name);
+  std::vector<StagedFile> staged;
+  for (const ArrivedFile& file : arrived) {
+    const fs::path target = resolvePath(folder, file.name);
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
       // The old file's permissions, but never the right to run: what a
       // server sends is not made a program here.
-      ::chmod(temp.c_str(), old.st_mode & 0666);
+      ::chmod(file.temporary.c_str(), old.st_mode & 0666);
     }
-    try {
-      renameOver(temp, target, FolderFlush::Later);
-    } catch (const std::exception& e) {
-      syncFolder(folder);
-      fail(ftp_errors::kLocal, std::string(e.what()));
-    }
-    temps.forget(temp);
+    staged.push_back({file.temporary, target.filename().string()});
   }
-  syncFolder(folder);
+  try {
+    markSet(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, e.what());
+  }
+  // From here on the files belong to the marked set: whatever stops the
+  // renames leaves them for its completion.
+  temps.release();
+  try {
+    putSetInPlace(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, std::string(e.what()) +
+                                 "; the update is completed when the program starts again");
+  }
 }
 
 void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,

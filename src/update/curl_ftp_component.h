@@ -3,18 +3,25 @@
 // calls. The password goes to libcurl as a credential, never into an address.
 //
 // GetFiles fetches every file into a temporary file beside its target and
-// renames them into place only when all have arrived whole: a failure leaves
-// the local folder as it was, and so does an arrival check (onArrival) that
-// refuses what arrived. Listed names that are not plain file names are
-// refused before anything is written; folders are skipped. PutFiles stores
-// each file under a temporary server name and renames it when it is whole.
+// puts them in place only when all have arrived whole: a failure leaves the
+// local folder as it was, and so does an arrival check (onArrival) that
+// refuses what arrived. The files are put in place as one set
+// (file_replace.h): a kill on the way leaves a marker from which the next
+// start, or the next GetFiles, completes the set. Listed names that are not
+// plain file names, and two names equal but for letter case, are refused
+// before anything is written; folders, the files left alone (leaveAlone)
+// and names of the component's own temporary files and marker are skipped.
+// PutFiles stores each file under a temporary server name and renames it
+// when it is whole.
 //
 // Every wait is bounded (Limits): a server that does not answer, one that
 // sends too slowly once data flow, and an update that takes too long overall
-// each end the transfer; so do a listing of too many files and a file larger
-// than the cap, before that file is written. requestStop() ends a transfer
-// from another thread. Failures are described in plain words: the server's
-// reply where it refused something, never the library's own texts.
+// each end the transfer; so do a listing of too many files, a file larger
+// than the cap, files larger than the cap together, and a file that holds
+// more or less than its listing announced, before anything is put in place.
+// requestStop() ends a transfer from another thread. Failures are described
+// in plain words: the server's reply where it refused something, never the
+// library's own texts.
 
 #include <chrono>
 #include <cstddef>
@@ -22,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "records/record_scan.h"
 #include "update/ftp_component.h"
 
 namespace marnolt::update {
@@ -29,11 +37,11 @@ namespace marnolt::update {
 class CurlFtpComponent : public FtpComponent {
  public:
   struct Limits {
-    // How long connecting (and, in active mode, the server's data connection)
-    // may take.
+    // How long a TCP connect to the server (a data connection among them;
+    // in active mode, the server's connect to us) may take.
     std::chrono::milliseconds connectTimeout{15000};
-    // An answer, or a transfer's data, with no byte for this long: the
-    // server did not answer.
+    // An answer (the greeting and the log-in's among them), or a transfer's
+    // data, with no byte for this long: the server did not answer.
     std::chrono::seconds stallLimit{30};
     // Once a transfer's data flow, fewer than minimumRate bytes a second,
     // averaged over rateWindow, end it as too slow.
@@ -43,9 +51,11 @@ class CurlFtpComponent : public FtpComponent {
     // one other operation, may take this long.
     std::chrono::milliseconds overallLimit{std::chrono::minutes(10)};
     // At most this many files are fetched from one folder, none larger than
-    // maxFileSize bytes (the size above which no record file is read either).
+    // maxFileSize bytes (the size above which no record file is read
+    // either), and all together no more than maxTotalSize bytes.
     std::size_t maxFiles = 300;
-    std::int64_t maxFileSize = std::int64_t{256} << 20;
+    std::int64_t maxFileSize = static_cast<std::int64_t>(kRecordFileSizeCap);
+    std::int64_t maxTotalSize = std::int64_t{64} << 20;
   };
 
   // The limits a new component starts with (Limits' own values until set).

@@ -1,7 +1,5 @@
 #include "update/ftp_names.h"
 
-#include "records/file_replace.h"
-
 #include <fnmatch.h>
 
 #include <cctype>
@@ -135,10 +133,6 @@ std::vector<ListedEntry> parseUnixList(std::string_view listing) {
     result.push_back(std::move(item));
   }
   return result;
-}
-
-std::string temporaryName(std::string_view name) {
-  return temporaryNameFor(std::string(name)).filename().string();
 }
 
 }  // namespace marnolt::update

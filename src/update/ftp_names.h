@@ -1,7 +1,7 @@
 #pragma once
 // Names and listings of FTP transfers: splitting "<folder>/*.*" patterns,
-// telling plain file names from anything that could leave a folder, reading
-// server listings, and the names of temporary files.
+// telling plain file names from anything that could leave a folder, and
+// reading server listings.
 
 #include <optional>
 #include <string>
@@ -44,10 +44,5 @@ std::vector<ListedEntry> parseMlsd(std::string_view listing);
 
 // Reads a LIST listing in the usual Unix form ("drwxr-xr-x ... name").
 std::vector<ListedEntry> parseUnixList(std::string_view listing);
-
-// A fresh name for a temporary file standing in for `name` while it
-// arrives: the same form as a whole-file replacement's (file_replace.h), so
-// the start-up's clean-up finds it.
-std::string temporaryName(std::string_view name);
 
 }  // namespace marnolt::update

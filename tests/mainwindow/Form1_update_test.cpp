@@ -15,13 +15,17 @@
 #include <memory>
 
 #include "Form1_fixture.h"
+#include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/record_scan.h"
 #include "records/records.h"
 #include "support/ftp_test_server.h"
 #include "tools/ball_pictures.h"
 #include "tools/sample_installation.h"
 #include "platform/launcher.h"
 #include "update/curl_ftp_component.h"
+#include "update/download.h"
+#include "update/update_commands.h"
 
 namespace marnolt::testing {
 namespace {
@@ -193,6 +197,7 @@ TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
 // failed, the data folder as it was, the program still up and the update
 // offered again. The limits are small so that the slow servers end quickly.
 TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
+  const std::string overTheCap = " is larger than " + std::to_string(kRecordFileSizeCap >> 20) + " MB";
   struct Case {
     const char* name;
     const char* expectInMessage;
@@ -211,8 +216,7 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
       {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
-      {"a file over the cap", " is larger than 256 MB",
-       {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      {"a file over the cap", overTheCap.c_str(), {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
@@ -396,6 +400,71 @@ TEST_F(Form1UpdateTest, AFailedRollOverOffersTheUpdateAgain) {
   EXPECT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
   EXPECT_NE(readFile(resolvePath(folder.path(), files::kNextPlays)), nextBefore);
   EXPECT_FALSE(offered());
+}
+
+// Thrown by a rename hook in place of a kill: nothing of ours catches it.
+struct Killed {};
+
+// A download killed while it put its files in place: the next start
+// completes it, shows the new draw and offers the update, which rolls the
+// plays of that draw over.
+TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtTheNextStart) {
+  startServer();
+  const fs::path nextPlays = resolvePath(folder.path(), files::kNextPlays);
+  const std::vector<PlayRecord> nextBefore = readPlayRecords(nextPlays);
+  {
+    // The download as the window makes it.
+    update::Download download;
+    download.setServer(update::serverAddress());
+    download.setLogin(std::string(sample::kDemoLogin));
+    download.setPassword(std::string(sample::kDemoPassword));
+    download.setSourceFolder(std::string(update::kServerFolder));
+    download.setTargetFolder(update::targetFolder(folder.path()).string());
+    download.setPassive(false);
+    download.setArrivalCheck(update::checkArrivedDrawData);
+    download.setLeftAlone(isPlayersOwnFile);
+    int renames = 0;
+    setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {
+      if (!isSetMarker(to.filename().string()) && ++renames == 2) throw Killed{};
+      return true;
+    });
+    EXPECT_THROW(download.Start(), Killed);
+    setRenameHookForTesting(nullptr);
+  }
+  ASSERT_TRUE(fileExists(folder.path(), files::kUpdateMarker));
+
+  openForm();
+
+  EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u) << newestDrawShown();
+  const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+  for (const auto& [name, bytes] : snapshot(serverData)) {
+    EXPECT_EQ(readFile(resolvePath(data(), name)), bytes) << name;
+  }
+  for (const auto& [name, bytes] : snapshot(data())) {
+    EXPECT_FALSE(isOurTemporaryFile(name) || isSetMarker(name)) << name;
+  }
+  EXPECT_EQ(readPlayRecords(nextPlays), nextBefore);
+  EXPECT_TRUE(offered());
+
+  click(form->Command2);
+
+  EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  EXPECT_LT(readPlayRecords(nextPlays).size(), nextBefore.size());
+  EXPECT_FALSE(offered());
+}
+
+// An update the start cannot complete keeps its files for a later try, and
+// the start names its marker among the files it could not write.
+TEST_F(Form1UpdateTest, StartUpNamesAnUpdateItCouldNotComplete) {
+  const std::string staged = "QVLNUMBERS/QVL6MEG/.marnolt-new.a1B2c3.tmp";
+  folder.write(staged, "staged");
+  folder.write(files::kUpdateMarker, "not a list of files\r\n");
+
+  form = std::make_unique<Form1>(folder.path());
+
+  EXPECT_TRUE(form->startupFailures().contains("QVL6UPDT.PND")) << form->startupFailures().join(' ').toStdString();
+  EXPECT_EQ(folder.read(staged), "staged");
+  EXPECT_TRUE(folder.exists(files::kUpdateMarker));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +196,18 @@ TEST(Paths, APartSpelledExactlyButNoFolderGivesWayToTheFolder) {
   EXPECT_FALSE(fileExists(dir.path(), "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY"));
 }
 
+TEST(Paths, ThePlayersOwnFilesAreKnownInAnyCase) {
+  for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG2.PLY", "qvl6meg3.ply", "QVL6MEG4.PLY", "QVL6MEG5.PLY",
+                           "Qvl6Meg6.Ply", "QVL6MEG7.PLY", "QVL6MEG1.Sav", "qvl6meg2.SAV", "QVL6ROLL.PND",
+                           "qvl6updt.pnd", "QUIBSOR.EXE", "quibsor.exe"}) {
+    EXPECT_TRUE(isPlayersOwnFile(name)) << name;
+  }
+  for (const char* name : {"QVL6MEG0.PLY", "QVL6MEG8.PLY", "QVL6MEG11.PLY", "QVL6MEG1.PL", "QVL6MEG1.PLY.bak",
+                           "QVL6MEG3.Sav", "QVL6MEG9.Sel", "QVLNUM62.Dat", "QUIBSOR.EX", ""}) {
+    EXPECT_FALSE(isPlayersOwnFile(name)) << name;
+  }
+}
+
 TEST(Paths, DotDotStepsBackOverThePartBeforeIt) {
   TempFolder dir;
   dir.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY", "plays");
@@ -237,14 +251,18 @@ TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(dir.read("QVL6MEG1.PLY"), "new");
 }
 
-TEST(ReplaceFile, TemporaryFilesAreNamedAsOurs) {
-  const auto temp = temporaryNameFor("/data/QVL6MEG1.PLY");
-  EXPECT_EQ(temp.parent_path(), "/data");
-  const std::string name = temp.filename().string();
-  ASSERT_EQ(name.size(), std::string(".marnolt-QVL6MEG1.PLY.").size() + 6 + 4);
-  EXPECT_TRUE(name.starts_with(".marnolt-QVL6MEG1.PLY.")) << name;
+TEST(ReplaceFile, TemporaryFilesAreNamedAsOursWhateverTheTargetsName) {
+  const std::string name = freshTemporaryName();
+  EXPECT_EQ(name.size(), std::string(".marnolt-new.").size() + 6 + 4) << name;
+  EXPECT_TRUE(name.starts_with(".marnolt-new.")) << name;
   EXPECT_TRUE(name.ends_with(".tmp")) << name;
   EXPECT_TRUE(isOurTemporaryFile(name)) << name;
+  // The longest name a folder takes is replaced like any other.
+  TempFolder dir;
+  const std::string longest(255, 'L');
+  dir.write(longest, "old");
+  replaceFile(dir.path() / longest, "new");
+  EXPECT_EQ(dir.read(longest), "new");
 
   struct Case {
     const char* name;
@@ -295,6 +313,125 @@ TEST(ReplaceFile, WhatAKilledReplacementLeavesIsRemovedAtTheNextStart) {
   EXPECT_EQ(dir.read("QVL6MEG1.PLY.a1B2c3.tmp"), "not ours");
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".marnolt-QVL6MEG2.PLY.a1B2c3.tmp"));
   EXPECT_EQ(removeStaleTemporaryFiles(dir.path() / "missing"), 0);
+}
+
+// ---- A set of files replaced as one ------------------------------------------
+
+// Thrown by a rename hook in place of a kill: nothing of ours catches it.
+struct Killed {};
+
+class ReplaceSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"A.dat", "b.DAT", "C.dat"}) dir.write(name, std::string("old ") + name);
+    for (const char* name : {"A.dat", "b.DAT", "C.dat"}) {
+      const TemporaryFile temp = createTemporaryFile(dir.path());
+      ASSERT_GE(temp.fd, 0);
+      ::close(temp.fd);
+      dir.write(temp.path.filename().string(), std::string("new ") + name);
+      staged.push_back({temp.path, name});
+    }
+  }
+  void TearDown() override { setRenameHookForTesting(nullptr); }
+
+  // The folder's files, temporary ones under "temp" and what they hold, the
+  // marker under "marker".
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string path = std::filesystem::relative(entry.path(), dir.path()).string();
+      std::string name = path;
+      if (isOurTemporaryFile(name)) name = "temp " + dir.read(path);
+      if (isSetMarker(name)) name = "marker";
+      found[name] = dir.read(path);
+    }
+    return found;
+  }
+  void expectAllNew() const {
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{
+                           {"A.dat", "new A.dat"}, {"b.DAT", "new b.DAT"}, {"C.dat", "new C.dat"}}));
+  }
+
+  TempFolder dir;
+  std::vector<StagedFile> staged;
+};
+
+TEST_F(ReplaceSet, AKillBetweenTwoRenamesIsCompletedFromTheMarker) {
+  markSet(dir.path(), staged);
+  setRenameHookForTesting([](const std::filesystem::path&, const std::filesystem::path& to) -> bool {
+    if (to.filename() == "b.DAT") throw Killed{};
+    return true;
+  });
+  EXPECT_THROW(putSetInPlace(dir.path(), staged), Killed);
+  setRenameHookForTesting(nullptr);
+  std::map<std::string, std::string> cut = files();
+  ASSERT_EQ(cut.count("marker"), 1u);
+  cut.erase("marker");
+  EXPECT_EQ(cut, (std::map<std::string, std::string>{{"A.dat", "new A.dat"},
+                                                     {"b.DAT", "old b.DAT"},
+                                                     {"C.dat", "old C.dat"},
+                                                     {"temp new b.DAT", "new b.DAT"},
+                                                     {"temp new C.dat", "new C.dat"}}));
+
+  EXPECT_TRUE(completeInterruptedSet(dir.path()));
+  expectAllNew();
+  EXPECT_FALSE(completeInterruptedSet(dir.path()));
+}
+
+TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
+  markSet(dir.path(), staged);
+  setRenameHookForTesting([](const std::filesystem::path&, const std::filesystem::path& to) {
+    return to.filename() != "C.dat";
+  });
+  try {
+    putSetInPlace(dir.path(), staged);
+    ADD_FAILURE() << "the set was put in place";
+  } catch (const RecordError& error) {
+    EXPECT_EQ(error.fileName(), "C.dat");
+    EXPECT_EQ(std::string(error.what()), "could not put C.dat in place");
+  }
+  try {
+    completeInterruptedSet(dir.path());
+    ADD_FAILURE() << "the set was completed";
+  } catch (const RecordError& error) {
+    EXPECT_EQ(error.fileName(), "QVL6UPDT.PND");
+    EXPECT_EQ(std::string(error.what()), "could not put C.dat in place");
+  }
+  EXPECT_EQ(files().count("marker"), 1u);
+  EXPECT_EQ(dir.read("C.dat"), "old C.dat");
+
+  setRenameHookForTesting(nullptr);
+  EXPECT_TRUE(completeInterruptedSet(dir.path()));
+  expectAllNew();
+}
+
+TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
+  const std::string temp = staged[0].temporary.filename().string();
+  std::filesystem::create_directory(dir.path() / "sub");
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"over 1 MiB", temp + "\tA.dat\r\n" + std::string(1 << 20, 'x') + "\r\n"},
+      {"empty", ""},
+      {"cut short", temp + "\tA.dat"},
+      {"no tab", temp + " A.dat\r\n"},
+      {"a source not ours", "A.dat\tC.dat\r\n"},
+      {"a source in a folder", "sub/" + temp + "\tA.dat\r\n"},
+      {"an empty target", temp + "\t\r\n"},
+      {"a target in a folder", temp + "\tsub/A.dat\r\n"},
+      {"a target that leaves the folder", temp + "\t..\r\n"},
+      {"a temporary file as target", temp + "\t" + staged[1].temporary.filename().string() + "\r\n"},
+      {"the marker as target", temp + "\tqvl6updt.PND\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("QVL6UPDT.PND", c.text);
+    const auto before = files();
+    EXPECT_THROW(completeInterruptedSet(dir.path()), RecordError);
+    EXPECT_EQ(files(), before);
+  }
 }
 
 }  // namespace

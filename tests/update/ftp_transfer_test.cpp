@@ -16,9 +16,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/clock.h"
+#include "records/file_replace.h"
+#include "records/paths.h"
+#include "records/record_scan.h"
 #include "support/ftp_test_server.h"
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
@@ -230,11 +234,34 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
       {"lists far too many files", {"--test-extra-files", "3000"}, {}, ftp_errors::kTooMuch,
        "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 300 files"},
       {"lists a huge file", {"--test-big-file", "BIG.DAT:5000000000"}, {}, ftp_errors::kTooMuch,
-       "the file BIG.DAT on the server HOST is larger than 256 MB"},
+       "the file BIG.DAT on the server HOST is larger than " +
+           std::to_string(kRecordFileSizeCap >> 20) + " MB"},
       {"sends a huge file without listing its size",
        {"--test-big-file", "BIG.DAT:5000000000", "--test-no-sizes"},
        [](CurlFtpComponent::Limits& l) { l.maxFileSize = 1 << 20; }, ftp_errors::kTooMuch,
        "the file BIG.DAT on the server HOST is larger than 1 MB"},
+      {"lists files that come to more than the whole may",
+       {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
+        "--test-big-file", "BIG3.DAT:31457280"},
+       {}, ftp_errors::kTooMuch,
+       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 64 MB"},
+      {"sends files that come to more than the whole may without listing their sizes",
+       {"--test-big-file", "BIG.DAT:20000", "--test-no-sizes"},
+       [](CurlFtpComponent::Limits& l) { l.maxTotalSize = 30000; }, ftp_errors::kTooMuch,
+       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 30000 bytes"},
+      {"lists two names equal but for case", {"--test-extra-name", "a.DAT"}, {}, ftp_errors::kBadName,
+       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST lists both A.dat and a.DAT"},
+      {"sends more than its listing announced", {"--test-send-more", "10"}, {}, ftp_errors::kTransfer,
+       "the server HOST sent more than its listing announced for ..."},
+      {"sends less than its listing announced", {"--test-send-less", "10"}, {}, ftp_errors::kTransfer,
+       "the server HOST sent less than its listing announced for ..."},
+      {"greets with one line too long", {"--test-long-greeting", "10000000"}, {},
+       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+      {"greets with too many lines", {"--test-long-greeting-lines", "10000000"}, {},
+       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+      {"never takes the connection", {"--test-no-accept"},
+       [](CurlFtpComponent::Limits& l) { l.connectTimeout = milliseconds(1000); },
+       ftp_errors::kTimeout, "could not reach the server HOST: no answer"},
   };
   temp_.write("data/A.dat", "old a");
   serve("A.dat", "new a");
@@ -261,6 +288,148 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
     EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
     server_.reset();
   }
+}
+
+// Servers that are odd in ways the download copes with: it installs their
+// files as any other server's.
+TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> serverArguments;
+  } cases[] = {
+      // Longer than the connect time-out, shorter than the stall limit.
+      {"answers the log-in slowly", {"--test-slow-login", "2"}},
+      {"refuses SIZE", {"--test-refuse-size"}},
+  };
+  serve("A.dat", "new a");
+  serve("B.dat", std::string(20'000, 'b'));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_.write("data/A.dat", "old a");
+    start(c.serverArguments);
+    auto component = quickComponent();
+    // A connect on the loopback interface may wait a second for a lost SYN
+    // to be sent again: the connect time-out leaves room for that.
+    component->setLimits({std::chrono::milliseconds(1500), std::chrono::seconds(3)});
+    Download d(std::move(component));
+    configure(d);
+    d.Start();
+    EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
+                                    {"A.dat", "new a"}, {"B.dat", std::string(20'000, 'b')}}));
+    server_.reset();
+  }
+}
+
+// The player's own files and the download's own bookkeeping are never taken
+// from the server, however they are spelled there and whatever they hold;
+// the other files install as ever.
+TEST_F(FtpTransferTest, ThePlayersOwnFilesAreLeftAlone) {
+  const std::string plays = "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n";
+  for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG3.PLY", "QVL6ROLL.PND", "QUIBSOR.EXE", "qvl6updt.pnd",
+                           ".marnolt-new.a1B2c3.tmp"}) {
+    serve(name, plays);
+  }
+  serve("qvl6meg2.sav", "");
+  temp_.write("data/QVL6MEG1.PLY", "the player's plays");
+  temp_.write("data/QVL6MEG2.SAV", "the player's backup");
+  start();
+  const auto download = [this] {
+    Download d(quickComponent());
+    configure(d);
+    d.setLeftAlone(isPlayersOwnFile);
+    d.Start();
+  };
+  // Only the player's files: nothing to fetch.
+  try {
+    download();
+    ADD_FAILURE() << "the download succeeded";
+  } catch (const FtpError& e) {
+    EXPECT_EQ(e.number(), ftp_errors::kNoFiles) << e.description();
+  }
+
+  serve("QVLNUM6.Dat", "new draws");
+  download();
+  EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
+                                  {"QVL6MEG1.PLY", "the player's plays"},
+                                  {"QVL6MEG2.SAV", "the player's backup"},
+                                  {"QVLNUM6.Dat", "new draws"}}));
+}
+
+// A temporary name stays short whatever the file's name: the longest names
+// a server lists are fetched too.
+TEST_F(FtpTransferTest, ALongNameIsFetched) {
+  const std::string name = std::string(236, 'N') + ".Dat";
+  serve(name, "long");
+  start();
+  Download d(quickComponent());
+  configure(d);
+  d.Start();
+  EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{{name, "long"}}));
+}
+
+// Thrown by a rename hook in place of a kill: nothing of ours catches it.
+struct Killed {};
+
+// The files are put in place as one set: a kill between two renames leaves
+// a marker from which the set is completed; a rename that fails leaves the
+// same, and the next download completes it before it fetches anything.
+TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLater) {
+  const std::vector<std::string> names = {"A.dat", "B.dat", "C.dat"};
+  const auto folderHolds = [this](const std::string& content) {
+    std::map<std::string, std::string> expected;
+    for (const char* name : {"A.dat", "B.dat", "C.dat"}) expected[name] = content + " " + name;
+    return expected;
+  };
+  // Every data file's rename after the first fails by `failure`.
+  const auto failSecondRename = [](std::function<bool()> failure) {
+    auto renames = std::make_shared<int>(0);
+    setRenameHookForTesting([renames, failure](const fs::path&, const fs::path& to) {
+      if (isSetMarker(to.filename().string()) || ++*renames < 2) return true;
+      return failure();
+    });
+  };
+  for (const std::string& name : names) {
+    temp_.write("data/" + name, "old " + name);
+    serve(name, "new " + name);
+  }
+  start();
+
+  failSecondRename([]() -> bool { throw Killed{}; });
+  {
+    Download d(quickComponent());
+    configure(d);
+    EXPECT_THROW(d.Start(), Killed);
+  }
+  setRenameHookForTesting(nullptr);
+  std::map<std::string, int> kinds;
+  for (const auto& [name, content] : snapshot(local_)) {
+    ++kinds[isSetMarker(name) ? "marker" : isOurTemporaryFile(name) ? "temporary" : content.substr(0, 3)];
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"marker", 1}, {"temporary", 2}, {"new", 1}, {"old", 2}}));
+  EXPECT_TRUE(completeInterruptedSet(local_));
+  EXPECT_EQ(snapshot(local_), folderHolds("new"));
+
+  const auto download = [this]() -> std::string {
+    Download d(quickComponent());
+    configure(d);
+    try {
+      d.Start();
+    } catch (const FtpError& e) {
+      return e.description();
+    }
+    return "done";
+  };
+  for (const std::string& name : names) serve(name, "newer " + name);
+  failSecondRename([] { return false; });
+  std::string failure = download();
+  EXPECT_TRUE(failure.starts_with("could not put ") &&
+              failure.ends_with(" in place; the update is completed when the program starts again"))
+      << failure;
+  failure = download();
+  EXPECT_TRUE(failure.starts_with("an earlier update could not be completed: could not put ")) << failure;
+  setRenameHookForTesting(nullptr);
+  EXPECT_EQ(download(), "done");
+  EXPECT_EQ(snapshot(local_), folderHolds("newer"));
 }
 
 // A stop asked for from another thread ends the download at once, while
@@ -340,7 +509,7 @@ TEST_F(FtpTransferTest, AFullDiskIsNamedAndLeavesTheDataFolderAsItWas) {
     return std::string("the download succeeded");
   });
   if (!result) GTEST_SKIP() << "no small file system can be made here";
-  EXPECT_EQ(*result, "the disk is full: could not write into " + local_.string() + "|same");
+  EXPECT_EQ(*result, "the disk is full: could not write A.dat|same");
 }
 
 TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
