@@ -304,7 +304,13 @@ bool completeInterruptedSet(const std::filesystem::path& folder) {
   if (::lstat(marker.c_str(), &st) != 0) return false;
   const std::string name = marker.filename().string();
   const std::optional<std::vector<StagedFile>> files = readMarker(folder, marker);
-  if (!files) failReplace(marker, name + " is damaged: it is not a list of files to put in place");
+  if (!files) {
+    // Not ours to follow, and kept it would stop every later update: it
+    // goes, and is reported once.
+    ::unlink(marker.c_str());
+    syncFolder(folder);
+    failReplace(marker, name + " was damaged: it was not a list of files to put in place");
+  }
   try {
     renameSet(folder, *files, true);
   } catch (const RecordError& error) {

@@ -84,9 +84,10 @@ void putSetInPlace(const std::filesystem::path& folder, const std::vector<Staged
 // every temporary file of it that is still there is renamed over its
 // target, then the marker goes. True when it completed a set, false when
 // none was under way. Throws RecordError (Kind::Replace, naming the marker)
-// when one is under way that it cannot complete: a marker over 1 MiB or not
-// as markSet() writes it is not followed (nothing is renamed), and a rename
-// can fail. The marker then stays.
+// when one is under way that it cannot complete: a rename fails (the marker
+// then stays, for the next try), or the marker is over 1 MiB or not as
+// markSet() writes it (it is not followed: nothing is renamed, and it is
+// removed).
 bool completeInterruptedSet(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by

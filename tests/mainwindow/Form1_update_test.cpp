@@ -453,18 +453,22 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
   EXPECT_FALSE(offered());
 }
 
-// An update the start cannot complete keeps its files for a later try, and
-// the start names its marker among the files it could not write.
+// An update the start cannot complete is named among the files it could not
+// write. A damaged marker is not followed: it is named once and goes, and so
+// do its files at the start after.
 TEST_F(Form1UpdateTest, StartUpNamesAnUpdateItCouldNotComplete) {
   const std::string staged = "QVLNUMBERS/QVL6MEG/.marnolt-new.a1B2c3.tmp";
   folder.write(staged, "staged");
   folder.write(files::kUpdateMarker, "not a list of files\r\n");
 
   form = std::make_unique<Form1>(folder.path());
-
   EXPECT_TRUE(form->startupFailures().contains("QVL6UPDT.PND")) << form->startupFailures().join(' ').toStdString();
-  EXPECT_EQ(folder.read(staged), "staged");
-  EXPECT_TRUE(folder.exists(files::kUpdateMarker));
+  EXPECT_FALSE(folder.exists(files::kUpdateMarker));
+
+  boxes.shown.clear();
+  form = std::make_unique<Form1>(folder.path());
+  EXPECT_TRUE(form->startupFailures().isEmpty()) << form->startupFailures().join(' ').toStdString();
+  EXPECT_FALSE(folder.exists(staged));
 }
 
 }  // namespace

@@ -427,10 +427,13 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dir.write("QVL6UPDT.PND", c.text);
     const auto before = files();
+    dir.write("QVL6UPDT.PND", c.text);
+    // Nothing is renamed, and the marker goes: kept, it would stop every
+    // later update.
     EXPECT_THROW(completeInterruptedSet(dir.path()), RecordError);
     EXPECT_EQ(files(), before);
+    EXPECT_FALSE(completeInterruptedSet(dir.path()));
   }
 }
 
