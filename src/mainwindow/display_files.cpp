@@ -49,9 +49,9 @@ FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
       }
     }
     result.complete = true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // Unreadable, or no memory for it: the records made so far stand.
-    failures.addUnreadable(name);
+    failures.addUnreadable(name, error);
   }
   return result;
 }
@@ -61,22 +61,38 @@ FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
 // ---- Failures -----------------------------------------------------------------
 
 void FileFailures::addUnreadable(std::string_view name) { addOnce(unreadable, name); }
+
+void FileFailures::addUnreadable(std::string_view name, const std::exception& error) {
+  addUnreadable(name);
+  const auto* recordError = dynamic_cast<const RecordError*>(&error);
+  if (recordError != nullptr && recordError->kind() == RecordError::Kind::TooLarge) {
+    addOnce(tooLarge, name);
+  }
+}
 void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
 void FileFailures::addOutOfDate(std::string_view name) { addOnce(outOfDate, name); }
 
 void FileFailures::add(const FileFailures& other) {
   for (const std::string& name : other.unreadable) addUnreadable(name);
+  for (const std::string& name : other.tooLarge) addOnce(tooLarge, name);
   for (const std::string& name : other.unwritable) addUnwritable(name);
   for (const std::string& name : other.outOfDate) addOutOfDate(name);
 }
 
 std::string fileFailureMessage(const FileFailures& failures) {
   std::string text;
-  auto section = [&text](const char* heading, const std::vector<std::string>& names) {
+  auto section = [&](const char* heading, const std::vector<std::string>& names) {
     if (names.empty()) return;
     if (!text.empty()) text += "\n\n";
     text += heading;
-    for (const std::string& name : names) text += "\n    " + name;
+    for (const std::string& name : names) {
+      text += "\n    " + name;
+      if (&names == &failures.unreadable &&
+          std::find(failures.tooLarge.begin(), failures.tooLarge.end(), name) !=
+              failures.tooLarge.end()) {
+        text += " (too large)";
+      }
+    }
   };
   section("These files could not be read:", failures.unreadable);
   section("These files could not be written:", failures.unwritable);

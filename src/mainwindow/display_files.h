@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,18 +35,23 @@ std::string captionShown(std::string_view caption);
 // program gives them ("QVLNUM6.Dat"), each once, in the order first met.
 struct FileFailures {
   std::vector<std::string> unreadable;
+  std::vector<std::string> tooLarge;   // of those unreadable, the ones over the size cap
   std::vector<std::string> unwritable;
   std::vector<std::string> outOfDate;  // calendars left as they were
 
   bool empty() const { return unreadable.empty() && unwritable.empty() && outOfDate.empty(); }
   void addUnreadable(std::string_view name);
+  // The file could not be read for `error`; a file over the size cap is
+  // noted as too large as well.
+  void addUnreadable(std::string_view name, const std::exception& error);
   void addUnwritable(std::string_view name);
   void addOutOfDate(std::string_view name);
   // Every file of `other` not yet named here.
   void add(const FileFailures& other);
 };
 
-// The one message that names the files; empty when there are none.
+// The one message that names the files (a file over the size cap with
+// " (too large)" after its name); empty when there are none.
 std::string fileFailureMessage(const FileFailures& failures);
 // That message as the window shows it (the program's exclamation); nothing
 // when there are no such files.

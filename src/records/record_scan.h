@@ -297,10 +297,12 @@ class RecordScanner {
   bool afterComma_ = false;
 };
 
-// The largest file the program reads, far above any real one (100,000 draws
-// take about 6 MB). A larger file is refused without being read, so that a
-// huge or garbage file costs neither the time nor the memory of reading it.
-inline constexpr std::size_t kRecordFileSizeCap = std::size_t{256} * 1024 * 1024;
+// The largest file the program reads: about 600,000 draws, far above any
+// real history (about 100 KB; 100,000 draws take about 6 MB), and small
+// enough that a start-up on files that large stays under a second. A larger
+// file is refused without being read, so that a huge or garbage file costs
+// neither the time nor the memory of reading it.
+inline constexpr std::size_t kRecordFileSizeCap = std::size_t{32} * 1024 * 1024;
 
 // The bytes of one file, read with one read() into a buffer of their own.
 class FileText {
