@@ -205,7 +205,7 @@ PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today)
 }
 
 UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text) {
-  const FileRecords<DrawRecord>& draws = files.recentDraws();
+  const RecentDrawFile& draws = files.recentDraws();
   if (!draws.records.empty() && draws.records.front().date() == trimBlanks(combo1Text)) {
     return UpdateOffer::off();
   }

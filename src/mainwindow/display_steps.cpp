@@ -196,7 +196,7 @@ void appendAmountLine(std::string& line,
 // given, amountHistoryLines() is made in the same pass into it.
 RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLines) {
   RecentDraws result;
-  const std::vector<DrawRecord>& draws = files.recentDraws().records;
+  const RecentDrawList& draws = files.recentDraws().records;
   const std::size_t count = std::min(draws.size(), kRecentDrawCount);
   if (count == 0) return result;
 
@@ -207,7 +207,11 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
     std::string amount;
   };
   std::vector<Listed> listed;
-  for (std::size_t i = 0; i < count; ++i) listed.push_back({draws[i].key(), {}});
+  std::vector<DrawRecord> shown;
+  for (std::size_t i = 0; i < count; ++i) {
+    shown.push_back(draws[i]);
+    listed.push_back({shown.back().key(), {}});
+  }
   const FileScan& amounts = files.amounts();
   LineTable* lines = nullptr;
   if (amountLines != nullptr) {
@@ -225,7 +229,7 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
 
   result.List1.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    result.List1.push_back(recentDrawLine(draws[i], listed[i].amount));
+    result.List1.push_back(recentDrawLine(shown[i], listed[i].amount));
   }
   return result;
 }
@@ -258,66 +262,29 @@ DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).s
 // ---- Winning plays ---------------------------------------------------------------------------
 
 namespace {
-// ticketScore() of a play given as its items.
-int ticketScore(const PlayViews& play, const DrawRecord& draw) {
+DrawViews viewsOf(const DrawRecord& d) {
+  return {d.month,    d.day,      d.year,     d.balls[0], d.balls[1],
+          d.balls[2], d.balls[3], d.balls[4], d.megaBall, d.groupPlay};
+}
+
+// ticketScore() of a play and a draw given as their items.
+int ticketScore(const PlayViews& play, const DrawViews& draw) {
   int score = 0;
-  for (const std::string& drawn : draw.balls) {
+  for (std::size_t b = 3; b < 8; ++b) {
     for (std::size_t i = 1; i <= 5; ++i) {
-      if (play[i] == drawn) {
+      if (play[i] == draw[b]) {
         ++score;
         break;
       }
     }
   }
-  if (play[6] == draw.megaBall) score += 5;
+  if (play[6] == draw[8]) score += 5;
   return score;
 }
 }  // namespace
 
 int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
-  return ticketScore(viewsOf(play), draw);
-}
-
-DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
-  // At most half full, so that a look-up mostly ends at its first place.
-  std::size_t places = 16;
-  while (places < 2 * draws.size()) places *= 2;
-  slots_.resize(places);
-  mask_ = places - 1;
-  std::string key;
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    const DrawRecord& d = draws[i];
-    key.assign(d.month).append(d.day).append(d.year);
-    const std::size_t hash = std::hash<std::string_view>{}(key);
-    const auto part = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      Slot& slot = slots_[at];
-      if (slot.draw == 0) {
-        slot = {part, static_cast<std::uint32_t>(i + 1)};
-        break;
-      }
-      // Among equal keys the first draw stays.
-      if (slot.hash == part && sameKey(draws[slot.draw - 1], key)) break;
-    }
-  }
-}
-
-bool DrawIndex::sameKey(const DrawRecord& d, std::string_view key) const {
-  return d.month.size() + d.day.size() + d.year.size() == key.size() &&
-         key.substr(0, d.month.size()) == d.month &&
-         key.substr(d.month.size(), d.day.size()) == d.day &&
-         key.substr(d.month.size() + d.day.size()) == d.year;
-}
-
-const DrawRecord* DrawIndex::find(std::string_view key) const {
-  const std::size_t hash = std::hash<std::string_view>{}(key);
-  const auto part = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    const Slot& slot = slots_[at];
-    if (slot.draw == 0) return nullptr;
-    const DrawRecord& d = (*draws_)[slot.draw - 1];
-    if (slot.hash == part && sameKey(d, key)) return &d;
-  }
+  return ticketScore(viewsOf(play), viewsOf(draw));
 }
 
 namespace {
@@ -325,7 +292,7 @@ namespace {
 // of their date among `recent`, given one by one in file order.
 class WinningCheck {
  public:
-  explicit WinningCheck(const std::vector<DrawRecord>& recent) : draws_(recent) {}
+  explicit WinningCheck(const RecentDrawList& recent) : draws_(recent) {}
 
   void operator()(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
@@ -334,7 +301,7 @@ class WinningCheck {
     if (date.size() > 0) key_.append(date.substr(0, 2));
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
-    const DrawRecord* draw = draws_.find(key_);
+    const std::optional<DrawViews> draw = draws_.find(key_);
     if (draw && ticketScore(play, *draw) >= kWinningScore) {
       appendDrawLine(winning.List2.emplace_back(), play);
     }
@@ -343,7 +310,7 @@ class WinningCheck {
   WinningPlays winning;
 
  private:
-  DrawIndex draws_;
+  const RecentDrawList& draws_;
   std::string key_;
 };
 }  // namespace
@@ -372,10 +339,10 @@ ToggleCaptions toggleCaptions(const DrawRecord& newest) {
 
 Repeats repeats(DisplayFiles& files) {
   Repeats result;
-  const std::vector<DrawRecord>& draws = files.recentDraws().records;
+  const RecentDrawList& draws = files.recentDraws().records;
   if (draws.empty()) return result;
 
-  const DrawRecord& newest = draws.front();
+  const DrawRecord newest = draws.front();
   result.newestDrawFound = true;
   for (std::size_t i = 0; i < 5; ++i) result.Command9to14[i].Caption = newest.balls[i];
   result.Command9to14[5].Caption = newest.megaBall;
@@ -386,7 +353,7 @@ Repeats repeats(DisplayFiles& files) {
   for (std::size_t button = 0; button < 5; ++button) {
     const std::string& number = newest.balls[button];
     for (std::size_t d = 1; d <= earlier; ++d) {
-      const DrawRecord& draw = draws[d];
+      const DrawRecord draw = draws[d];
       bool repeats = number == draw.megaBall || number == draw.groupPlay ||
                      std::find(draw.balls.begin(), draw.balls.end(), number) != draw.balls.end();
       if (!repeats) continue;

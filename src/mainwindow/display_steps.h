@@ -89,29 +89,6 @@ LineTable drawHistoryLines(DisplayFiles& files);
 int ticketScore(const PlayRecord& play, const DrawRecord& draw);
 inline constexpr int kWinningScore = 3;
 
-// Draws by DrawDateKey: the first draw of each key, as a search from the top
-// of the file finds it. The draws must outlive the index. A flat table rather
-// than a std::unordered_map: with the map, loading 100,000 draws took half as
-// long again and the data side fell to the Python reference's target.
-class DrawIndex {
- public:
-  explicit DrawIndex(const std::vector<DrawRecord>& draws);
-  const DrawRecord* find(std::string_view key) const;
-
- private:
-  // An open table of draws by key: part of the key's hash, and 1 + the
-  // draw's position in draws (0 for a free place). Flat, so that a look-up
-  // touches little memory.
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t draw = 0;
-  };
-  bool sameKey(const DrawRecord& d, std::string_view key) const;
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0;
-  const std::vector<DrawRecord>* draws_;
-};
-
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
 // that scores 3 or more against the draw of its date in QVLNUM6.Dat (every
 // record looked at); plays without such a draw are passed over.
