@@ -282,6 +282,7 @@ void Form1::buildToolbarAndDates(QWidget* central) {
   Combo1 = combo(central, "Combo1");
   Combo1->setGeometry(58, 66, 120, 22);
   fitColumns(Combo1, kDateColumns);
+  useLineModel(Combo1);
   lockCombo(Combo1);
 }
 

@@ -28,13 +28,6 @@ void setLines(QListWidget* list, const std::vector<std::string>& texts) {
   list->addItems(fromWindows1252Lines(texts));
 }
 
-void setComboLines(QComboBox* combo, const std::vector<std::string>& items,
-                   const std::string& text) {
-  clearCombo(combo);
-  combo->addItems(fromWindows1252Lines(items));
-  setComboText(combo, fromWindows1252(text));
-}
-
 // A long drop-down (on a LineModel) takes the lines over.
 void showComboLines(QComboBox* combo, SharedLines items, const std::string& text) {
   clearCombo(combo);
@@ -77,7 +70,8 @@ void Form1::Form_Load() {
 
   Label1->setText(fromWindows1252(display.Label1));
   Label2->setText(fromWindows1252(display.nextPlay.Label2));
-  setComboLines(Combo1, display.previousDates.Combo1Items, display.previousDates.Combo1Text);
+  showComboLines(Combo1, shareLines(display.previousDates.Combo1Items),
+                 display.previousDates.Combo1Text);
   setUpdateOffer(display.offer);
 
   clearSearchResults();

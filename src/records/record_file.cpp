@@ -148,16 +148,27 @@ RecordReader RecordFile::openForReading(const std::filesystem::path& path, std::
   return RecordReader(FileText::read(path, limit), path);
 }
 
-std::string RecordFile::formatRecord(const Items& items) {
-  std::string line;
+namespace {
+template <typename ItemList>
+void appendFormatted(std::string& line, const ItemList& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) line += ',';
     line += '"';
-    line += items[i];
+    line.append(items[i]);
     line += '"';
   }
   line += "\r\n";
+}
+}  // namespace
+
+std::string RecordFile::formatRecord(const Items& items) {
+  std::string line;
+  appendFormatted(line, items);
   return line;
+}
+
+void RecordFile::appendRecord(std::string& text, std::span<const std::string_view> items) {
+  appendFormatted(text, items);
 }
 
 void RecordFile::writeFile(const std::filesystem::path& path, const std::vector<Items>& records) {
