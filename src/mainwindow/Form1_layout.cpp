@@ -343,7 +343,7 @@ void Form1::buildRecentFrame(QWidget* central) {
 
   Label16 = label(Frame9, "Label16");
   Label16->setGeometry(392, 4, 364, 16);
-  List2 = list(Frame9, "List2");
+  List2 = lineList(Frame9, "List2");
   List2->setGeometry(392, 22, 364, 126);
   fitColumns(List2, kDrawLineColumns);
 }

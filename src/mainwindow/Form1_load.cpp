@@ -109,7 +109,9 @@ void Form1::showFirstTabs() {
 
 void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.List1); }
 
-void Form1::showWinningPlays(const WinningPlays& winning) { setLines(List2, winning.List2); }
+void Form1::showWinningPlays(const WinningPlaysOf<LineTable>& winning) {
+  List2->setLines(shareLines(winning.List2));
+}
 
 void Form1::showAmountHistory(const AmountHistoryOf<LineTable>& amounts) {
   List3->setLines(shareLines(amounts.List3));

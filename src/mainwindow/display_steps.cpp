@@ -288,13 +288,13 @@ int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
 }
 
 namespace {
-// Gathers the draw lines of the plays that score 3 or more against the draw
-// of their date among `recent`, given one by one in file order.
+// Tells the plays that score 3 or more against the draw of their date among
+// `recent`.
 class WinningCheck {
  public:
   explicit WinningCheck(const RecentDrawList& recent) : draws_(recent) {}
 
-  void operator()(const PlayViews& play) {
+  bool wins(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
     const std::string_view date = play[0];
     key_.clear();
@@ -302,12 +302,8 @@ class WinningCheck {
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
     const std::optional<DrawViews> draw = draws_.find(key_);
-    if (draw && ticketScore(play, *draw) >= kWinningScore) {
-      appendDrawLine(winning.List2.emplace_back(), play);
-    }
+    return draw && ticketScore(play, *draw) >= kWinningScore;
   }
-
-  WinningPlays winning;
 
  private:
   const RecentDrawList& draws_;
@@ -319,8 +315,11 @@ WinningPlays winningPlays(DisplayFiles& files) {
   const FileScan& plays = files.previousPlays();
   if (plays.records == 0) return {};
   WinningCheck check(files.recentDraws().records);
-  forEachItemsOf<PlayRecord>(plays, std::string::npos, check);
-  return std::move(check.winning);
+  WinningPlays result;
+  forEachItemsOf<PlayRecord>(plays, std::string::npos, [&](const PlayViews& play) {
+    if (check.wins(play)) appendDrawLine(result.List2.emplace_back(), play);
+  });
+  return result;
 }
 
 // ---- Repeats and toggles ------------------------------------------------------------------------
@@ -529,13 +528,19 @@ PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
 }
 
 namespace {
-// The previous plays' lists and, from the same pass, the winning plays.
-PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlays& winning) {
+// The previous plays' lists and, from the same pass, the winning plays: the
+// drop-down's lines of the plays that win, sharing their text.
+PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlaysOf<LineTable>& winning) {
   const FileScan& plays = files.previousPlays();
   if (plays.records == 0) return playList(plays);
   WinningCheck check(files.recentDraws().records);
-  PlayListOf<LineTable> list = playList(plays, check);
-  winning = std::move(check.winning);
+  std::vector<std::uint32_t> rows;
+  std::uint32_t row = 0;
+  PlayListOf<LineTable> list = playList(plays, [&](const PlayViews& play) {
+    if (check.wins(play)) rows.push_back(row);
+    ++row;
+  });
+  winning.List2 = list.comboItems.reordered(std::move(rows));
   return list;
 }
 }  // namespace
@@ -580,7 +585,7 @@ DisplaySteps displayStrings(const DisplayLists& lists) {
   DisplaySteps s;
   s.captions = lists.captions;
   s.recent = lists.recent;
-  s.winning = lists.winning;
+  s.winning.List2 = lists.winning.List2.strings();
   s.amountList.List3 = lists.amountList.List3.strings();
   s.drawList.List4 = lists.drawList.List4.strings();
   s.repeatButtons = lists.repeatButtons;

@@ -91,10 +91,14 @@ inline constexpr int kWinningScore = 3;
 
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
 // that scores 3 or more against the draw of its date in QVLNUM6.Dat (every
-// record looked at); plays without such a draw are passed over.
-struct WinningPlays {
-  std::vector<std::string> List2;
+// record looked at); plays without such a draw are passed over. As a
+// LineTable, the lines are those of the previous plays' drop-down
+// (PlayListOf::comboItems), shared.
+template <typename Lines>
+struct WinningPlaysOf {
+  Lines List2;
 };
+using WinningPlays = WinningPlaysOf<std::vector<std::string>>;
 WinningPlays winningPlays(DisplayFiles& files);
 
 // ---- Repeats and number toggles ------------------------------------------------------
@@ -216,7 +220,7 @@ template <typename Lines>
 struct DisplayStepsOf {
   ListCaptions captions;                    // Label15-22
   RecentDraws recent;                       // List1
-  WinningPlays winning;                     // List2
+  WinningPlaysOf<Lines> winning;            // List2
   AmountHistoryOf<Lines> amountList;        // List3
   DrawHistoryOf<Lines> drawList;            // List4
   Repeats repeatButtons;                    // Command9-14, List5, Command15-20/23/31-36
@@ -229,7 +233,8 @@ struct DisplayStepsOf {
 };
 using DisplaySteps = DisplayStepsOf<std::vector<std::string>>;
 // The form the window fills: List4 and List6-9 share one table, Combo2-4
-// the same lines in sorted order, Combo8 and Combo12 one table.
+// the same lines in sorted order, Combo8 and Combo12 one table, List2 the
+// lines of the winning ones among them.
 using DisplayLists = DisplayStepsOf<LineTable>;
 
 // Runs the shared display steps on `files` in the order of `run` (the order
