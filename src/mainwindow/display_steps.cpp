@@ -23,6 +23,16 @@ constexpr std::size_t kEarlierDrawsCompared = 5;
 // The records a read-ahead loader lists: all but the file's last one.
 std::size_t listedCount(const FileScan& file) { return file.records == 0 ? 0 : file.records - 1; }
 
+// A line the steps make of a record takes at most the record's bytes and
+// this many of its own (a draw line adds 19 to its items).
+constexpr std::size_t kLineBytesOverRecord = 20;
+
+// Room in `lines` for `count` lines made of records of `file`, so that the
+// lines never move while they are made, whatever the records hold.
+void reserveLines(LineTable& lines, const FileScan& file, std::size_t count) {
+  lines.reserve(count, file.text.size() + kLineBytesOverRecord * count);
+}
+
 // A record's items copied into one record kept for the whole pass: items of
 // the widths the program writes fit each string's own storage, so nothing
 // is allocated per record.
@@ -75,7 +85,7 @@ void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
 template <typename Record, typename AppendLine>
 LineTable listedLines(const FileScan& file, AppendLine appendLine) {
   LineTable lines;
-  lines.reserve(listedCount(file));
+  reserveLines(lines, file, listedCount(file));
   forEachItemsOf<Record>(file, listedCount(file), [&](const auto& items) {
     lines.append_line([&](std::string& text) { appendLine(text, items); });
   });
@@ -124,7 +134,7 @@ PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   constexpr std::size_t kNumbersColumn = 14;
   constexpr std::size_t kNumbersLength = 20;
   bool usualWidths = true;
-  list.comboItems.reserve(file.records);
+  reserveLines(list.comboItems, file, file.records);
   forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
     list.comboItems.append_line([&](std::string& text) { appendDrawLine(text, play); });
     usualWidths = usualWidths && play[0].size() == 10 &&
@@ -135,7 +145,7 @@ PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   if (usualWidths) {
     list.listLines = list.comboItems.columns(kNumbersColumn, kNumbersLength);
   } else {
-    list.listLines.reserve(file.records);
+    reserveLines(list.listLines, file, file.records);
     forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
       list.listLines.append_line([&](std::string& text) { appendNumbersLine(text, play); });
     });
@@ -216,7 +226,7 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   LineTable* lines = nullptr;
   if (amountLines != nullptr) {
     lines = &amountLines->emplace();
-    lines->reserve(listedCount(amounts));
+    reserveLines(*lines, amounts, listedCount(amounts));
   }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
@@ -444,7 +454,7 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto head = drawLineHead(lines[i]);
     if (!head) {
-      heads.clear();
+      heads = std::vector<std::uint32_t>();  // freed: every line is compared whole
       break;
     }
     heads[i] = *head;
@@ -464,10 +474,15 @@ LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrd
 SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
-  if (file.records == 0) return result;
-  forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
-    result.Combo2to4Text = drawLine(first);
-  });
+  const bool any = file.records > 0;
+  if (any) {
+    forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
+      result.Combo2to4Text = drawLine(first);
+    });
+  }
+  // The sort needs the lines only: the text goes before it.
+  files.release(file);
+  if (!any) return result;
   result.List6to9 = history;
   if (!history.empty()) result.Combo2to4Items = sortedLines(history);
   return result;
@@ -571,7 +586,6 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
     s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
-  files.release(files.drawHistory());
   s.previousPlays = previousPlayLines(files, s.winning);
   files.release(files.previousPlays());
   s.combo8 = combo8Of(s.previousPlays);

@@ -167,7 +167,9 @@ struct SearchSourcesOf {
 };
 using SearchSources = SearchSourcesOf<std::vector<std::string>>;
 SearchSources searchSources(DisplayFiles& files);
-// The same from the lines of drawHistoryLines(): the lists share them.
+// The same from the lines of drawHistoryLines(): the lists share them. The
+// history's text is released (DisplayFiles::release) before the lines are
+// sorted.
 SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history);
 
 // ---- Play lists ---------------------------------------------------------------------------
