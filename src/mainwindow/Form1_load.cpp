@@ -28,10 +28,12 @@ void setLines(QListWidget* list, const std::vector<std::string>& texts) {
   list->addItems(fromWindows1252Lines(texts));
 }
 
-// A long drop-down (on a LineModel) takes the lines over.
-void showComboLines(QComboBox* combo, SharedLines items, const std::string& text) {
+// A long drop-down (on a LineModel) takes the lines over, each shown after
+// `indent`.
+void showComboLines(QComboBox* combo, SharedLines items, const std::string& text,
+                    std::string_view indent = {}) {
   clearCombo(combo);
-  shareComboLines(combo, std::move(items));
+  shareComboLines(combo, std::move(items), indent);
   setComboText(combo, fromWindows1252(text));
 }
 
@@ -166,7 +168,8 @@ void Form1::showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays) {
 }
 
 void Form1::showCombo13(const SelectionCombo13Of<LineTable>& selection) {
-  showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text);
+  showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
+                 kSelectionIndent);
 }
 
 void Form1::showPreviousPlayList(const PlayListOf<LineTable>& plays) {

@@ -520,22 +520,32 @@ SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files) {
     result.Combo13Text = "**";
     return result;
   }
-  result.Combo13Items.reserve(file.records - 1);
+  reserveLines(result.Combo13Items, file, file.records - 1);
   bool first = true;
   file.forEachRecord<SelectionLine::kItems>([&](const auto& items) {
     if (first) {
-      result.Combo13Text.append("    ").append(items[0]);
+      result.Combo13Text.append(kSelectionIndent).append(items[0]);
       first = false;
       return;
     }
-    result.Combo13Items.append_line([&](std::string& text) { text.append("    ").append(items[0]); });
+    result.Combo13Items.push_back(items[0]);
   });
   return result;
 }
 
+namespace {
+SelectionCombo13 selectionStrings(const SelectionCombo13Of<LineTable>& lines) {
+  SelectionCombo13 result{lines.Combo13Text, {}};
+  result.Combo13Items.reserve(lines.Combo13Items.size());
+  for (std::string_view line : lines.Combo13Items) {
+    result.Combo13Items.push_back(std::string(kSelectionIndent).append(line));
+  }
+  return result;
+}
+}  // namespace
+
 SelectionCombo13 selectionCombo13(DisplayFiles& files) {
-  SelectionCombo13Of<LineTable> lines = selectionCombo13Lines(files);
-  return {std::move(lines.Combo13Text), lines.Combo13Items.strings()};
+  return selectionStrings(selectionCombo13Lines(files));
 }
 
 PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
@@ -607,7 +617,7 @@ DisplaySteps displayStrings(const DisplayLists& lists) {
   s.sources = {lists.sources.Combo2to4Text, lists.sources.Combo2to4Items.strings(),
                lists.sources.List6to9.strings()};
   s.combo8 = {lists.combo8.Combo8Text, lists.combo8.Combo8Items.strings()};
-  s.combo13 = {lists.combo13.Combo13Text, lists.combo13.Combo13Items.strings()};
+  s.combo13 = selectionStrings(lists.combo13);
   s.previousPlays = playStrings(lists.previousPlays);
   s.nextPlays = playStrings(lists.nextPlays);
   return s;

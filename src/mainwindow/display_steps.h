@@ -189,7 +189,10 @@ PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files);
 
 // Form1.Combo13: text four blanks and the first selection line, items four
 // blanks and each further line; "**" and no items for an empty file (or one
-// that cannot be read).
+// that cannot be read). As a LineTable, the items are kept without the four
+// blanks, which the drop-down shows before each: a file of empty selections
+// then costs no more than its text.
+inline constexpr std::string_view kSelectionIndent = "    ";
 template <typename Lines>
 struct SelectionCombo13Of {
   std::string Combo13Text;
