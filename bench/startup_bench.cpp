@@ -16,9 +16,9 @@
 // of the shapes that cost the most per byte read (a zero-filled or cut draw
 // history, files of nothing but separators, empty records of two lengths in
 // turn, recent draws whose date changes at every record, calendars of
-// nothing but draw days) or by a file over the size cap (refused unread): the
-// peak memory it adds over the sound start-up, over the garbage file's size
-// (target: at most 4).
+// nothing but draw days, plays while a roll-over's switch is under way) or
+// by a file over the size cap (refused unread): the peak memory it adds over
+// the sound start-up, over the garbage file's size (target: at most 4).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -248,6 +248,14 @@ void writeDistinctDates(const fs::path&, const fs::path& target) {
     }
   }
 }
+// The same in the previous plays while a roll-over's switch is under way:
+// the start-up finishes it, writing the backup from the plays.
+void writePlaysUnderSwitch(const fs::path& folder, const fs::path& target) {
+  writePlaysOfTwoLengths(folder, target);
+  std::ofstream(resolvePath(folder, files::kRollOverMarker), std::ios::binary)
+      << "QVL6MEG3.PLY and QVL6MEG4.PLY are being put in place of QVL6MEG1.PLY and "
+         "QVL6MEG2.PLY.\r\n";
+}
 // A calendar of nothing but draw days without dates.
 void writeDrawDays(const fs::path&, const fs::path& target) {
   writeRepeated(target, kShapeBytes, {",,,,,2\n"});
@@ -303,6 +311,8 @@ const Garbage kGarbage[] = {
      writeSelectionsOfTwoLengths},
     {"empty plays of two lengths in QVL6MEG2.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
      writePlaysOfTwoLengths},
+    {"the same with a roll-over's switch under way", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
+     writePlaysUnderSwitch},
     {"one winning play over and over in QVL6MEG2.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
      writeWinningPlays},
     {"empty plays of two lengths in QVL6MEG1.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY",
