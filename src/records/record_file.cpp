@@ -48,6 +48,11 @@ bool endSwallowsAppend(std::string_view text) {
   return last > 0 && text[last - 1] == ',';
 }
 
+RecordError tooLarge(const std::filesystem::path& path) {
+  return RecordError(RecordError::Kind::TooLarge, path,
+                     path.filename().string() + " is too large to be read");
+}
+
 }  // namespace
 
 FileText FileText::copyOf(std::string_view text) {
@@ -66,13 +71,9 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not open " + path.filename().string());
   }
-  const auto tooLarge = [&path] {
-    return RecordError(RecordError::Kind::TooLarge, path,
-                       path.filename().string() + " is too large to be read");
-  };
   if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) {
     ::close(fd);
-    throw tooLarge();
+    throw tooLarge(path);
   }
   // A file that grows past the cap while it is read is refused too: one
   // byte over it is as far as the reading goes.
@@ -107,7 +108,7 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not read " + path.filename().string());
   }
-  if (capped && got > kRecordFileSizeCap) throw tooLarge();
+  if (capped && got > kRecordFileSizeCap) throw tooLarge(path);
   FileText text;
   text.data_ = std::move(data);
   text.size_ = got;
@@ -195,6 +196,12 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(errno);
   const off_t oldSize = st.st_size;
+  // Its last record is read to tell how it ends: as every read, at most
+  // kRecordFileSizeCap bytes.
+  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) {
+    ::close(fd);
+    throw tooLarge(path);
+  }
   if (oldSize > 0) {
     std::string old(static_cast<std::size_t>(oldSize), '\0');
     std::size_t got = 0;

@@ -119,7 +119,8 @@ class RecordFile {
   // Appends records at the end of the file, creating it when absent; a last
   // record without its line end gets one first. The data is flushed to disk
   // before returning. Throws RecordError(Write) on failure, and the file is
-  // then cut back to what it held.
+  // then cut back to what it held; RecordError(TooLarge), with the file
+  // unchanged, when it is over kRecordFileSizeCap.
   static void appendRecords(const std::filesystem::path& path, const std::vector<Items>& records);
 };
 
