@@ -85,8 +85,8 @@ class RecentDrawList {
  private:
   // Where `key` stands in slots_, or the free slot where it would go.
   std::size_t slotOf(std::string_view key) const;
-  // Adds draw `draw` (a position in places_) under `key` at the free slot
-  // `slot`, and makes the table larger when it is half full.
+  // Puts draw `draw` (a position in places_) at the free slot `slot` of its
+  // key, and makes the table larger when it is half full.
   void index(std::size_t slot, std::size_t draw);
 
   FileText text_;
@@ -96,7 +96,11 @@ class RecentDrawList {
   // map, loading 100,000 draws took half as long again and the data side
   // fell to the Python reference's target. The key is read from the text
   // at each look-up rather than kept: 4 bytes a slot, so that a file of a
-  // new date at every record costs at most 16 bytes a draw here.
+  // new date at every record costs at most 16 bytes a draw here (24 while
+  // the table grows). Reading the draws again from the text costs less than
+  // the strings of a record kept per draw did: the whole load at 100,000
+  // recent draws and 100,000 plays (mainwindow_load_bench) took 54 ms, 66
+  // ms with the records.
   std::vector<std::uint32_t> slots_;
   std::size_t indexed_ = 0;
 };
