@@ -13,9 +13,12 @@
 // at most 1.5), and each start-up over its own floor.
 //
 // Then, once each, the 1,000-draw start-up with one file replaced by garbage
-// (a zero-filled or cut draw history, files of nothing but separators): the
-// peak memory it adds over the sound start-up, over the garbage file's size
-// (target: at most 2).
+// of the shapes that cost the most per byte read (a zero-filled or cut draw
+// history, files of nothing but separators, empty records of two lengths in
+// turn, recent draws whose date changes at every record, calendars of
+// nothing but draw days, plays while a roll-over's switch is under way) or
+// by a file over the size cap (refused unread): the peak memory it adds over
+// the sound start-up, over the garbage file's size (target: at most 4).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -32,10 +35,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -43,6 +48,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "records/paths.h"
+#include "records/record_scan.h"
 
 extern char** environ;
 
@@ -179,18 +185,80 @@ struct Garbage {
   void (*write)(const fs::path& folder, const fs::path& target);
 };
 
-constexpr std::uintmax_t kGarbageBytes = std::uintmax_t{192} << 20;
-constexpr std::uintmax_t kSeparatorBytes = std::uintmax_t{16} << 20;
+// Just under the size cap, so that the file is read; and a smaller size for
+// the shapes that cost the most per byte.
+constexpr std::uintmax_t kGarbageBytes = std::uintmax_t{30} << 20;
+constexpr std::uintmax_t kShapeBytes = std::uintmax_t{16} << 20;
+static_assert(kGarbageBytes < kRecordFileSizeCap);
+
+// `records` one after another, over and over, up to about `bytes`.
+void writeRepeated(const fs::path& target, std::uintmax_t bytes,
+                   std::initializer_list<std::string_view> records) {
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  std::string piece;
+  while (piece.size() < (std::size_t{1} << 16)) {
+    for (std::string_view record : records) piece += record;
+  }
+  for (std::uintmax_t n = 0; n < bytes; n += piece.size()) out << piece;
+}
 
 void writeZeros(const fs::path&, const fs::path& target) {
   std::ofstream(target, std::ios::binary | std::ios::trunc).close();
   fs::resize_file(target, kGarbageBytes);
 }
+// Sparse: one byte over the cap, refused before a byte of it is read.
+void writeOverTheCap(const fs::path&, const fs::path& target) {
+  std::ofstream(target, std::ios::binary | std::ios::trunc).close();
+  fs::resize_file(target, kRecordFileSizeCap + 1);
+}
 void writeSeparators(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {",,,,,,,,,\n"});
+}
+// Empty records of two lengths in turn: the lines made of them differ in
+// length too.
+void writeDrawsOfTwoLengths(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {",,,,,,,,,\n", "1,,,,,,,,,\n"});
+}
+void writeAmountsOfTwoLengths(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {",,,,\n", "1,,,,\n"});
+}
+void writePlaysOfTwoLengths(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {",,,,,,,\n", "1,,,,,,,\n"});
+}
+// One-item records, empty and of one byte in turn.
+void writeSelectionsOfTwoLengths(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {"1,,"});
+}
+// Draws of no numbers whose date changes at every record.
+void writeAlternatingDates(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes,
+                {"\"01\",\"02\",\"2020\",,,,,,,\r\n", "\"01\",\"03\",\"2020\",,,,,,,\r\n"});
+}
+// Draws of no numbers, each of a date of its own.
+void writeDistinctDates(const fs::path&, const fs::path& target) {
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  std::string line;
-  for (int i = 0; i < 1000; ++i) line += ",,,,,,,,,\n";
-  for (std::uintmax_t n = 0; n < kSeparatorBytes; n += line.size()) out << line;
+  std::string piece;
+  std::uintmax_t written = 0;
+  for (unsigned n = 0; written < kShapeBytes; ++n) {
+    piece += std::to_string(n) + ",,,,,,,,,\n";
+    if (piece.size() >= (std::size_t{1} << 16)) {
+      out << piece;
+      written += piece.size();
+      piece.clear();
+    }
+  }
+}
+// The same in the previous plays while a roll-over's switch is under way:
+// the start-up finishes it, writing the backup from the plays.
+void writePlaysUnderSwitch(const fs::path& folder, const fs::path& target) {
+  writePlaysOfTwoLengths(folder, target);
+  std::ofstream(resolvePath(folder, files::kRollOverMarker), std::ios::binary)
+      << "QVL6MEG3.PLY and QVL6MEG4.PLY are being put in place of QVL6MEG1.PLY and "
+         "QVL6MEG2.PLY.\r\n";
+}
+// A calendar of nothing but draw days without dates.
+void writeDrawDays(const fs::path&, const fs::path& target) {
+  writeRepeated(target, kShapeBytes, {",,,,,2\n"});
 }
 // The sound history repeated, then cut inside a record.
 void writeCutHistory(const fs::path& folder, const fs::path& target) {
@@ -203,13 +271,55 @@ void writeCutHistory(const fs::path& folder, const fs::path& target) {
   }
   fs::resize_file(target, size - 7);
 }
+// One play that wins against the newest draw, over and over, as short as a
+// record of it can be.
+void writeWinningPlays(const fs::path& folder, const fs::path& target) {
+  std::ifstream in(resolvePath(folder, files::kRecentDraws), std::ios::binary);
+  std::string first;
+  std::getline(in, first);
+  std::string play;
+  std::size_t item = 0;
+  for (std::size_t at = 0; at < first.size() && item < 6; ++at) {
+    const char c = first[at];
+    if (c == '"' || c == '\r') continue;
+    if (c == ',') {
+      ++item;
+      // The date's three items make the play's one date.
+      play += item < 3 ? '-' : ',';
+      continue;
+    }
+    play += c;
+  }
+  play += ",,,\n";
+  writeRepeated(target, kShapeBytes, {play});
+}
 
 const Garbage kGarbage[] = {
     {"zero-filled QVLNUM62.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", writeZeros},
     {"cut QVLNUM62.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", writeCutHistory},
+    {"QVLNUM62.Dat over the size cap", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat", writeOverTheCap},
+    {"QVL6ROLL.PND over the size cap", "QVLNUMBERS/QVL6MEG/QVL6ROLL.PND", writeOverTheCap},
+    {"empty draws of two lengths in QVLNUM62.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM62.Dat",
+     writeDrawsOfTwoLengths},
     {"separators in QVLNUM6.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", writeSeparators},
+    {"alternating dates in QVLNUM6.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", writeAlternatingDates},
+    {"a date per record in QVLNUM6.Dat", "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", writeDistinctDates},
+    {"empty amounts of two lengths in QvlMeg.Win", "QVLNUMBERS/QVL6MEG/QvlMeg.Win",
+     writeAmountsOfTwoLengths},
     {"separators in QVL6MEG9.Sel", "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", writeSeparators},
+    {"selections of two lengths in QVL6MEG9.Sel", "QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel",
+     writeSelectionsOfTwoLengths},
+    {"empty plays of two lengths in QVL6MEG2.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
+     writePlaysOfTwoLengths},
+    {"the same with a roll-over's switch under way", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
+     writePlaysUnderSwitch},
+    {"one winning play over and over in QVL6MEG2.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY",
+     writeWinningPlays},
+    {"empty plays of two lengths in QVL6MEG1.PLY", "QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY",
+     writePlaysOfTwoLengths},
     {"separators in QVLNUM32.Dte", "QVLNUM32.Dte", writeSeparators},
+    {"draw days in QVLNUM32.Dte", "QVLNUM32.Dte", writeDrawDays},
+    {"draw days in QVLNUM2.Dte", "QVLNUM2.Dte", writeDrawDays},
 };
 
 void reportGarbage(const fs::path& root, long soundKiB) {
@@ -224,7 +334,7 @@ void reportGarbage(const fs::path& root, long soundKiB) {
       const auto [seconds, peakKiB] = startOnce(folder);
       std::printf("%s (%.0f MiB): start-up %.2f s, peak %.1f MiB\n", g.label, size / (1 << 20),
                   seconds, peakKiB / 1024.0);
-      bench::printRatio("  added peak over its size (target: at most 2)",
+      bench::printRatio("  added peak over its size (target: at most 4)",
                         static_cast<double>(peakKiB - soundKiB) * 1024.0 / size);
     } catch (const std::exception& e) {
       std::printf("%s: %s\n", g.label, e.what());

@@ -87,7 +87,7 @@ class Form1 : public QMainWindow {
   QLabel* Label15 = nullptr;
   QListWidget* List1 = nullptr;  // last 15 draws with amounts
   QLabel* Label16 = nullptr;
-  QListWidget* List2 = nullptr;  // winning previous plays
+  LineList* List2 = nullptr;     // winning previous plays
 
   // ---- Tab controls -----------------------------------------------------------
   QTabWidget* SSTab1 = nullptr;  // "Play Frequency", "Exploration", "Your Plays", "Lotto Selection"
@@ -294,7 +294,7 @@ class Form1 : public QMainWindow {
   void clearSearchResults();                            // Label23-25
   void showFirstTabs();                                 // SSTab1-3 on tab 0
   void showRecentDraws(const RecentDraws& recent);      // List1
-  void showWinningPlays(const WinningPlays& winning);   // List2
+  void showWinningPlays(const WinningPlaysOf<LineTable>& winning);  // List2
   // Those of the long lists hand their lines over to the controls.
   void showAmountHistory(const AmountHistoryOf<LineTable>& amounts);  // List3
   void showDrawHistory(const DrawHistoryOf<LineTable>& draws);        // List4

@@ -282,6 +282,7 @@ void Form1::buildToolbarAndDates(QWidget* central) {
   Combo1 = combo(central, "Combo1");
   Combo1->setGeometry(58, 66, 120, 22);
   fitColumns(Combo1, kDateColumns);
+  useLineModel(Combo1);
   lockCombo(Combo1);
 }
 
@@ -342,7 +343,7 @@ void Form1::buildRecentFrame(QWidget* central) {
 
   Label16 = label(Frame9, "Label16");
   Label16->setGeometry(392, 4, 364, 16);
-  List2 = list(Frame9, "List2");
+  List2 = lineList(Frame9, "List2");
   List2->setGeometry(392, 22, 364, 126);
   fitColumns(List2, kDrawLineColumns);
 }

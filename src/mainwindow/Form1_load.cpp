@@ -29,17 +29,12 @@ void setLines(QListWidget* list, const std::vector<std::string>& texts) {
   list->addItems(fromWindows1252Lines(texts));
 }
 
-void setComboLines(QComboBox* combo, const std::vector<std::string>& items,
-                   const std::string& text) {
+// A long drop-down (on a LineModel) takes the lines over, each shown after
+// `indent`.
+void showComboLines(QComboBox* combo, SharedLines items, const std::string& text,
+                    std::string_view indent = {}) {
   clearCombo(combo);
-  combo->addItems(fromWindows1252Lines(items));
-  setComboText(combo, fromWindows1252(text));
-}
-
-// A long drop-down (on a LineModel) takes the lines over.
-void showComboLines(QComboBox* combo, SharedLines items, const std::string& text) {
-  clearCombo(combo);
-  shareComboLines(combo, std::move(items));
+  shareComboLines(combo, std::move(items), indent);
   setComboText(combo, fromWindows1252(text));
 }
 
@@ -95,7 +90,8 @@ void Form1::Form_Load() {
 
   Label1->setText(fromWindows1252(display.Label1));
   Label2->setText(fromWindows1252(display.nextPlay.Label2));
-  setComboLines(Combo1, display.previousDates.Combo1Items, display.previousDates.Combo1Text);
+  showComboLines(Combo1, shareLines(display.previousDates.Combo1Items),
+                 display.previousDates.Combo1Text);
   setUpdateOffer(display.offer);
 
   clearSearchResults();
@@ -133,7 +129,9 @@ void Form1::showFirstTabs() {
 
 void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.List1); }
 
-void Form1::showWinningPlays(const WinningPlays& winning) { setLines(List2, winning.List2); }
+void Form1::showWinningPlays(const WinningPlaysOf<LineTable>& winning) {
+  List2->setLines(shareLines(winning.List2));
+}
 
 void Form1::showAmountHistory(const AmountHistoryOf<LineTable>& amounts) {
   List3->setLines(shareLines(amounts.List3));
@@ -188,7 +186,8 @@ void Form1::showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays) {
 }
 
 void Form1::showCombo13(const SelectionCombo13Of<LineTable>& selection) {
-  showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text);
+  showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
+                 kSelectionIndent);
 }
 
 void Form1::showPreviousPlayList(const PlayListOf<LineTable>& plays) {

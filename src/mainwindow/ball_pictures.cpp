@@ -27,8 +27,8 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
     std::array<std::string_view, DrawRecord::kItems> items;
     reader.readRecord(items, kDrawRecordShape);
     newest = DrawRecord::fromItems(Items(items.begin(), items.end()));
-  } catch (const std::exception&) {
-    failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string());
+  } catch (const std::exception& error) {
+    failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string(), error);
     return std::nullopt;
   }
   std::array<BallPicture, 6> pictures;

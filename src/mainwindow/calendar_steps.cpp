@@ -135,26 +135,35 @@ DateLists writeDateLists(DisplayFiles& files) {
   const FileScan calendar = readCalendar(files, files::kCalendarDates);
   if (!calendar.opened) return lists;  // the old lists stay
 
-  std::vector<Items> prv;
-  std::vector<Items> pr2;
+  // Each list and its file's text are made day by day: a day costs the bytes
+  // of its date in each, whatever the calendar holds. A date takes at most
+  // its record's bytes and two more, its line in the file six more.
+  std::string prv;
+  std::string pr2;
+  const std::size_t bytes = calendar.text.size();
+  for (LineTable* list : {&lists.QVLNUM2Prv, &lists.QVLNUM2Pr2}) {
+    list->reserve(calendar.records, bytes + 2 * calendar.records);
+  }
+  for (std::string* text : {&prv, &pr2}) text->reserve(bytes + 6 * calendar.records);
   // The first record is read and passed over, whatever its day code.
   bool first = true;
+  std::string date;
   forEachDay(calendar, [&](const CalendarDay& day) {
     if (first) {
       first = false;
-    } else if (day.isResultDay()) {
-      lists.QVLNUM2Prv.push_back(day.date());
-      prv.push_back({lists.QVLNUM2Prv.back()});
-    } else if (day.isDrawDay()) {
-      lists.QVLNUM2Pr2.push_back(day.date());
-      pr2.push_back({lists.QVLNUM2Pr2.back()});
+      return;
     }
+    const bool result = day.isResultDay();
+    if (!result && !day.isDrawDay()) return;
+    date = day.date();
+    (result ? lists.QVLNUM2Prv : lists.QVLNUM2Pr2).push_back(date);
+    RecordFile::appendRecord(result ? prv : pr2, std::array<std::string_view, 1>{date});
   });
 
   lists.written = true;
-  auto write = [&](std::string_view relative, const std::vector<Items>& records) {
+  auto write = [&](std::string_view relative, const std::string& content) {
     try {
-      RecordFile::writeFile(resolvePath(files.folder(), relative), records);
+      replaceFile(resolvePath(files.folder(), relative), content);
     } catch (const std::exception&) {
       files.failures().addUnwritable(detail::fileNameOf(relative));
       lists.written = false;
@@ -198,14 +207,19 @@ PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today)
     });
   }
 
+  // Two blanks and the date: at most the record's bytes and four more.
+  result.Combo1Items.reserve(calendar.records, calendar.text.size() + 4 * calendar.records);
   forEachDay(calendar, [&](const CalendarDay& day) {
-    if (day.isDrawDay()) result.Combo1Items.push_back("  " + day.date());
+    if (!day.isDrawDay()) return;
+    result.Combo1Items.append_line([&](std::string& text) {
+      text.append("  ").append(day.month).append("-").append(day.day).append("-").append(day.year);
+    });
   });
   return result;
 }
 
 UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text) {
-  const FileRecords<DrawRecord>& draws = files.recentDraws();
+  const RecentDrawFile& draws = files.recentDraws();
   if (!draws.records.empty() && draws.records.front().date() == trimBlanks(combo1Text)) {
     return UpdateOffer::off();
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainwindow/display_files.h"
+#include "platform/line_table.h"
 
 namespace marnolt {
 
@@ -39,8 +40,8 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year);
 // file replaced whole. The calendar's first record is read and passed over.
 // When QVLNUM32.Dte cannot be read, neither list is touched.
 struct DateLists {
-  std::vector<std::string> QVLNUM2Prv;  // what was written
-  std::vector<std::string> QVLNUM2Pr2;
+  LineTable QVLNUM2Prv;  // what was written
+  LineTable QVLNUM2Pr2;
   bool written = false;
 };
 DateLists writeDateLists(DisplayFiles& files);
@@ -61,7 +62,7 @@ NextPlayDate nextPlayDate(DisplayFiles& files, std::string_view today);
 // and the date of every draw day of QVLNUM2.Dte, in calendar order.
 struct PreviousPlayDates {
   std::string Combo1Text;
-  std::vector<std::string> Combo1Items;
+  LineTable Combo1Items;
 };
 PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today);
 

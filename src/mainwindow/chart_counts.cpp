@@ -72,8 +72,8 @@ std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,
   bool cutShort = false;
   try {
     draws = readFirstDraws(resolvePath(base, files::kDrawHistory), kFrequencyChartDraws, &cutShort);
-  } catch (const std::exception&) {
-    failures.addUnreadable(name);
+  } catch (const std::exception& error) {
+    failures.addUnreadable(name, error);
     return bars;
   }
   if (cutShort) failures.addUnreadable(name);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "mainwindow/display_reading.h"
 #include "mainwindow/display_colours.h"
@@ -19,39 +21,19 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
 
-// The recent draws as the steps take them: the first kRecentDrawCount
-// records, and after them a draw only where its date is not that of the
-// record before it, since later draws are only looked up by date and the
-// first of a date is the one found. A file of many records that repeat one
-// date (a garbage file of zeros or commas, say) so costs no more than its
-// text, which is read once and freed. Failures are noted as scanFile()
-// notes them; of a file cut short the complete records before the cut stand.
-FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
-                                        FileFailures& failures) {
+// QVLNUM6.Dat as the steps take it. Failures are noted as scanFile() notes
+// them; of a file cut short the draws before the cut stand.
+RecentDrawFile readRecentDraws(const std::filesystem::path& folder, FileFailures& failures) {
   const std::string name = detail::fileNameOf(files::kRecentDraws);
-  FileRecords<DrawRecord> result;
+  RecentDrawFile result;
   try {
-    const FileText text = FileText::read(resolvePath(folder, files::kRecentDraws));
+    FileText text = FileText::read(resolvePath(folder, files::kRecentDraws));
     result.opened = true;
-    RecordScanner scanner(text.view());
-    std::array<std::string_view, DrawRecord::kItems> items;
-    std::array<std::string_view, 3> lastDate;
-    while (!scanner.atEnd()) {
-      if (!scanner.nextRecord(items, kDrawRecordShape)) {
-        failures.addUnreadable(name);
-        return result;
-      }
-      const std::array<std::string_view, 3> date{items[0], items[1], items[2]};
-      const bool newDate = date != lastDate;
-      lastDate = date;
-      if (result.records.size() < kRecentDrawCount || newDate) {
-        result.records.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
-      }
-    }
-    result.complete = true;
-  } catch (const std::exception&) {
-    // Unreadable, or no memory for it: the records made so far stand.
-    failures.addUnreadable(name);
+    result.complete = result.records.read(std::move(text));
+    if (!result.complete) failures.addUnreadable(name);
+  } catch (const std::exception& error) {
+    // Unreadable, or no memory for it: the draws kept so far stand.
+    failures.addUnreadable(name, error);
   }
   return result;
 }
@@ -61,22 +43,38 @@ FileRecords<DrawRecord> readRecentDraws(const std::filesystem::path& folder,
 // ---- Failures -----------------------------------------------------------------
 
 void FileFailures::addUnreadable(std::string_view name) { addOnce(unreadable, name); }
+
+void FileFailures::addUnreadable(std::string_view name, const std::exception& error) {
+  addUnreadable(name);
+  const auto* recordError = dynamic_cast<const RecordError*>(&error);
+  if (recordError != nullptr && recordError->kind() == RecordError::Kind::TooLarge) {
+    addOnce(tooLarge, name);
+  }
+}
 void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
 void FileFailures::addOutOfDate(std::string_view name) { addOnce(outOfDate, name); }
 
 void FileFailures::add(const FileFailures& other) {
   for (const std::string& name : other.unreadable) addUnreadable(name);
+  for (const std::string& name : other.tooLarge) addOnce(tooLarge, name);
   for (const std::string& name : other.unwritable) addUnwritable(name);
   for (const std::string& name : other.outOfDate) addOutOfDate(name);
 }
 
 std::string fileFailureMessage(const FileFailures& failures) {
   std::string text;
-  auto section = [&text](const char* heading, const std::vector<std::string>& names) {
+  auto section = [&](const char* heading, const std::vector<std::string>& names) {
     if (names.empty()) return;
     if (!text.empty()) text += "\n\n";
     text += heading;
-    for (const std::string& name : names) text += "\n    " + name;
+    for (const std::string& name : names) {
+      text += "\n    " + name;
+      if (&names == &failures.unreadable &&
+          std::find(failures.tooLarge.begin(), failures.tooLarge.end(), name) !=
+              failures.tooLarge.end()) {
+        text += " (too large)";
+      }
+    }
   };
   section("These files could not be read:", failures.unreadable);
   section("These files could not be written:", failures.unwritable);
@@ -90,12 +88,85 @@ std::optional<Message> fileFailureReport(const FileFailures& failures) {
   return programMessage(fileFailureMessage(failures));
 }
 
+// ---- Recent draws ----------------------------------------------------------------
+
+bool RecentDrawList::read(FileText text) {
+  text_ = std::move(text);
+  places_.clear();
+  slots_.assign(16, 0);
+  indexed_ = 0;
+  RecordScanner scanner(text_.view());
+  DrawViews items;
+  std::string key;
+  while (!scanner.atEnd()) {
+    const std::uint32_t place = scanner.place();
+    if (!scanner.nextRecord(items, kDrawRecordShape)) return false;
+    key.assign(items[0]).append(items[1]).append(items[2]);
+    const std::size_t slot = slotOf(key);
+    const bool known = slots_[slot] != 0;
+    // A later draw of a date already found would never be found.
+    if (places_.size() >= kRecentDrawCount && known) continue;
+    places_.push_back(place);
+    if (!known) index(slot, places_.size() - 1);
+  }
+  return true;
+}
+
+DrawViews RecentDrawList::items(std::size_t i) const {
+  RecordScanner scanner = RecordScanner::at(text_.view(), places_[i]);
+  DrawViews items;
+  // Read whole once already: it reads again the same.
+  scanner.nextRecord(items, kDrawRecordShape);
+  return items;
+}
+
+DrawRecord RecentDrawList::operator[](std::size_t i) const {
+  const DrawViews views = items(i);
+  return DrawRecord::fromItems(Items(views.begin(), views.end()));
+}
+
+std::optional<DrawViews> RecentDrawList::find(std::string_view key) const {
+  if (slots_.empty()) return std::nullopt;
+  const std::uint32_t draw = slots_[slotOf(key)];
+  if (draw == 0) return std::nullopt;
+  return items(draw - 1);
+}
+
+std::size_t RecentDrawList::slotOf(std::string_view key) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = std::hash<std::string_view>{}(key) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t draw = slots_[at];
+    if (draw == 0) return at;
+    const DrawViews d = items(draw - 1);
+    if (d[0].size() + d[1].size() + d[2].size() == key.size() &&
+        key.substr(0, d[0].size()) == d[0] && key.substr(d[0].size(), d[1].size()) == d[1] &&
+        key.substr(d[0].size() + d[1].size()) == d[2]) {
+      return at;
+    }
+  }
+}
+
+void RecentDrawList::index(std::size_t slot, std::size_t draw) {
+  slots_[slot] = static_cast<std::uint32_t>(draw + 1);
+  // At most half full, so that a look-up mostly ends at its first slot.
+  if (2 * ++indexed_ <= slots_.size()) return;
+  std::vector<std::uint32_t> former(slots_.size() * 2, 0);
+  former.swap(slots_);  // slots_ is now the larger table, empty
+  std::string key;
+  for (const std::uint32_t kept : former) {
+    if (kept == 0) continue;
+    const DrawViews d = items(kept - 1);
+    key.assign(d[0]).append(d[1]).append(d[2]);
+    slots_[slotOf(key)] = kept;
+  }
+}
+
 // ---- DisplayFiles ---------------------------------------------------------------
 
 DisplayFiles::DisplayFiles(std::filesystem::path installFolder)
     : folder_(std::move(installFolder)) {}
 
-const FileRecords<DrawRecord>& DisplayFiles::recentDraws() {
+const RecentDrawFile& DisplayFiles::recentDraws() {
   if (!recentDraws_) recentDraws_ = readRecentDraws(folder_, failures_);
   return *recentDraws_;
 }

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,29 +37,79 @@ std::string captionShown(std::string_view caption);
 // program gives them ("QVLNUM6.Dat"), each once, in the order first met.
 struct FileFailures {
   std::vector<std::string> unreadable;
+  std::vector<std::string> tooLarge;   // of those unreadable, the ones over the size cap
   std::vector<std::string> unwritable;
   std::vector<std::string> outOfDate;  // calendars left as they were
 
   bool empty() const { return unreadable.empty() && unwritable.empty() && outOfDate.empty(); }
   void addUnreadable(std::string_view name);
+  // The file could not be read for `error`; a file over the size cap is
+  // noted as too large as well.
+  void addUnreadable(std::string_view name, const std::exception& error);
   void addUnwritable(std::string_view name);
   void addOutOfDate(std::string_view name);
   // Every file of `other` not yet named here.
   void add(const FileFailures& other);
 };
 
-// The one message that names the files; empty when there are none.
+// The one message that names the files (a file over the size cap with
+// " (too large)" after its name); empty when there are none.
 std::string fileFailureMessage(const FileFailures& failures);
 // That message as the window shows it (the program's exclamation); nothing
 // when there are no such files.
 std::optional<Message> fileFailureReport(const FileFailures& failures);
 
-// The records of one file as far as they could be read.
-template <typename Record>
-struct FileRecords {
-  std::vector<Record> records;  // every complete record, in file order
-  bool opened = false;          // false: missing or unreadable; records is empty
-  bool complete = false;        // true: opened and read to its end without a short record
+// The draws of QVLNUM6.Dat that the steps use: the first kRecentDrawCount
+// (listed), and of the later ones the first of each date (looked up by
+// date; a search from the top of the file finds the first). They are kept
+// as the file's text and where each draw stands in it, 4 bytes a draw, so
+// that no file, whatever its records hold, costs much more than its text.
+class RecentDrawList {
+ public:
+  // Keeps the draws of `text` as above. False when the text ends inside a
+  // record; the draws before it are kept.
+  bool read(FileText text);
+
+  std::size_t size() const { return places_.size(); }
+  bool empty() const { return places_.empty(); }
+  // Draw i's items, as views into the file's text.
+  DrawViews items(std::size_t i) const;
+  // Draw i as a record of its own.
+  DrawRecord operator[](std::size_t i) const;
+  DrawRecord front() const { return (*this)[0]; }
+
+  // The items of the first draw whose month, day and year run together are
+  // `key` (a DrawDateKey); nothing when no draw has it.
+  std::optional<DrawViews> find(std::string_view key) const;
+
+ private:
+  // Where `key` stands in slots_, or the free slot where it would go.
+  std::size_t slotOf(std::string_view key) const;
+  // Puts draw `draw` (a position in places_) at the free slot `slot` of its
+  // key, and makes the table larger when it is half full.
+  void index(std::size_t slot, std::size_t draw);
+
+  FileText text_;
+  std::vector<std::uint32_t> places_;  // where each draw kept starts in text_
+  // An open table of the draws by key: 1 + the draw's position in places_
+  // (0 for a free slot). Flat rather than a std::unordered_map: with the
+  // map, loading 100,000 draws took half as long again and the data side
+  // fell to the Python reference's target. The key is read from the text
+  // at each look-up rather than kept: 4 bytes a slot, so that a file of a
+  // new date at every record costs at most 16 bytes a draw here (24 while
+  // the table grows). Reading the draws again from the text costs less than
+  // the strings of a record kept per draw did: the whole load at 100,000
+  // recent draws and 100,000 plays (mainwindow_load_bench) took 54 ms, 66
+  // ms with the records.
+  std::vector<std::uint32_t> slots_;
+  std::size_t indexed_ = 0;
+};
+
+// QVLNUM6.Dat as far as it could be read.
+struct RecentDrawFile {
+  RecentDrawList records;  // the draws kept, in file order
+  bool opened = false;     // false: missing or unreadable; no draws
+  bool complete = false;   // true: opened and read to its end without a short record
 };
 
 // A long file kept as its text: the steps read its records as views, each
@@ -97,10 +150,8 @@ class DisplayFiles {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  // QVLNUM6.Dat: its first kRecentDrawCount records, and of the later ones
-  // those whose date is not that of the record before them (the steps look
-  // the later ones up by date, and find the first of a date).
-  const FileRecords<DrawRecord>& recentDraws();
+  // QVLNUM6.Dat: the draws the steps list and look up (RecentDrawList).
+  const RecentDrawFile& recentDraws();
   // The long files, as their text.
   const FileScan& drawHistory();    // QVLNUM62.Dat
   const FileScan& amounts();        // QvlMeg.Win
@@ -117,7 +168,7 @@ class DisplayFiles {
  private:
   std::filesystem::path folder_;
   FileFailures failures_;
-  std::optional<FileRecords<DrawRecord>> recentDraws_;
+  std::optional<RecentDrawFile> recentDraws_;
   std::optional<FileScan> drawHistory_, amounts_, previousPlays_, nextPlays_, selectionLines_;
 };
 

@@ -38,8 +38,8 @@ FileScan scanFile(const std::filesystem::path& folder, std::string_view relative
   FileScan result;
   try {
     result.text = FileText::read(resolvePath(folder, relative));
-  } catch (const std::exception&) {
-    failures.addUnreadable(fileNameOf(relative));
+  } catch (const std::exception& error) {
+    failures.addUnreadable(fileNameOf(relative), error);
     return result;
   }
   result.opened = true;

@@ -23,6 +23,16 @@ constexpr std::size_t kEarlierDrawsCompared = 5;
 // The records a read-ahead loader lists: all but the file's last one.
 std::size_t listedCount(const FileScan& file) { return file.records == 0 ? 0 : file.records - 1; }
 
+// A line the steps make of a record takes at most the record's bytes and
+// this many of its own (a draw line adds 19 to its items).
+constexpr std::size_t kLineBytesOverRecord = 20;
+
+// Room in `lines` for `count` lines made of records of `file`, so that the
+// lines never move while they are made, whatever the records hold.
+void reserveLines(LineTable& lines, const FileScan& file, std::size_t count) {
+  lines.reserve(count, file.text.size() + kLineBytesOverRecord * count);
+}
+
 // A record's items copied into one record kept for the whole pass: items of
 // the widths the program writes fit each string's own storage, so nothing
 // is allocated per record.
@@ -75,7 +85,7 @@ void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
 template <typename Record, typename AppendLine>
 LineTable listedLines(const FileScan& file, AppendLine appendLine) {
   LineTable lines;
-  lines.reserve(listedCount(file));
+  reserveLines(lines, file, listedCount(file));
   forEachItemsOf<Record>(file, listedCount(file), [&](const auto& items) {
     lines.append_line([&](std::string& text) { appendLine(text, items); });
   });
@@ -124,7 +134,7 @@ PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   constexpr std::size_t kNumbersColumn = 14;
   constexpr std::size_t kNumbersLength = 20;
   bool usualWidths = true;
-  list.comboItems.reserve(file.records);
+  reserveLines(list.comboItems, file, file.records);
   forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
     list.comboItems.append_line([&](std::string& text) { appendDrawLine(text, play); });
     usualWidths = usualWidths && play[0].size() == 10 &&
@@ -135,7 +145,7 @@ PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   if (usualWidths) {
     list.listLines = list.comboItems.columns(kNumbersColumn, kNumbersLength);
   } else {
-    list.listLines.reserve(file.records);
+    reserveLines(list.listLines, file, file.records);
     forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
       list.listLines.append_line([&](std::string& text) { appendNumbersLine(text, play); });
     });
@@ -196,7 +206,7 @@ void appendAmountLine(std::string& line,
 // given, amountHistoryLines() is made in the same pass into it.
 RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLines) {
   RecentDraws result;
-  const std::vector<DrawRecord>& draws = files.recentDraws().records;
+  const RecentDrawList& draws = files.recentDraws().records;
   const std::size_t count = std::min(draws.size(), kRecentDrawCount);
   if (count == 0) return result;
 
@@ -207,12 +217,16 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
     std::string amount;
   };
   std::vector<Listed> listed;
-  for (std::size_t i = 0; i < count; ++i) listed.push_back({draws[i].key(), {}});
+  std::vector<DrawRecord> shown;
+  for (std::size_t i = 0; i < count; ++i) {
+    shown.push_back(draws[i]);
+    listed.push_back({shown.back().key(), {}});
+  }
   const FileScan& amounts = files.amounts();
   LineTable* lines = nullptr;
   if (amountLines != nullptr) {
     lines = &amountLines->emplace();
-    lines->reserve(listedCount(amounts));
+    reserveLines(*lines, amounts, listedCount(amounts));
   }
   std::string key;
   forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
@@ -225,7 +239,7 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
 
   result.List1.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    result.List1.push_back(recentDrawLine(draws[i], listed[i].amount));
+    result.List1.push_back(recentDrawLine(shown[i], listed[i].amount));
   }
   return result;
 }
@@ -258,92 +272,51 @@ DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).s
 // ---- Winning plays ---------------------------------------------------------------------------
 
 namespace {
-// ticketScore() of a play given as its items.
-int ticketScore(const PlayViews& play, const DrawRecord& draw) {
+DrawViews viewsOf(const DrawRecord& d) {
+  return {d.month,    d.day,      d.year,     d.balls[0], d.balls[1],
+          d.balls[2], d.balls[3], d.balls[4], d.megaBall, d.groupPlay};
+}
+
+// ticketScore() of a play and a draw given as their items.
+int ticketScore(const PlayViews& play, const DrawViews& draw) {
   int score = 0;
-  for (const std::string& drawn : draw.balls) {
+  for (std::size_t b = 3; b < 8; ++b) {
     for (std::size_t i = 1; i <= 5; ++i) {
-      if (play[i] == drawn) {
+      if (play[i] == draw[b]) {
         ++score;
         break;
       }
     }
   }
-  if (play[6] == draw.megaBall) score += 5;
+  if (play[6] == draw[8]) score += 5;
   return score;
 }
 }  // namespace
 
 int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
-  return ticketScore(viewsOf(play), draw);
-}
-
-DrawIndex::DrawIndex(const std::vector<DrawRecord>& draws) : draws_(&draws) {
-  // At most half full, so that a look-up mostly ends at its first place.
-  std::size_t places = 16;
-  while (places < 2 * draws.size()) places *= 2;
-  slots_.resize(places);
-  mask_ = places - 1;
-  std::string key;
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    const DrawRecord& d = draws[i];
-    key.assign(d.month).append(d.day).append(d.year);
-    const std::size_t hash = std::hash<std::string_view>{}(key);
-    const auto part = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      Slot& slot = slots_[at];
-      if (slot.draw == 0) {
-        slot = {part, static_cast<std::uint32_t>(i + 1)};
-        break;
-      }
-      // Among equal keys the first draw stays.
-      if (slot.hash == part && sameKey(draws[slot.draw - 1], key)) break;
-    }
-  }
-}
-
-bool DrawIndex::sameKey(const DrawRecord& d, std::string_view key) const {
-  return d.month.size() + d.day.size() + d.year.size() == key.size() &&
-         key.substr(0, d.month.size()) == d.month &&
-         key.substr(d.month.size(), d.day.size()) == d.day &&
-         key.substr(d.month.size() + d.day.size()) == d.year;
-}
-
-const DrawRecord* DrawIndex::find(std::string_view key) const {
-  const std::size_t hash = std::hash<std::string_view>{}(key);
-  const auto part = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    const Slot& slot = slots_[at];
-    if (slot.draw == 0) return nullptr;
-    const DrawRecord& d = (*draws_)[slot.draw - 1];
-    if (slot.hash == part && sameKey(d, key)) return &d;
-  }
+  return ticketScore(viewsOf(play), viewsOf(draw));
 }
 
 namespace {
-// Gathers the draw lines of the plays that score 3 or more against the draw
-// of their date among `recent`, given one by one in file order.
+// Tells the plays that score 3 or more against the draw of their date among
+// `recent`.
 class WinningCheck {
  public:
-  explicit WinningCheck(const std::vector<DrawRecord>& recent) : draws_(recent) {}
+  explicit WinningCheck(const RecentDrawList& recent) : draws_(recent) {}
 
-  void operator()(const PlayViews& play) {
+  bool wins(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
     const std::string_view date = play[0];
     key_.clear();
     if (date.size() > 0) key_.append(date.substr(0, 2));
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
-    const DrawRecord* draw = draws_.find(key_);
-    if (draw && ticketScore(play, *draw) >= kWinningScore) {
-      appendDrawLine(winning.List2.emplace_back(), play);
-    }
+    const std::optional<DrawViews> draw = draws_.find(key_);
+    return draw && ticketScore(play, *draw) >= kWinningScore;
   }
 
-  WinningPlays winning;
-
  private:
-  DrawIndex draws_;
+  const RecentDrawList& draws_;
   std::string key_;
 };
 }  // namespace
@@ -352,8 +325,11 @@ WinningPlays winningPlays(DisplayFiles& files) {
   const FileScan& plays = files.previousPlays();
   if (plays.records == 0) return {};
   WinningCheck check(files.recentDraws().records);
-  forEachItemsOf<PlayRecord>(plays, std::string::npos, check);
-  return std::move(check.winning);
+  WinningPlays result;
+  forEachItemsOf<PlayRecord>(plays, std::string::npos, [&](const PlayViews& play) {
+    if (check.wins(play)) appendDrawLine(result.List2.emplace_back(), play);
+  });
+  return result;
 }
 
 // ---- Repeats and toggles ------------------------------------------------------------------------
@@ -372,10 +348,10 @@ ToggleCaptions toggleCaptions(const DrawRecord& newest) {
 
 Repeats repeats(DisplayFiles& files) {
   Repeats result;
-  const std::vector<DrawRecord>& draws = files.recentDraws().records;
+  const RecentDrawList& draws = files.recentDraws().records;
   if (draws.empty()) return result;
 
-  const DrawRecord& newest = draws.front();
+  const DrawRecord newest = draws.front();
   result.newestDrawFound = true;
   for (std::size_t i = 0; i < 5; ++i) result.Command9to14[i].Caption = newest.balls[i];
   result.Command9to14[5].Caption = newest.megaBall;
@@ -386,7 +362,7 @@ Repeats repeats(DisplayFiles& files) {
   for (std::size_t button = 0; button < 5; ++button) {
     const std::string& number = newest.balls[button];
     for (std::size_t d = 1; d <= earlier; ++d) {
-      const DrawRecord& draw = draws[d];
+      const DrawRecord draw = draws[d];
       bool repeats = number == draw.megaBall || number == draw.groupPlay ||
                      std::find(draw.balls.begin(), draw.balls.end(), number) != draw.balls.end();
       if (!repeats) continue;
@@ -478,7 +454,7 @@ std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto head = drawLineHead(lines[i]);
     if (!head) {
-      heads.clear();
+      heads = std::vector<std::uint32_t>();  // freed: every line is compared whole
       break;
     }
     heads[i] = *head;
@@ -498,10 +474,15 @@ LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrd
 SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
   SearchSourcesOf<LineTable> result;
   const FileScan& file = files.drawHistory();
-  if (file.records == 0) return result;
-  forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
-    result.Combo2to4Text = drawLine(first);
-  });
+  const bool any = file.records > 0;
+  if (any) {
+    forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
+      result.Combo2to4Text = drawLine(first);
+    });
+  }
+  // The sort needs the lines only: the text goes before it.
+  files.release(file);
+  if (!any) return result;
   result.List6to9 = history;
   if (!history.empty()) result.Combo2to4Items = sortedLines(history);
   return result;
@@ -539,22 +520,32 @@ SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files) {
     result.Combo13Text = "**";
     return result;
   }
-  result.Combo13Items.reserve(file.records - 1);
+  reserveLines(result.Combo13Items, file, file.records - 1);
   bool first = true;
   file.forEachRecord<SelectionLine::kItems>([&](const auto& items) {
     if (first) {
-      result.Combo13Text.append("    ").append(items[0]);
+      result.Combo13Text.append(kSelectionIndent).append(items[0]);
       first = false;
       return;
     }
-    result.Combo13Items.append_line([&](std::string& text) { text.append("    ").append(items[0]); });
+    result.Combo13Items.push_back(items[0]);
   });
   return result;
 }
 
+namespace {
+SelectionCombo13 selectionStrings(const SelectionCombo13Of<LineTable>& lines) {
+  SelectionCombo13 result{lines.Combo13Text, {}};
+  result.Combo13Items.reserve(lines.Combo13Items.size());
+  for (std::string_view line : lines.Combo13Items) {
+    result.Combo13Items.push_back(std::string(kSelectionIndent).append(line));
+  }
+  return result;
+}
+}  // namespace
+
 SelectionCombo13 selectionCombo13(DisplayFiles& files) {
-  SelectionCombo13Of<LineTable> lines = selectionCombo13Lines(files);
-  return {std::move(lines.Combo13Text), lines.Combo13Items.strings()};
+  return selectionStrings(selectionCombo13Lines(files));
 }
 
 PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
@@ -562,13 +553,19 @@ PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
 }
 
 namespace {
-// The previous plays' lists and, from the same pass, the winning plays.
-PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlays& winning) {
+// The previous plays' lists and, from the same pass, the winning plays: the
+// drop-down's lines of the plays that win, sharing their text.
+PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlaysOf<LineTable>& winning) {
   const FileScan& plays = files.previousPlays();
   if (plays.records == 0) return playList(plays);
   WinningCheck check(files.recentDraws().records);
-  PlayListOf<LineTable> list = playList(plays, check);
-  winning = std::move(check.winning);
+  std::vector<std::uint32_t> rows;
+  std::uint32_t row = 0;
+  PlayListOf<LineTable> list = playList(plays, [&](const PlayViews& play) {
+    if (check.wins(play)) rows.push_back(row);
+    ++row;
+  });
+  winning.List2 = list.comboItems.reordered(std::move(rows));
   return list;
 }
 }  // namespace
@@ -599,7 +596,6 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
     s.sources = searchSourceLines(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
-  files.release(files.drawHistory());
   s.previousPlays = previousPlayLines(files, s.winning);
   files.release(files.previousPlays());
   s.combo8 = combo8Of(s.previousPlays);
@@ -613,7 +609,7 @@ DisplaySteps displayStrings(const DisplayLists& lists) {
   DisplaySteps s;
   s.captions = lists.captions;
   s.recent = lists.recent;
-  s.winning = lists.winning;
+  s.winning.List2 = lists.winning.List2.strings();
   s.amountList.List3 = lists.amountList.List3.strings();
   s.drawList.List4 = lists.drawList.List4.strings();
   s.repeatButtons = lists.repeatButtons;
@@ -621,7 +617,7 @@ DisplaySteps displayStrings(const DisplayLists& lists) {
   s.sources = {lists.sources.Combo2to4Text, lists.sources.Combo2to4Items.strings(),
                lists.sources.List6to9.strings()};
   s.combo8 = {lists.combo8.Combo8Text, lists.combo8.Combo8Items.strings()};
-  s.combo13 = {lists.combo13.Combo13Text, lists.combo13.Combo13Items.strings()};
+  s.combo13 = selectionStrings(lists.combo13);
   s.previousPlays = playStrings(lists.previousPlays);
   s.nextPlays = playStrings(lists.nextPlays);
   return s;

@@ -89,35 +89,16 @@ LineTable drawHistoryLines(DisplayFiles& files);
 int ticketScore(const PlayRecord& play, const DrawRecord& draw);
 inline constexpr int kWinningScore = 3;
 
-// Draws by DrawDateKey: the first draw of each key, as a search from the top
-// of the file finds it. The draws must outlive the index. A flat table rather
-// than a std::unordered_map: with the map, loading 100,000 draws took half as
-// long again and the data side fell to the Python reference's target.
-class DrawIndex {
- public:
-  explicit DrawIndex(const std::vector<DrawRecord>& draws);
-  const DrawRecord* find(std::string_view key) const;
-
- private:
-  // An open table of draws by key: part of the key's hash, and 1 + the
-  // draw's position in draws (0 for a free place). Flat, so that a look-up
-  // touches little memory.
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t draw = 0;
-  };
-  bool sameKey(const DrawRecord& d, std::string_view key) const;
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0;
-  const std::vector<DrawRecord>* draws_;
-};
-
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
 // that scores 3 or more against the draw of its date in QVLNUM6.Dat (every
-// record looked at); plays without such a draw are passed over.
-struct WinningPlays {
-  std::vector<std::string> List2;
+// record looked at); plays without such a draw are passed over. As a
+// LineTable, the lines are those of the previous plays' drop-down
+// (PlayListOf::comboItems), shared.
+template <typename Lines>
+struct WinningPlaysOf {
+  Lines List2;
 };
+using WinningPlays = WinningPlaysOf<std::vector<std::string>>;
 WinningPlays winningPlays(DisplayFiles& files);
 
 // ---- Repeats and number toggles ------------------------------------------------------
@@ -186,7 +167,9 @@ struct SearchSourcesOf {
 };
 using SearchSources = SearchSourcesOf<std::vector<std::string>>;
 SearchSources searchSources(DisplayFiles& files);
-// The same from the lines of drawHistoryLines(): the lists share them.
+// The same from the lines of drawHistoryLines(): the lists share them. The
+// history's text is released (DisplayFiles::release) before the lines are
+// sorted.
 SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history);
 
 // ---- Play lists ---------------------------------------------------------------------------
@@ -206,7 +189,10 @@ PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files);
 
 // Form1.Combo13: text four blanks and the first selection line, items four
 // blanks and each further line; "**" and no items for an empty file (or one
-// that cannot be read).
+// that cannot be read). As a LineTable, the items are kept without the four
+// blanks, which the drop-down shows before each: a file of empty selections
+// then costs no more than its text.
+inline constexpr std::string_view kSelectionIndent = "    ";
 template <typename Lines>
 struct SelectionCombo13Of {
   std::string Combo13Text;
@@ -239,7 +225,7 @@ template <typename Lines>
 struct DisplayStepsOf {
   ListCaptions captions;                    // Label15-22
   RecentDraws recent;                       // List1
-  WinningPlays winning;                     // List2
+  WinningPlaysOf<Lines> winning;            // List2
   AmountHistoryOf<Lines> amountList;        // List3
   DrawHistoryOf<Lines> drawList;            // List4
   Repeats repeatButtons;                    // Command9-14, List5, Command15-20/23/31-36
@@ -252,7 +238,8 @@ struct DisplayStepsOf {
 };
 using DisplaySteps = DisplayStepsOf<std::vector<std::string>>;
 // The form the window fills: List4 and List6-9 share one table, Combo2-4
-// the same lines in sorted order, Combo8 and Combo12 one table.
+// the same lines in sorted order, Combo8 and Combo12 one table, List2 the
+// lines of the winning ones among them.
 using DisplayLists = DisplayStepsOf<LineTable>;
 
 // Runs the shared display steps on `files` in the order of `run` (the order

@@ -353,7 +353,6 @@ class Search {
     for (std::size_t i = firstToText ? 1 : 0; i < winners_.size(); ++i) {
       rows.push_back(static_cast<std::uint32_t>(i));
     }
-    // (A table reordered by no rows would be the table in text order.)
     if (!rows.empty()) result.comboItems = result.winnerLines.reordered(std::move(rows));
     return result;
   }

@@ -1,56 +1,74 @@
 #include "platform/line_table.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace marnolt {
 
 LineTable::LineTable(const std::vector<std::string>& lines) {
   std::size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size();
-  ownText().reserve(bytes);
+  ownStore().text.reserve(bytes);
   for (const std::string& line : lines) push_back(line);
 }
 
-std::string& LineTable::ownText() {
-  if (!text_) text_ = std::make_shared<std::string>();
-  return *text_;
+LineTable::Store& LineTable::ownStore() {
+  if (!store_) store_ = std::make_shared<Store>();
+  return *store_;
 }
 
 void LineTable::push_back(std::string_view line) {
   append_line([line](std::string& text) { text.append(line); });
 }
 
+void LineTable::reserve(std::size_t lines, std::size_t bytes) {
+  expected_ = lines;
+  ownStore().text.reserve(bytes);
+}
+
+namespace {
+std::uint32_t offset(std::size_t at) {
+  if (at > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("lines over 4 GiB");
+  return static_cast<std::uint32_t>(at);
+}
+}  // namespace
+
 void LineTable::ended(std::size_t start) {
-  const std::size_t length = text_->size() - start;
+  std::string& text = store_->text;
+  std::vector<std::uint32_t>& starts = store_->starts;
+  const std::size_t length = text.size() - start;
   if (count_ == 0) {
     width_ = length;
     // Lines of a file the program wrote are all of one length.
-    if (expected_ > 0) text_->reserve(expected_ * width_);
+    if (expected_ * width_ > text.capacity()) text.reserve(expected_ * width_);
   }
   if (uniform_ && length != width_) {
-    // From here on each line keeps where it starts.
+    // From here on each line keeps where it starts: room for them all at
+    // once, as the text's.
     uniform_ = false;
-    starts_.reserve(count_ + 2);
-    for (std::size_t i = 0; i <= count_; ++i) starts_.push_back(i * width_);
+    starts.reserve(std::max(expected_, count_ + 1) + 1);
+    for (std::size_t i = 0; i <= count_; ++i) starts.push_back(offset(i * width_));
   }
   ++count_;
-  if (!uniform_) starts_.push_back(text_->size());
+  if (!uniform_) starts.push_back(offset(text.size()));
 }
 
 std::string_view LineTable::line(std::size_t row) const {
-  const std::size_t at = order_.empty() ? row : order_[row];
-  const std::string_view whole =
-      uniform_ ? std::string_view(*text_).substr(at * width_, width_)
-               : std::string_view(*text_).substr(starts_[at], starts_[at + 1] - starts_[at]);
+  const std::size_t at = order_ ? (*order_)[row] : row;
+  const std::string_view text = store_->text;
+  const std::vector<std::uint32_t>& starts = store_->starts;
+  const std::string_view whole = uniform_ ? text.substr(at * width_, width_)
+                                          : text.substr(starts[at], starts[at + 1] - starts[at]);
   return whole.substr(std::min(column_, whole.size()), length_);
 }
 
 LineTable LineTable::reordered(std::vector<std::uint32_t> rows) const {
   LineTable result = *this;
-  if (!order_.empty()) {
-    for (std::uint32_t& row : rows) row = order_[row];
+  if (order_) {
+    for (std::uint32_t& row : rows) row = (*order_)[row];
   }
-  result.order_ = std::move(rows);
+  result.order_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(rows));
   return result;
 }
 

@@ -48,6 +48,11 @@ bool endSwallowsAppend(std::string_view text) {
   return last > 0 && text[last - 1] == ',';
 }
 
+RecordError tooLarge(const std::filesystem::path& path) {
+  return RecordError(RecordError::Kind::TooLarge, path,
+                     path.filename().string() + " is too large to be read");
+}
+
 }  // namespace
 
 FileText FileText::copyOf(std::string_view text) {
@@ -66,13 +71,9 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not open " + path.filename().string());
   }
-  const auto tooLarge = [&path] {
-    return RecordError(RecordError::Kind::TooLarge, path,
-                       path.filename().string() + " is too large to be read");
-  };
   if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) {
     ::close(fd);
-    throw tooLarge();
+    throw tooLarge(path);
   }
   // A file that grows past the cap while it is read is refused too: one
   // byte over it is as far as the reading goes.
@@ -107,7 +108,7 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not read " + path.filename().string());
   }
-  if (capped && got > kRecordFileSizeCap) throw tooLarge();
+  if (capped && got > kRecordFileSizeCap) throw tooLarge(path);
   FileText text;
   text.data_ = std::move(data);
   text.size_ = got;
@@ -148,16 +149,27 @@ RecordReader RecordFile::openForReading(const std::filesystem::path& path, std::
   return RecordReader(FileText::read(path, limit), path);
 }
 
-std::string RecordFile::formatRecord(const Items& items) {
-  std::string line;
+namespace {
+template <typename ItemList>
+void appendFormatted(std::string& line, const ItemList& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) line += ',';
     line += '"';
-    line += items[i];
+    line.append(items[i]);
     line += '"';
   }
   line += "\r\n";
+}
+}  // namespace
+
+std::string RecordFile::formatRecord(const Items& items) {
+  std::string line;
+  appendFormatted(line, items);
   return line;
+}
+
+void RecordFile::appendRecord(std::string& text, std::span<const std::string_view> items) {
+  appendFormatted(text, items);
 }
 
 void RecordFile::writeFile(const std::filesystem::path& path, const std::vector<Items>& records) {
@@ -184,6 +196,12 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(errno);
   const off_t oldSize = st.st_size;
+  // Its last record is read to tell how it ends: as every read, at most
+  // kRecordFileSizeCap bytes.
+  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) {
+    ::close(fd);
+    throw tooLarge(path);
+  }
   if (oldSize > 0) {
     std::string old(static_cast<std::size_t>(oldSize), '\0');
     std::size_t got = 0;

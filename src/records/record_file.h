@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,6 +109,8 @@ class RecordFile {
 
   // Formats one record as written to disk, CR LF included.
   static std::string formatRecord(const Items& items);
+  // The same record added at the end of `text`.
+  static void appendRecord(std::string& text, std::span<const std::string_view> items);
 
   // Replaces the file with these records (see replaceFile()); an empty list
   // leaves an empty file. Throws RecordError on failure.
@@ -116,7 +119,8 @@ class RecordFile {
   // Appends records at the end of the file, creating it when absent; a last
   // record without its line end gets one first. The data is flushed to disk
   // before returning. Throws RecordError(Write) on failure, and the file is
-  // then cut back to what it held.
+  // then cut back to what it held; RecordError(TooLarge), with the file
+  // unchanged, when it is over kRecordFileSizeCap.
   static void appendRecords(const std::filesystem::path& path, const std::vector<Items>& records);
 };
 

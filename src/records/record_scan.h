@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -174,6 +175,20 @@ class RecordScanner {
   // Bytes of the text read so far.
   std::size_t position() const { return pos_; }
 
+  // Where the scanner stands, in 32 bits (the text being a file's, at most
+  // kRecordFileSizeCap bytes): a reader that keeps many records to read
+  // again keeps their places, 4 bytes a record, rather than their items.
+  std::uint32_t place() const {
+    return static_cast<std::uint32_t>(pos_ << 1) | (afterComma_ ? 1U : 0U);
+  }
+  // A scanner of `text` that reads on from `place` as the one that gave it.
+  static RecordScanner at(std::string_view text, std::uint32_t place) {
+    RecordScanner scanner(text);
+    scanner.pos_ = place >> 1;
+    scanner.afterComma_ = (place & 1U) != 0;
+    return scanner;
+  }
+
   // The next K items. False when fewer than K are left: the scanner is then
   // at its end and `items` holds what was read.
   template <std::size_t K>
@@ -297,10 +312,13 @@ class RecordScanner {
   bool afterComma_ = false;
 };
 
-// The largest file the program reads, far above any real one (100,000 draws
-// take about 6 MB). A larger file is refused without being read, so that a
-// huge or garbage file costs neither the time nor the memory of reading it.
-inline constexpr std::size_t kRecordFileSizeCap = std::size_t{256} * 1024 * 1024;
+// The largest file the program reads: about 600,000 draws, far above any
+// real history (about 100 KB; 100,000 draws take about 6 MB), and small
+// enough that a start-up on files that large stays under a second. A larger
+// file is refused without being read, so that a huge or garbage file costs
+// neither the time nor the memory of reading it.
+inline constexpr std::size_t kRecordFileSizeCap = std::size_t{32} * 1024 * 1024;
+static_assert(kRecordFileSizeCap < (std::size_t{1} << 31), "a place in a file takes 31 bits");
 
 // The bytes of one file, read with one read() into a buffer of their own.
 class FileText {

@@ -109,6 +109,8 @@ inline constexpr std::size_t kDrawLineGroupColumn = 40;
 std::string drawLineNumber(std::string_view line, std::size_t i);
 std::string drawLineGroupPlay(std::string_view line);
 
+// A draw record's ten items, in file order, as views.
+using DrawViews = std::array<std::string_view, DrawRecord::kItems>;
 // A play record's eight items, in file order, as views.
 using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
 PlayViews viewsOf(const PlayRecord& play);

@@ -1,7 +1,5 @@
 #include "selection/commit.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "records/file_replace.h"
@@ -19,15 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A file's bytes before the commit touches it; nothing when it is absent.
-std::optional<std::string> readBytes(const fs::path& path) {
+// Read as every file is, at most kRecordFileSizeCap bytes: a larger one
+// fails the commit, and what was replaced before it is put back.
+std::optional<FileText> readBytes(const fs::path& path) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    throw RecordError(RecordError::Kind::Open, path, "could not read " + path.filename().string());
-  }
-  return bytes;
+  return FileText::read(path);
 }
 
 // Replaces files one after another; when one fails, the files replaced before
@@ -35,7 +30,7 @@ std::optional<std::string> readBytes(const fs::path& path) {
 class FileSwap {
  public:
   void replace(const fs::path& path, std::string_view content) {
-    std::optional<std::string> before = readBytes(path);
+    std::optional<FileText> before = readBytes(path);
     replaceFile(path, content);
     done_.push_back({path, std::move(before)});
   }
@@ -44,7 +39,7 @@ class FileSwap {
     for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
       try {
         if (it->before) {
-          replaceFile(it->path, *it->before);
+          replaceFile(it->path, it->before->view());
         } else {
           std::error_code ec;
           fs::remove(it->path, ec);
@@ -59,7 +54,7 @@ class FileSwap {
  private:
   struct Done {
     fs::path path;
-    std::optional<std::string> before;
+    std::optional<FileText> before;
   };
   std::vector<Done> done_;
 };

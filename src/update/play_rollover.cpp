@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -59,36 +57,44 @@ RolloverFailure failure(const RecordError& error, std::string_view outcome) {
   return {error.fileName(), fileFailureText(error) + " " + std::string(outcome)};
 }
 
-std::string recordsText(const std::vector<Items>& records) {
+// Every play record of a file in the program's record form, made record by
+// record from views into its text; an absent file holds none.
+std::string playsTextOrNone(const fs::path& path) {
+  if (!present(path)) return {};
+  RecordReader plays = RecordFile::openForReading(path);
   std::string text;
-  for (const Items& record : records) text += RecordFile::formatRecord(record);
+  plays.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
+    RecordFile::appendRecord(text, play);
+  });
   return text;
 }
 
-// Every play record of a file in the program's record form; an absent file
-// holds none.
-std::string playsTextOrNone(const fs::path& path) {
-  if (!present(path)) return {};
-  return recordsText(RecordFile::openForReading(path).readAll(PlayRecord::kItems));
+// A work file's bytes before this run writes it, to put back when the run
+// fails; nothing when it does not exist. Read as every file is, at most
+// kRecordFileSizeCap bytes: a larger one fails the run before anything
+// changes.
+std::optional<FileText> formerBytes(const fs::path& path) {
+  if (!present(path)) return std::nullopt;
+  return FileText::read(path);
 }
 
-// A work file's bytes before this run writes it, to put back when the run
-// fails; nothing when it does not exist.
-std::optional<std::string> formerBytes(const fs::path& path) {
-  if (!present(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in || in.bad()) {
-    throw RecordError(RecordError::Kind::Open, path, "could not read " + path.filename().string());
+// Whether the marker says that the work files are in place. Only as many
+// bytes as tell that are read: a marker of any other text, or too large to
+// be read, is taken as one of a switch under way, whose steps are each
+// safe to run again.
+bool markerSaysSwitched(const fs::path& marker) {
+  try {
+    return FileText::read(marker, kMarkerSwitched.size() + 1).view() == kMarkerSwitched;
+  } catch (const RecordError& error) {
+    if (error.kind() == RecordError::Kind::TooLarge) return false;
+    throw;
   }
-  return bytes;
 }
 
 struct WorkFile {
   fs::path path;
   std::string content;
-  std::optional<std::string> before;
+  std::optional<FileText> before;
 };
 
 // Puts the first `written` work files back as they were. Best effort: a step
@@ -99,7 +105,7 @@ void restoreWorkFiles(RolloverFiles& files, const std::vector<WorkFile>& work,
     const WorkFile& file = work[--written];
     try {
       if (file.before) {
-        files.replace(file.path, *file.before);
+        files.replace(file.path, file.before->view());
       } else {
         files.remove(file.path);
       }
@@ -147,7 +153,7 @@ std::optional<RolloverFailure> finishRolloverSwitch(const fs::path& installFolde
   if (!present(paths.marker)) return std::nullopt;
   bool switched = false;
   try {
-    switched = formerBytes(paths.marker) == std::string(kMarkerSwitched);
+    switched = markerSaysSwitched(paths.marker);
     if (!switched) {
       // While the work files are being put in place, one that exists is a
       // complete new play file not renamed yet; one that is gone is in place.
@@ -204,14 +210,14 @@ RolloverResult rollOverPlays(const fs::path& installFolder, RolloverFiles& files
     }
     std::string coming;
     std::string drawn;
-    for (const Items& play : next.readAll(PlayRecord::kItems)) {
+    next.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
       if (playDrawnBy(play.front(), newest.month, newest.day, newest.year)) {
-        drawn += RecordFile::formatRecord(play);
+        RecordFile::appendRecord(drawn, play);
         ++result.moved;
       } else {
-        coming += RecordFile::formatRecord(play);
+        RecordFile::appendRecord(coming, play);
       }
-    }
+    });
     // The drawn plays go ahead of every former previous play.
     if (result.moved > 0) drawn += playsTextOrNone(paths.previous);
 

@@ -283,6 +283,31 @@ TEST(WinningPlays, PastTheListedDrawsOnlyTheFirstOfADateIsKept) {
   EXPECT_EQ(list[0].substr(0, 25), " 01-13-2020    85 86 87 0");
 }
 
+// Dates that take turns: every draw's date differs from the one before it,
+// yet past the fifteen listed only the first draw of each date is kept, and
+// that is the one a play of the date is scored against.
+TEST(WinningPlays, DatesThatTakeTurnsFindTheFirstDrawOfEach) {
+  std::vector<Items> draws = distinctDraws(15);
+  for (int i = 0; i < 1000; ++i) {
+    draws.push_back(drawItems(i % 2 == 0 ? "12-31-2019" : "12-27-2019",
+                              i < 2 ? "60 61 62 63 64" : "70 71 72 73 74", i < 2 ? "07" : "08"));
+  }
+  TempFolder folder;
+  folder.write(kRecent, recordsText(draws));
+  folder.write(kPrevious,
+               recordsText({playItems("12-31-2019", "60 61 62 01 02", "01"),    // 3
+                            playItems("12-27-2019", "63 64 01 02 03", "07"),    // 2 + 5
+                            playItems("12-31-2019", "70 71 72 01 02", "08")}));  // 0: a later draw's
+  DisplayFiles files(folder.path());
+  EXPECT_EQ(files.recentDraws().records.size(), 17u);
+  const std::vector<std::string> listed = recentDraws(files).List1;
+  ASSERT_EQ(listed.size(), 15u);
+  EXPECT_EQ(listed[14].substr(0, 11), " 01-14-2020");
+  EXPECT_EQ(winningPlays(files).List2,
+            (std::vector<std::string>{" 12-31-2019    60 61 62 01 02   01     21111000",
+                                      " 12-27-2019    63 64 01 02 03   07     21111000"}));
+}
+
 TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {
   // Enough draws that look-ups pass over others of the same place.
   const auto two = [](unsigned n) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "display_fixture.h"
 #include "mainwindow/main_display.h"
 #include "support/temp_folder.h"
@@ -89,6 +91,27 @@ TEST(LoadMainDisplay, EveryStepRunsWhateverFailsAndOneMessageNamesTheFiles) {
   EXPECT_EQ(fileFailureMessage(d.failures),
             "These files could not be read:\n    QVLNUM6.Dat\n    QVL6MEG2.PLY\n"
             "    QvlMeg.Win\n    QVLNUM62.Dat\n    QVL6MEG1.PLY\n\n"
+            "What comes from them is missing or incomplete.");
+}
+
+// A file over the size cap is not read at all, not even its first records
+// (the rest of it is sparse), and the one message says why it is missing.
+TEST(LoadMainDisplay, AFileOverTheCapIsNotReadAndNamedAsTooLarge) {
+  TempFolder folder;
+  writeInstallation(folder, "01-14-2020");
+  const auto history = folder.write("QVLNUMBERS/QVL6MEG/QVLNUM62.Dat",
+                                    recordsText({drawItems("01-14-2020", "05 12 23 34 45", "07"),
+                                                 drawItems("01-10-2020", "05 50 51 52 53", "01")}));
+  std::filesystem::resize_file(history, kRecordFileSizeCap + 1);
+  folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY", "\"01-17-2020\",\"01\"");
+  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+
+  EXPECT_TRUE(d.display.drawList.List4.empty());
+  EXPECT_EQ(d.display.sources.Combo2to4Text, "");
+  EXPECT_EQ(d.display.recent.List1.size(), 3u);
+  EXPECT_EQ(d.failures.unreadable, (std::vector<std::string>{"QVLNUM62.Dat", "QVL6MEG1.PLY"}));
+  EXPECT_EQ(fileFailureMessage(d.failures),
+            "These files could not be read:\n    QVLNUM62.Dat (too large)\n    QVL6MEG1.PLY\n\n"
             "What comes from them is missing or incomplete.");
 }
 

@@ -27,6 +27,8 @@ TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
   const LineTable sorted = table.reordered({0, 2, 1});
   EXPECT_EQ(sorted, (Lines{"one", "two", "three"}));
   EXPECT_EQ(sorted.reordered({2, 0}), (Lines{"three", "one"}));
+  EXPECT_EQ(sorted.reordered({1}), (Lines{"two"}));
+  EXPECT_TRUE(sorted.reordered({}).empty());
   EXPECT_EQ(table, (Lines{"one", "three", "two"}));
 }
 

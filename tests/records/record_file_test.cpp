@@ -207,5 +207,20 @@ TEST(RecordFile, AFileOverTheSizeCapIsRefusedUnread) {
   EXPECT_EQ(RecordFile::openForReading(path).size(), 1024u);
 }
 
+// Appending reads the file's end to tell how its last record ends: a file
+// over the cap is refused as a read is, and left as it was.
+TEST(RecordFile, AppendingToAFileOverTheSizeCapChangesNothing) {
+  testing::TempFolder dir;
+  const auto path = dir.write("QVL6MEG7.PLY", "");
+  std::filesystem::resize_file(path, kRecordFileSizeCap + 1);
+  try {
+    RecordFile::appendRecords(path, {{"03-15-2024", "05"}});
+    FAIL();
+  } catch (const RecordError& e) {
+    EXPECT_EQ(fileFailureText(e), "The file QVL6MEG7.PLY is too large to be read.");
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), kRecordFileSizeCap + 1);
+}
+
 }  // namespace
 }  // namespace marnolt

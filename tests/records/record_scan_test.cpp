@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/record_file.h"
@@ -83,6 +86,30 @@ TEST(RecordScanner, OneStepReadingGivesWhatItemByItemGives) {
   // so does the last one, as the text ends too soon after it for one step.
   EXPECT_EQ(byPlace(kWritten + kWritten + kWritten).placed, 2u);
   EXPECT_EQ(byPlace(texts[2]).placed, 1u);
+}
+
+// A record read again from the place it started at gives the same items and
+// ends at the same byte, wherever it starts: after a line end, after blanks
+// and empty lines, or after a comma (then a line end closes an empty item).
+TEST(RecordScanner, ARecordReadAgainFromItsPlaceIsTheSame) {
+  const std::vector<std::string> texts = {
+      kWritten + kWritten,
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t\n",
+      "a,b,c,d,e,f,g,h,i,j,\nl,m,n,o,p,q,r,s,t\r\n",
+      "\r\n  \n a,\"b,\nc\",,,,,,,,\r\r\n\n,,,,,,,,,x\n",
+  };
+  for (const std::string& text : texts) {
+    RecordScanner scanner(text);
+    std::array<std::string_view, DrawRecord::kItems> items, again;
+    while (!scanner.atEnd()) {
+      const std::uint32_t place = scanner.place();
+      ASSERT_TRUE(scanner.nextRecord(items)) << text;
+      RecordScanner from = RecordScanner::at(text, place);
+      ASSERT_TRUE(from.nextRecord(again, kDrawRecordShape)) << text;
+      EXPECT_EQ(again, items) << text;
+      EXPECT_EQ(from.position(), scanner.position()) << text;
+    }
+  }
 }
 
 }  // namespace

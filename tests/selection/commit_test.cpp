@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "records/file_replace.h"
+#include "records/record_scan.h"
 #include "selection_fixture.h"
 
 namespace marnolt::selection {
@@ -177,6 +179,20 @@ TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
   EXPECT_FALSE(r.committed);
   ASSERT_TRUE(r.message);
   EXPECT_NE(r.message->text.find("QVL6MEG2.PLY"), std::string::npos);
+  EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+// A backup too large to be read (sparse: nothing is written to make it) fails
+// "Done" at its step: the files replaced before it are put back.
+TEST_F(Commit, ABackupOverTheSizeCapFailsAndChangesNothing) {
+  folder.write(kCurrent, kPlayA + kPlayB);
+  std::filesystem::resize_file(folder.path() / kBackup, kRecordFileSizeCap + 1);
+  const auto before = snapshot(folder.path());
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  EXPECT_FALSE(r.committed);
+  ASSERT_TRUE(r.message);
+  EXPECT_EQ(*r.message, (Message{"The file QVL6MEG1.Sav is too large to be read.", kProgramTitle,
+                                 MessageIcon::Exclamation}));
   EXPECT_EQ(snapshot(folder.path()), before);
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "records/record_scan.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::update {
@@ -290,6 +293,25 @@ TEST(PlayRollover, UnreadableInputChangesNothing) {
   }
 }
 
+// A work file too large to be read (sparse: nothing is written to make it)
+// ends the roll-over before anything changes, named in its message.
+TEST(PlayRollover, AWorkFileOverTheSizeCapChangesNothing) {
+  for (const char* work : {"QVL6MEG3.PLY", "QVL6MEG4.PLY"}) {
+    SCOPED_TRACE(work);
+    const Installation inst;
+    inst.write("01-14-2020", recordsText({play("01-14-2020", 1), play("01-17-2020", 2)}), {});
+    std::filesystem::resize_file(inst.folder.path() / kData / work, kRecordFileSizeCap + 1);
+    const auto before = inst.snapshot();
+
+    const RolloverResult result = rollOverPlays(inst.folder.path());
+    EXPECT_EQ(result.failure,
+              (RolloverFailure{work, std::string("The file ") + work +
+                                         " is too large to be read. No plays were moved."}));
+    EXPECT_EQ(result.moved, 0u);
+    EXPECT_EQ(inst.snapshot(), before);
+  }
+}
+
 // ---- The companion program -----------------------------------------------------------
 
 TEST(PlayRollover, NamesTheCompanionOnlyWhenItMayBeRun) {
@@ -468,6 +490,30 @@ TEST_F(CutShort, AKillAtAnyStepLosesNoPlay) {
       expectOneFileForEachPlay(inst, before);
       expectNextRolloverCompletes(inst);
     }
+  }
+}
+
+// A marker of neither of its two texts, however large, is taken as a switch
+// under way: the work files, complete once the marker is written, are put in
+// place. Of a marker over the size cap no byte is read.
+TEST_F(CutShort, AMarkerOfAnyOtherTextFinishesTheSwitch) {
+  for (const bool overTheCap : {false, true}) {
+    SCOPED_TRACE(overTheCap ? "600 MiB" : "cut short");
+    const Installation inst;
+    write(inst);
+    FaultyFiles killed(4, FaultyFiles::Fault::Die);  // the marker written, nothing renamed
+    rollOverPlays(inst.folder.path(), killed);
+    ASSERT_TRUE(inst.folder.exists(kData + "QVL6ROLL.PND"));
+    const auto marker =
+        inst.folder.write(kData + "QVL6ROLL.PND", "QVL6MEG3.PLY and QVL6MEG4.PLY are in place");
+    if (overTheCap) std::filesystem::resize_file(marker, std::uintmax_t{600} << 20);
+
+    EXPECT_EQ(finishRolloverSwitch(inst.folder.path()), std::nullopt);
+    EXPECT_FALSE(inst.folder.exists(kData + "QVL6ROLL.PND"));
+    EXPECT_EQ(inst.folder.read(inst.next), nextAfter);
+    EXPECT_EQ(inst.folder.read(inst.previous), previousAfter);
+    EXPECT_EQ(inst.folder.read(inst.previousBackup), previousAfter);
+    EXPECT_EQ(inst.folder.read(inst.drawnWork), "");
   }
 }
 

@@ -23,10 +23,22 @@ SharedLines shareLines(LineTable lines) { return std::make_shared<const LineTabl
 
 LineModel::LineModel(QObject* parent) : QAbstractListModel(parent), lines_(noLines()) {}
 
-void LineModel::setLines(SharedLines lines) {
+void LineModel::setLines(SharedLines lines, std::string_view indent) {
   beginResetModel();
   lines_ = lines ? std::move(lines) : noLines();
+  indent_ = indent;
   endResetModel();
+}
+
+void LineModel::keepIndentInLines() {
+  if (indent_.empty()) return;
+  LineTable lines;
+  lines.reserve(lines_->size());
+  for (std::string_view line : *lines_) {
+    lines.append_line([&](std::string& text) { text.append(indent_).append(line); });
+  }
+  lines_ = shareLines(std::move(lines));
+  indent_.clear();
 }
 
 int LineModel::rowCount(const QModelIndex& parent) const {
@@ -36,12 +48,15 @@ int LineModel::rowCount(const QModelIndex& parent) const {
 QVariant LineModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return fromWindows1252((*lines_)[static_cast<std::size_t>(index.row())]);
+  const std::string_view line = (*lines_)[static_cast<std::size_t>(index.row())];
+  if (indent_.empty()) return fromWindows1252(line);
+  return fromWindows1252(indent_ + std::string(line));
 }
 
 bool LineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount()) return false;
   if (role != Qt::DisplayRole && role != Qt::EditRole) return false;
+  keepIndentInLines();
   lines_ = shareLines(lines_->replaced(static_cast<std::size_t>(index.row()),
                                        toWindows1252(value.toString())));
   emit dataChanged(index, index, {role});
@@ -56,6 +71,7 @@ Qt::ItemFlags LineModel::flags(const QModelIndex& index) const {
 bool LineModel::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
   beginInsertRows(parent, row, row + count - 1);
+  keepIndentInLines();
   lines_ = shareLines(
       lines_->inserted(static_cast<std::size_t>(row), static_cast<std::size_t>(count), {}));
   endInsertRows();
@@ -67,6 +83,7 @@ bool LineModel::removeRows(int row, int count, const QModelIndex& parent) {
   beginRemoveRows(parent, row, row + count - 1);
   if (row == 0 && count == rowCount()) {
     lines_ = noLines();
+    indent_.clear();
   } else {
     lines_ = shareLines(
         lines_->removed(static_cast<std::size_t>(row), static_cast<std::size_t>(count)));
@@ -104,8 +121,10 @@ void useLineModel(QComboBox* combo) {
   if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
 }
 
-void shareComboLines(QComboBox* combo, SharedLines lines) {
-  if (auto* model = dynamic_cast<LineModel*>(combo->model())) model->setLines(std::move(lines));
+void shareComboLines(QComboBox* combo, SharedLines lines, std::string_view indent) {
+  if (auto* model = dynamic_cast<LineModel*>(combo->model())) {
+    model->setLines(std::move(lines), indent);
+  }
 }
 
 }  // namespace marnolt

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/line_table.h"
@@ -19,16 +20,17 @@ namespace marnolt {
 
 using SharedLines = std::shared_ptr<const LineTable>;
 
-// The lines as a list model. Read-only views share the lines; adding,
-// removing or changing a row (a drop-down's addItem() or clear()) makes a
-// table of its own.
+// The lines as a list model, each shown after an indent (kept once, not per
+// line). Read-only views share the lines; adding, removing or changing a row
+// (a drop-down's addItem() or clear()) makes a table of its own.
 class LineModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
   explicit LineModel(QObject* parent = nullptr);
 
-  void setLines(SharedLines lines);
+  // `indent` is Windows-1252 bytes, as the lines are.
+  void setLines(SharedLines lines, std::string_view indent = {});
   const LineTable& lines() const { return *lines_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -39,7 +41,11 @@ class LineModel : public QAbstractListModel {
   bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
  private:
+  // Before a row is added or changed: the indent becomes part of each line.
+  void keepIndentInLines();
+
   SharedLines lines_;
+  std::string indent_;
 };
 
 // A list box over a LineModel, with the few calls of a QListWidget that the
@@ -63,8 +69,9 @@ class LineList : public QListView {
 
 // Puts a LineModel under a drop-down; its items then come from shareComboLines().
 void useLineModel(QComboBox* combo);
-// The drop-down's items become `lines` (the combo must use a LineModel).
-void shareComboLines(QComboBox* combo, SharedLines lines);
+// The drop-down's items become `lines`, each shown after `indent` (the combo
+// must use a LineModel).
+void shareComboLines(QComboBox* combo, SharedLines lines, std::string_view indent = {});
 
 // The lines as shared lines.
 SharedLines shareLines(const std::vector<std::string>& lines);
