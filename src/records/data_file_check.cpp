@@ -14,7 +14,7 @@ namespace marnolt {
 
 namespace {
 
-enum class Holds { Draws, Amounts, SelectionLines, Plays };
+enum class Holds { Draws, Amounts, SelectionLines };
 
 struct DataFile {
   std::string_view relative;
@@ -22,20 +22,13 @@ struct DataFile {
   const char* what;  // what a sound copy is, after "is not"
 };
 
-// Every file of the data folder that the program reads as records.
+// Every file of the data folder that the program reads as records and that an
+// update may bring (the play files are the player's: none ever arrives).
 constexpr std::array kDataFiles{
     DataFile{files::kDrawHistory, Holds::Draws, "a draw history"},
     DataFile{files::kRecentDraws, Holds::Draws, "a list of recent draws"},
     DataFile{files::kAmounts, Holds::Amounts, "a list of winning amounts"},
     DataFile{files::kSelectionLines, Holds::SelectionLines, "a list of selections"},
-    DataFile{files::kNextPlays, Holds::Plays, "a play file"},
-    DataFile{files::kPreviousPlays, Holds::Plays, "a play file"},
-    DataFile{files::kRollOverWork3, Holds::Plays, "a play file"},
-    DataFile{files::kRollOverWork4, Holds::Plays, "a play file"},
-    DataFile{files::kMultiDrawWork, Holds::Plays, "a play file"},
-    DataFile{files::kCurrentSelections, Holds::Plays, "a play file"},
-    DataFile{files::kNextPlaysBackup, Holds::Plays, "a play file"},
-    DataFile{files::kPreviousPlaysBackup, Holds::Plays, "a play file"},
 };
 
 std::string_view bareName(std::string_view relative) {
@@ -176,9 +169,6 @@ std::string dataFileProblem(std::string_view name, const std::filesystem::path& 
       break;
     case Holds::SelectionLines:
       whole = countRecords<SelectionLine::kItems>(text.view(), nullptr, count, anyRecord);
-      break;
-    case Holds::Plays:
-      whole = countRecords(text.view(), &kPlayRecordShape, count, anyRecord);
       break;
   }
   const std::string what = std::string("is not ") + file->what + ": ";

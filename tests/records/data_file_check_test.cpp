@@ -28,8 +28,6 @@ std::string after(const std::string& first) { return first + "\r\n" + draws(14);
 
 constexpr std::string_view kToday = "12-13-2026";
 
-const std::string kPlay = "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n";
-
 TEST(DataFileProblem, TellsWhatIsWrongWithEachKindOfFile) {
   struct Case {
     const char* name;
@@ -53,9 +51,6 @@ TEST(DataFileProblem, TellsWhatIsWrongWithEachKindOfFile) {
       {"QVLMEG.WIN", "\"03\",\"15\",\"2024\"\r\n",
        "is not a list of winning amounts: it ends in the middle of record 1"},
       {"QVL6MEG9.Sel", std::string("any text\r\n,\0\r\n", 14), ""},
-      {"QVL6MEG2.PLY", kPlay + kPlay, ""},
-      {"QVL6MEG1.Sav", kPlay + "\"03-15-2024\",\"05\"",
-       "is not a play file: it ends in the middle of record 2"},
       // Files the program does not read as records are not looked at.
       {"QUIBSOR.EXE", std::string(100, '\0'), ""},
       {"README.TXT", "\"", ""},
