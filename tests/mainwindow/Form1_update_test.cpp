@@ -54,6 +54,10 @@ class Form1UpdateTest : public Form1Fixture {
     options.recent = 15;
     options.previousPlays = 6;
     options.nextPlays = 6;
+    // Anew for each case of a table: nothing of an earlier case stays.
+    for (const TempFolder* root : {&folder, &serverRoot}) {
+      for (const auto& entry : fs::directory_iterator(root->path())) fs::remove_all(entry.path());
+    }
     options.serverFolder = serverRoot.path();
     written = sample::writeInstallation(folder.path(), options);
     sample::writeBallPictures(resolvePath(folder.path(), files::kPicturesFolder));
@@ -204,6 +208,7 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
     std::vector<std::string> serverArguments = {};
     bool whole = false;    // the message is exactly that
     bool checked = false;  // a file that arrived but does not read: a message of its own
+    const char* alsoInMessage = "";
   } cases[] = {
       {"wrong password", " refused the login: 530 "},
       {"no server", "could not reach the server 127.0.0.1:"},
@@ -217,6 +222,15 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
       {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
       {"a file over the cap", overTheCap.c_str(), {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      // A sound history of 40 MiB would be about 700,000 draws.
+      {"a 40 MiB history", overTheCap.c_str(), {"--test-big-file", "QVLNUM62.Dat:41943040"},
+       false, false, "QVLNUM62.Dat"},
+      // Streamed from nothing: no big file is written for it.
+      {"over 64 MiB together", " come to more than 64 MB",
+       {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
+        "--test-big-file", "BIG3.DAT:31457280"}},
+      // Both would go to one file: the one listed last would win.
+      {"case twins", " lists both ", {}, false, false, "qvlnum62.DAT"},
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
@@ -275,6 +289,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
     };
     if (which == "zero-filled history") serveFile("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
+    if (which == "a 40 MiB history") fs::remove(serverData / "QVLNUM62.Dat");
+    if (which == "case twins") serveFile("qvlnum62.DAT", "garbage");
     if (which == "cut history") {
       const std::string history = readFile(serverData / "QVLNUM62.Dat");
       serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
@@ -329,6 +345,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
           << failure.text.toStdString();
       EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
           << failure.text.toStdString();
+      EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.alsoInMessage)))
+          << failure.text.toStdString();
       if (c.whole) {
         EXPECT_EQ(failure.text, QString::fromLatin1(c.expectInMessage));
       }
@@ -339,6 +357,75 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
       EXPECT_TRUE(launches.calls.empty());
     }
+  }
+}
+
+// Servers that hold more than the draw data, or answer slowly within the
+// limits: the update completes and leaves the data folder as an update from
+// a server of the draw data alone leaves it (drawn plays rolled over, the
+// backups refreshed, the companion started), with the server's other files
+// beside it. The player's own files are never taken from the server.
+TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
+  const std::string play = R"("01-01-2020","01","02","03","04","05","06","11111100")" "\r\n";
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> serverFiles;  // beside the draw data
+    std::vector<std::string> serverArguments = {};
+  } cases[] = {
+      {"the draw data alone", {}},
+      {"play files and backups",
+       {{"QVL6MEG1.PLY", play}, {"qvl6meg2.ply", ""}, {"QVL6MEG1.Sav", ""}, {"QVL6MEG2.SAV", play},
+        {"QVL6MEG7.PLY", ""}}},
+      // A roll-over marker would have the next start put the server's work
+      // files in place of the player's plays.
+      {"the roll-over marker and its work files",
+       {{"QVL6ROLL.PND", "QVL6MEG3.PLY and QVL6MEG4.PLY are being put in place of QVL6MEG1.PLY "
+                         "and QVL6MEG2.PLY.\r\n"},
+        {"QVL6MEG3.PLY", ""},
+        {"QVL6MEG4.PLY", play},
+        {"qvl6updt.pnd", ".marnolt-new.a1B2c3.tmp\tQVLNUM6.Dat\r\n"}}},
+      {"the companion program", {{"quibsor.exe", "not a program"}}},
+      {"a name of 240 bytes", {{std::string(236, 'L') + ".TXT", "installed"}}},
+      // Answered within the 30 s of silence that every answer may take.
+      {"a login answered late", {}, {"--test-slow-login", "2.5"}},
+  };
+  std::map<std::string, std::string> fromDrawDataAlone;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    launches.calls.clear();
+    update::CurlFtpComponent::Limits limits;
+    limits.connectTimeout = std::chrono::milliseconds(1500);
+    limits.stallLimit = std::chrono::seconds(5);
+    update::CurlFtpComponent::setDefaultLimits(limits);
+    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+    for (const auto& [name, bytes] : c.serverFiles) {
+      std::ofstream(serverData / name, std::ios::binary) << bytes;
+    }
+    const fs::path companion = folder.write(files::kCompanionProgram, "#!/bin/sh\nexit 0\n");
+    fs::permissions(companion, fs::perms::owner_all);
+    startServer(std::string(sample::kDemoPassword), c.serverArguments);
+    openForm();
+    const auto before = snapshot(data());
+
+    click(form->Command2);
+
+    ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+    ASSERT_EQ(launches.calls.size(), 1u);
+    EXPECT_EQ(launches.calls[0].target.toStdString(), companion.string());
+    std::map<std::string, std::string> expected = fromDrawDataAlone;
+    if (expected.empty()) {
+      // The first case: what every other one must come to.
+      fromDrawDataAlone = snapshot(data());
+      EXPECT_EQ(fromDrawDataAlone.at("QVLNUM6.Dat"), readFile(serverData / "QVLNUM6.Dat"));
+      EXPECT_NE(fromDrawDataAlone.at("QVL6MEG2.PLY"), before.at("QVL6MEG2.PLY"));  // plays moved
+      continue;
+    }
+    for (const auto& [name, bytes] : c.serverFiles) {
+      if (!isPlayersOwnFile(name)) expected[name] = bytes;
+    }
+    EXPECT_EQ(snapshot(data()), expected);
   }
 }
 
