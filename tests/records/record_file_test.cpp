@@ -201,7 +201,9 @@ TEST(RecordFile, AFileOverTheSizeCapIsRefusedUnread) {
   }
   struct rusage after {};
   ::getrusage(RUSAGE_SELF, &after);
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB more at the peak";
+  // Read, it would have added the cap's size at the peak.
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, static_cast<long>(kRecordFileSizeCap / 2 / 1024))
+      << "KiB more at the peak";
 
   std::filesystem::resize_file(path, 1024);
   EXPECT_EQ(RecordFile::openForReading(path).size(), 1024u);
