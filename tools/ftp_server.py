@@ -58,17 +58,27 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
 
-class _CutFile:
-    """A file that gives its first `limit` bytes and then fails."""
+class _ServedFile:
+    """A stored file served as `left` bytes: the base of the files below."""
 
-    def __init__(self, file, limit):
+    def __init__(self, file, left):
         self._file = file
-        self._left = limit
+        self._left = left
         self.name = file.name
 
     @property
     def closed(self):
         return self._file.closed
+
+    def seek(self, *args):
+        return self._file.seek(*args)
+
+    def close(self):
+        self._file.close()
+
+
+class _CutFile(_ServedFile):
+    """A file that gives its first `limit` bytes and then fails."""
 
     def read(self, size=-1):
         if self._left <= 0:
@@ -79,26 +89,13 @@ class _CutFile:
         self._left -= len(data)
         return data
 
-    def seek(self, *args):
-        return self._file.seek(*args)
 
-    def close(self):
-        self._file.close()
-
-
-class _ReshapedFile:
+class _ReshapedFile(_ServedFile):
     """A file that sends `extra` bytes more than it holds (a negative
     `extra`: that many bytes fewer), then ends."""
 
     def __init__(self, file, extra):
-        self._file = file
-        self.name = file.name
-        size = os.fstat(file.fileno()).st_size
-        self._left = max(0, size + extra)
-
-    @property
-    def closed(self):
-        return self._file.closed
+        super().__init__(file, max(0, os.fstat(file.fileno()).st_size + extra))
 
     def read(self, size=-1):
         if size < 0 or size > self._left:
@@ -107,12 +104,6 @@ class _ReshapedFile:
         data += b"+" * (size - len(data))
         self._left -= len(data)
         return data
-
-    def seek(self, *args):
-        return self._file.seek(*args)
-
-    def close(self):
-        self._file.close()
 
 
 class _ZeroFile(io.RawIOBase):
