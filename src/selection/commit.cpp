@@ -4,9 +4,9 @@
 
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/play_files.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
-#include "update/play_rollover.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"
 
@@ -94,7 +94,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
 
   // A roll-over cut short still has to put its work files in place; were it
   // finished after this commit, it would replace the plays committed now.
-  if (const auto pending = update::finishRolloverSwitch(installFolder)) {
+  if (const auto pending = finishRolloverSwitch(installFolder)) {
     result.message = refusal("An earlier roll-over of the plays is not finished: " +
                              pending->text + " The selections were not committed.");
     return result;
