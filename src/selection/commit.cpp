@@ -81,7 +81,8 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     return result;
   }
   if (run) {
-    // A work file left over from an earlier program has no place any more.
+    // A run leaves no work file beside the play files: it stands whole in
+    // QVL6MEG1.PLY and its backup, so a QVL6MEG5.PLY found there is stale.
     std::error_code ec;
     fs::remove(resolvePath(installFolder, files::kMultiDrawWork), ec);
   }
