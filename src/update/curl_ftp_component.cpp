@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -126,6 +130,45 @@ std::mutex defaultLimitsMutex;
 CurlFtpComponent::Limits& defaultLimitsStore() {
   static CurlFtpComponent::Limits limits;
   return limits;
+}
+
+// A file descriptor, closed when its owner goes unless closed before.
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&&) = delete;
+  ~OwnedFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes it now; false, with errno set, when that fails.
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
+
+// FTP commands for libcurl to send, freed when their owner goes.
+struct FreeCommands {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Commands = std::unique_ptr<curl_slist, FreeCommands>;
+
+Commands commands(std::initializer_list<std::string> lines) {
+  Commands list;
+  for (const std::string& line : lines) {
+    curl_slist* longer = curl_slist_append(list.get(), line.c_str());
+    if (!longer) throw std::bad_alloc();
+    static_cast<void>(list.release());
+    list.reset(longer);
+  }
+  return list;
 }
 
 // Removes the files it holds unless released.
@@ -558,25 +601,22 @@ struct CurlFtpComponent::Impl {
     reportProgress = true;
   }
 
-  // Fetches one server file into the temporary file `fd` (which it closes).
-  void fetch(const std::string& remoteFolder, const ListedEntry& item, int fd) {
+  // Fetches one server file into the temporary file `fd`, and closes it.
+  void fetch(const std::string& remoteFolder, const ListedEntry& item, OwnedFd fd) {
     const std::string& name = item.entry.name;
     const std::string remote = serverPath(remoteFolder, name);
     const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
                           " while receiving " + name, name};
-    FileSink sink{this, fd, &name, item.size};
+    FileSink sink{this, fd.get(), &name, item.size};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    try {
-      perform(request);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-    const bool synced = ::fsync(fd) == 0;
+    perform(request);
+    const bool synced = ::fsync(fd.get()) == 0;
     const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+    if (!fd.close() || !synced) {
+      fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+    }
     // The transfer ended as the server meant it to, short of the listed size.
     if (sink.written < item.size) fail(ftp_errors::kTransfer, sentOtherThanListed("less", name));
     overallBefore += sink.written;
@@ -588,31 +628,24 @@ struct CurlFtpComponent::Impl {
     const std::string tempRemote = serverPath(remoteFolder, tempName);
     const Request request{"could not send " + local.string() + " to " + serverName(), remoteFolder,
                           " while sending " + name, name};
-    FILE* in = std::fopen(local.c_str(), "rb");
+    const OwnedFile in(std::fopen(local.c_str(), "rb"));
     if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
     std::error_code ec;
     const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
     // The commands after the transfer run in the folder the file went to,
     // so they name the files without their folder.
-    const std::string renameFrom = "RNFR " + tempName;
-    const std::string renameTo = "RNTO " + name;
-    curl_slist* post = curl_slist_append(nullptr, renameFrom.c_str());
-    post = curl_slist_append(post, renameTo.c_str());
+    const Commands post = commands({"RNFR " + tempName, "RNTO " + name});
     beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READDATA, in);
+    curl_easy_setopt(curl, CURLOPT_READDATA, in.get());
     if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
     try {
       perform(request);
     } catch (...) {
-      std::fclose(in);
-      curl_slist_free_all(post);
       removeServerFile(remoteFolder, tempName);
       throw;
     }
-    std::fclose(in);
-    curl_slist_free_all(post);
     overallBefore += progress.fileBytesTransfered;
   }
 
@@ -629,14 +662,12 @@ struct CurlFtpComponent::Impl {
   // Best effort: removes a partly sent temporary file from the server, from
   // inside its folder (the connection may stand in another one).
   void removeServerFile(const std::string& remoteFolder, const std::string& name) {
-    const std::string command = "*DELE " + name;
-    curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+    const Commands quote = commands({"*DELE " + name});
     prepare(url(remoteFolder.empty() || remoteFolder.back() == '/' ? remoteFolder
                                                                     : remoteFolder + "/"));
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote.get());
     curl_easy_perform(curl);
-    curl_slist_free_all(quote);
   }
 };
 
@@ -788,8 +819,9 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   for (const ListedEntry& item : wanted) {
     const TemporaryFile temp = createTemporaryFile(folder);
     if (temp.fd < 0) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+    OwnedFd fd(temp.fd);
     temps.add(temp.path);
-    impl_->fetch(remote.folder, item, temp.fd);
+    impl_->fetch(remote.folder, item, std::move(fd));
     arrived.push_back({item.entry.name, temp.path});
   }
   // All arrived whole: looked over, then put in place as one set, each
@@ -873,19 +905,12 @@ std::vector<FolderEntry> CurlFtpComponent::ListFolder(const std::string& folder)
 void CurlFtpComponent::MakeFolder(const std::string& folder) {
   impl_->requireConnection();
   requireNoControl(folder, "server folder");
-  const std::string command = "MKD " + folder;
-  curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+  const Commands quote = commands({"MKD " + folder});
   impl_->startClock();
   impl_->prepare(impl_->url(""));
   curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote);
-  try {
-    impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
-  } catch (...) {
-    curl_slist_free_all(quote);
-    throw;
-  }
-  curl_slist_free_all(quote);
+  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote.get());
+  impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
 }
 
 void CurlFtpComponent::CloseConnection() {
