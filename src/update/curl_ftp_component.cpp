@@ -166,7 +166,6 @@ struct CurlFtpComponent::Impl {
   std::string user;
   std::string password;
   bool passive = true;
-  bool windowVisible = false;
   std::string activeAddress = "-";
   Limits limits = defaultLimits();
   // Set once a connection has been logged in: later silence is the server's.
@@ -567,7 +566,6 @@ void CurlFtpComponent::setLimits(const Limits& limits) { impl_->limits = limits;
 void CurlFtpComponent::setActiveAddress(std::string address) {
   impl_->activeAddress = std::move(address);
 }
-bool CurlFtpComponent::transferWindowVisible() const { return impl_->windowVisible; }
 void CurlFtpComponent::requestStop() { impl_->stopRequested = true; }
 
 void CurlFtpComponent::SettingA(std::int32_t) {}
@@ -577,7 +575,8 @@ void CurlFtpComponent::UserName(const std::string& value) { impl_->user = value;
 void CurlFtpComponent::UserPassword(const std::string& value) { impl_->password = value; }
 void CurlFtpComponent::Host(const std::string& value) { impl_->host = value; }
 void CurlFtpComponent::PassiveMode(bool value) { impl_->passive = value; }
-void CurlFtpComponent::TransferWindowVisible(bool value) { impl_->windowVisible = value; }
+// There is no transfer window: progress goes out as TransferInfo events.
+void CurlFtpComponent::TransferWindowVisible(bool) {}
 
 void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
                                       const std::string&) {
