@@ -17,8 +17,8 @@
 #include "platform/message_box.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/play_files.h"
 #include "records/record_error.h"
-#include "update/play_rollover.h"
 
 namespace marnolt {
 
@@ -61,7 +61,7 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
 
   // A roll-over cut short finishes first, so that every play is read from
   // the one file it belongs in.
-  if (const auto unfinished = update::finishRolloverSwitch(installFolder)) {
+  if (const auto unfinished = finishRolloverSwitch(installFolder)) {
     read.unfinishedSwitch = unfinished->file;
   }
   read.display = loadMainLists(installFolder, today);

@@ -15,7 +15,7 @@ namespace marnolt {
 bool Form1::Command51_Click() {
   const update::RolloverResult result = update::rollOverPlays(installFolder_);
   if (result.failure) {
-    MessageBox::show(this, result.failure->message());
+    MessageBox::show(this, programMessage(result.failure->text));
     return false;
   }
   // Whether the companion starts is no concern of the player's.

@@ -36,13 +36,15 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
                                  const std::vector<std::string>& dates);
 
 // Commits with the draw count `caption` (Label1); "    ", or a caption outside
-// the cycle, commits the plays with their own dates. Reads QVL6MEG7.PLY, for a
-// run also QVLNUM22.Dte (the run starts at the first play's date), and
-// QVL6MEG2.PLY; then replaces QVL6MEG1.PLY whole (temporary file, fsync,
-// rename), empties QVL6MEG7.PLY, and writes QVL6MEG1.Sav the same way. If a
-// step fails, the files changed before it are put back as they were.
-// Refused without changes: no current selection, a run the calendar cannot
-// date, any file that cannot be read or written (the message names it).
+// the cycle, commits the plays with their own dates. First finishes a
+// roll-over switch left under way. Reads QVL6MEG7.PLY, for a run also
+// QVLNUM22.Dte (the run starts at the first play's date), and QVL6MEG2.PLY;
+// then replaces QVL6MEG1.PLY whole (temporary file, fsync, rename), empties
+// QVL6MEG7.PLY, and writes QVL6MEG1.Sav the same way (replaceInTurn: if one
+// fails, the files replaced before it are put back as they were); a run then
+// removes QVL6MEG5.PLY. Refused without changes: a roll-over switch that
+// cannot be finished, no current selection, a run the calendar cannot date,
+// any file that cannot be read or written (the message names it).
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
 
 }  // namespace marnolt::selection

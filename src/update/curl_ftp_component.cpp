@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -17,6 +21,7 @@
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "update/ftp_names.h"
+#include "update/transfer_failure.h"
 
 namespace marnolt::update {
 
@@ -67,12 +72,6 @@ std::string serverPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string systemError(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
 
 // What failing to write the file the server names `name` with `err` tells
@@ -80,28 +79,6 @@ bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
 std::string writeProblem(const std::string& name, int err) {
   if (diskFull(err)) return "the disk is full: could not write " + name;
   return "could not write " + name + ": " + systemError(err);
-}
-
-// A sound server's replies to one request come to a few hundred bytes;
-// libcurl gives up on a request whose replies pass 300 KB.
-constexpr long kLongestReplies = 64 * 1024;
-
-// "256 MB", or a byte count where that is not a whole number of MB.
-std::string sizeText(std::int64_t bytes) {
-  constexpr std::int64_t kMB = std::int64_t{1} << 20;
-  if (bytes >= kMB && bytes % kMB == 0) return std::to_string(bytes / kMB) + " MB";
-  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
-
-// "10 minutes", "3 seconds" or "1500 milliseconds".
-std::string durationText(std::chrono::milliseconds span) {
-  const auto count = span.count();
-  const auto unit = [](long long n, const char* one) {
-    return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-  };
-  if (count > 0 && count % 60000 == 0) return unit(count / 60000, "minute");
-  if (count % 1000 == 0) return unit(count / 1000, "second");
-  return unit(count, "millisecond");
 }
 
 // Two listed files whose names are equal but for letter case, in the
@@ -128,6 +105,45 @@ CurlFtpComponent::Limits& defaultLimitsStore() {
   return limits;
 }
 
+// A file descriptor, closed when its owner goes unless closed before.
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&&) = delete;
+  ~OwnedFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes it now; false, with errno set, when that fails.
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
+
+// FTP commands for libcurl to send, freed when their owner goes.
+struct FreeCommands {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Commands = std::unique_ptr<curl_slist, FreeCommands>;
+
+Commands commands(std::initializer_list<std::string> lines) {
+  Commands list;
+  for (const std::string& line : lines) {
+    curl_slist* longer = curl_slist_append(list.get(), line.c_str());
+    if (!longer) throw std::bad_alloc();
+    static_cast<void>(list.release());
+    list.reset(longer);
+  }
+  return list;
+}
+
 // Removes the files it holds unless released.
 class TemporaryFiles {
  public:
@@ -150,7 +166,6 @@ struct CurlFtpComponent::Impl {
   std::string user;
   std::string password;
   bool passive = true;
-  bool windowVisible = false;
   std::string activeAddress = "-";
   Limits limits = defaultLimits();
   // Set once a connection has been logged in: later silence is the server's.
@@ -158,11 +173,7 @@ struct CurlFtpComponent::Impl {
   std::atomic<bool> stopRequested{false};
 
   // Why a callback ended the current request.
-  enum class Ended {
-    No, Stopped, BelowRate, OverTime, NotConnected, FileTooLarge, TotalTooLarge,
-    MoreThanListed, ListingTooLong
-  };
-  Ended ended = Ended::No;
+  TransferEnd ended = TransferEnd::No;
   // What the server answered during the current request.
   std::string lastReply;
   // A local failure met inside a callback: the whole description.
@@ -223,12 +234,12 @@ struct CurlFtpComponent::Impl {
   // a stop request, the overall limit and the minimum rate end a request.
   bool keepGoing(std::int64_t done) {
     if (stopRequested.load()) {
-      ended = Ended::Stopped;
+      ended = TransferEnd::Stopped;
       return false;
     }
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
-      ended = Ended::OverTime;
+      ended = TransferEnd::OverTime;
       return false;
     }
     // The TCP connect of the log-in (libcurl calls this about once a
@@ -237,7 +248,7 @@ struct CurlFtpComponent::Impl {
       curl_off_t connected = 0;
       curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
       if (connected == 0) {
-        ended = Ended::NotConnected;
+        ended = TransferEnd::NotConnected;
         return false;
       }
     }
@@ -252,7 +263,7 @@ struct CurlFtpComponent::Impl {
     if (elapsed < limits.rateWindow) return true;
     const double seconds = std::chrono::duration<double>(elapsed).count();
     if (static_cast<double>(done - rateFromBytes) < static_cast<double>(limits.minimumRate) * seconds) {
-      ended = Ended::BelowRate;
+      ended = TransferEnd::BelowRate;
       return false;
     }
     rateFrom = now;
@@ -288,7 +299,7 @@ struct CurlFtpComponent::Impl {
     curl_easy_reset(curl);
     lastReply.clear();
     localError.reset();
-    ended = Ended::No;
+    ended = TransferEnd::No;
     rateArmed = false;
     reportProgress = false;
     loggingIn = false;
@@ -334,125 +345,28 @@ struct CurlFtpComponent::Impl {
     return static_cast<long>(std::clamp<long long>(left.count(), 1, 1L << 30));
   }
 
-  // What a request is about, for its failure's description.
-  struct Request {
-    std::string refused;  // what could not be done, followed by the server's refusal
-    std::string folder;   // the server folder it works in
-    std::string during;   // " while receiving X" and the like; empty for commands alone
-    std::string file;     // the file moved, if any
-  };
+  std::string serverName() const { return update::serverName(host); }
+  [[noreturn]] static void failStopped() { fail(ftp_errors::kStopped, kStoppedDescription); }
 
-  std::string serverName() const { return "the server " + host; }
-  std::string connectionLost(const std::string& during) const {
-    return "the connection to " + serverName() + " was lost" + during;
-  }
-  [[noreturn]] static void failStopped() { fail(ftp_errors::kStopped, "the transfer was stopped"); }
-
-  // Runs the prepared request; a failure becomes an FtpError in plain words:
-  // the server's own reply where it refused something, never libcurl's text.
-  void perform(const Request& request) {
-    const CURLcode rc = curl_easy_perform(curl);
-    if (rc == CURLE_OK) {
-      if (ended == Ended::Stopped) failStopped();
-      return;
+  // Runs the prepared request; a failure becomes an FtpError in plain words
+  // (transferFailure()).
+  void perform(const TransferRequest& request) {
+    TransferFacts facts{.host = host, .request = request, .limits = limits};
+    facts.code = curl_easy_perform(curl);
+    if (facts.code != CURLE_OK) {
+      facts.pastDeadline = Clock::now() >= deadline;
+      facts.dataBegan = rateArmed;
+      facts.localError = localError;
+      facts.lastReply = lastReply;
+      facts.loggedIn = loggedIn;
+      curl_off_t connectTime = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+      facts.connected = connectTime > 0;
+      curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &facts.replyBytes);
+      curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &facts.osError);
     }
-    // libcurl's own time-outs: past the overall limit, or data that began
-    // and then stopped, which came through too slowly as well.
-    if (ended == Ended::No && rc == CURLE_OPERATION_TIMEDOUT) {
-      if (Clock::now() >= deadline) ended = Ended::OverTime;
-      else if (rateArmed) ended = Ended::BelowRate;
-    }
-    switch (ended) {
-      case Ended::Stopped:
-        failStopped();
-      case Ended::BelowRate:
-        fail(ftp_errors::kTooSlow, serverName() + " was too slow: less than " +
-                                       std::to_string(limits.minimumRate) +
-                                       " bytes a second came through");
-      case Ended::OverTime:
-        fail(ftp_errors::kTooSlow, serverName() + " was too slow: the transfer did not end within " +
-                                       durationText(limits.overallLimit));
-      case Ended::NotConnected:
-        fail(ftp_errors::kTimeout, "could not reach " + serverName() + ": no answer");
-      case Ended::FileTooLarge:
-        fail(ftp_errors::kTooMuch, fileTooLarge(request.file));
-      case Ended::TotalTooLarge:
-        fail(ftp_errors::kTooMuch, totalTooLarge(request.folder));
-      case Ended::MoreThanListed:
-        fail(ftp_errors::kTransfer, sentOtherThanListed("more", request.file));
-      case Ended::ListingTooLong:
-        fail(ftp_errors::kTooMuch, tooManyFiles(request.folder));
-      case Ended::No:
-        break;
-    }
-    if (localError) fail(ftp_errors::kLocal, *localError);
-
-    curl_off_t connectTime = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
-    const bool reached = loggedIn || !lastReply.empty() || connectTime > 0;
-    const bool serverRefused = !lastReply.empty() && lastReply[0] >= '4';
-    const std::string lost = connectionLost(request.during);
-    long replyBytes = 0;
-    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &replyBytes);
-    if (rc == CURLE_RECV_ERROR && replyBytes > kLongestReplies) {
-      fail(ftp_errors::kTooMuch, serverName() + " sent a reply that was too long");
-    }
-    switch (rc) {
-      case CURLE_COULDNT_RESOLVE_HOST:
-        fail(ftp_errors::kConnect, "could not reach " + serverName() + ": there is no such host");
-      case CURLE_COULDNT_CONNECT: {
-        long err = 0;
-        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &err);
-        fail(ftp_errors::kConnect, "could not reach " + serverName() +
-                                       (err ? ": " + systemError(static_cast<int>(err)) : ""));
-      }
-      case CURLE_OPERATION_TIMEDOUT:
-      case CURLE_FTP_ACCEPT_TIMEOUT:
-        if (!reached) fail(ftp_errors::kTimeout, "could not reach " + serverName() + ": no answer");
-        fail(ftp_errors::kNoAnswer, serverName() + " did not answer");
-      case CURLE_LOGIN_DENIED:
-        fail(ftp_errors::kLogin, serverName() + " refused the login" +
-                                     (serverRefused ? ": " + lastReply : ""));
-      case CURLE_REMOTE_ACCESS_DENIED:
-        // The server would not change into the folder.
-        if (serverRefused && lastReply.rfind("550", 0) == 0) {
-          fail(ftp_errors::kServer, "the folder " + request.folder + " is missing on " +
-                                        serverName() + ": " + lastReply);
-        }
-        break;
-      case CURLE_PARTIAL_FILE:
-      case CURLE_RECV_ERROR:
-      case CURLE_SEND_ERROR:
-      case CURLE_GOT_NOTHING:
-        fail(ftp_errors::kTransfer, lost);
-      default:
-        break;
-    }
-    // 426 (transfer aborted) and 421 (closing) mean a broken connection;
-    // any other refusal is the server's answer, quoted.
-    const bool cut = lastReply.rfind("426", 0) == 0 || lastReply.rfind("421", 0) == 0;
-    if (serverRefused && !cut) {
-      fail(ftp_errors::kServer, request.refused + ": " + lastReply);
-    }
-    if (!reached) fail(ftp_errors::kConnect, "could not reach " + serverName());
-    fail(ftp_errors::kTransfer, lost);
-  }
-
-  std::string tooManyFiles(const std::string& folder) const {
-    return "the folder " + folder + " on " + serverName() + " holds more than " +
-           std::to_string(limits.maxFiles) + " files";
-  }
-  std::string fileTooLarge(const std::string& name) const {
-    return "the file " + name + " on " + serverName() + " is larger than " +
-           sizeText(limits.maxFileSize);
-  }
-  std::string totalTooLarge(const std::string& folder) const {
-    return "the files in " + folder + " on " + serverName() + " come to more than " +
-           sizeText(limits.maxTotalSize);
-  }
-  // `what` is "more" or "less".
-  std::string sentOtherThanListed(const char* what, const std::string& name) const {
-    return serverName() + " sent " + what + " than its listing announced for " + name;
+    facts.ended = ended;
+    if (const auto failure = transferFailure(facts)) fail(failure->number, failure->description);
   }
 
   // A listing read into memory, cut off where it is longer than a folder
@@ -466,7 +380,7 @@ struct CurlFtpComponent::Impl {
   static size_t collect(char* data, size_t size, size_t count, void* out) {
     auto* listing = static_cast<Listing*>(out);
     if (listing->body.size() + size * count > listing->cap) {
-      listing->impl->ended = Ended::ListingTooLong;
+      listing->impl->ended = TransferEnd::ListingTooLong;
       return 0;
     }
     listing->body.append(data, size * count);
@@ -486,8 +400,8 @@ struct CurlFtpComponent::Impl {
     requireConnection();
     requireNoControl(folder, "server folder");
     const std::string dirUrl = url(folder.empty() || folder.back() == '/' ? folder : folder + "/");
-    const Request request{"could not list the folder " + folder + " on " + serverName(), folder,
-                          " while listing the folder " + folder, ""};
+    const TransferRequest request{"could not list the folder " + folder + " on " + serverName(),
+                                  folder, " while listing the folder " + folder, ""};
     owner->raiseStatus({kListing, "Listing " + folder});
     // Room for a long line per file; a listing longer than that holds more
     // files than are fetched anyway.
@@ -522,15 +436,15 @@ struct CurlFtpComponent::Impl {
     size_t left = size * count;
     const std::int64_t after = sink->written + static_cast<std::int64_t>(left);
     if (sink->listedSize >= 0 && after > sink->listedSize) {
-      impl.ended = Ended::MoreThanListed;
+      impl.ended = TransferEnd::MoreThanListed;
       return 0;
     }
     if (after > impl.limits.maxFileSize) {
-      impl.ended = Ended::FileTooLarge;
+      impl.ended = TransferEnd::FileTooLarge;
       return 0;
     }
     if (impl.overallBefore + after > impl.limits.maxTotalSize) {
-      impl.ended = Ended::TotalTooLarge;
+      impl.ended = TransferEnd::TotalTooLarge;
       return 0;
     }
     while (left > 0) {
@@ -558,27 +472,26 @@ struct CurlFtpComponent::Impl {
     reportProgress = true;
   }
 
-  // Fetches one server file into the temporary file `fd` (which it closes).
-  void fetch(const std::string& remoteFolder, const ListedEntry& item, int fd) {
+  // Fetches one server file into the temporary file `fd`, and closes it.
+  void fetch(const std::string& remoteFolder, const ListedEntry& item, OwnedFd fd) {
     const std::string& name = item.entry.name;
     const std::string remote = serverPath(remoteFolder, name);
-    const Request request{"could not fetch " + remote + " from " + serverName(), remoteFolder,
-                          " while receiving " + name, name};
-    FileSink sink{this, fd, &name, item.size};
+    const TransferRequest request{"could not fetch " + remote + " from " + serverName(),
+                                  remoteFolder, " while receiving " + name, name};
+    FileSink sink{this, fd.get(), &name, item.size};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    try {
-      perform(request);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-    const bool synced = ::fsync(fd) == 0;
+    perform(request);
+    const bool synced = ::fsync(fd.get()) == 0;
     const int syncErr = errno;
-    if (::close(fd) != 0 || !synced) fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+    if (!fd.close() || !synced) {
+      fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+    }
     // The transfer ended as the server meant it to, short of the listed size.
-    if (sink.written < item.size) fail(ftp_errors::kTransfer, sentOtherThanListed("less", name));
+    if (sink.written < item.size) {
+      fail(ftp_errors::kTransfer, sentOtherThanListed(host, "less", name));
+    }
     overallBefore += sink.written;
   }
 
@@ -586,33 +499,26 @@ struct CurlFtpComponent::Impl {
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
     const std::string tempName = freshTemporaryName();
     const std::string tempRemote = serverPath(remoteFolder, tempName);
-    const Request request{"could not send " + local.string() + " to " + serverName(), remoteFolder,
-                          " while sending " + name, name};
-    FILE* in = std::fopen(local.c_str(), "rb");
+    const TransferRequest request{"could not send " + local.string() + " to " + serverName(),
+                                  remoteFolder, " while sending " + name, name};
+    const OwnedFile in(std::fopen(local.c_str(), "rb"));
     if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
     std::error_code ec;
     const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
     // The commands after the transfer run in the folder the file went to,
     // so they name the files without their folder.
-    const std::string renameFrom = "RNFR " + tempName;
-    const std::string renameTo = "RNTO " + name;
-    curl_slist* post = curl_slist_append(nullptr, renameFrom.c_str());
-    post = curl_slist_append(post, renameTo.c_str());
+    const Commands post = commands({"RNFR " + tempName, "RNTO " + name});
     beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READDATA, in);
+    curl_easy_setopt(curl, CURLOPT_READDATA, in.get());
     if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
     try {
       perform(request);
     } catch (...) {
-      std::fclose(in);
-      curl_slist_free_all(post);
       removeServerFile(remoteFolder, tempName);
       throw;
     }
-    std::fclose(in);
-    curl_slist_free_all(post);
     overallBefore += progress.fileBytesTransfered;
   }
 
@@ -629,14 +535,12 @@ struct CurlFtpComponent::Impl {
   // Best effort: removes a partly sent temporary file from the server, from
   // inside its folder (the connection may stand in another one).
   void removeServerFile(const std::string& remoteFolder, const std::string& name) {
-    const std::string command = "*DELE " + name;
-    curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+    const Commands quote = commands({"*DELE " + name});
     prepare(url(remoteFolder.empty() || remoteFolder.back() == '/' ? remoteFolder
                                                                     : remoteFolder + "/"));
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote.get());
     curl_easy_perform(curl);
-    curl_slist_free_all(quote);
   }
 };
 
@@ -662,7 +566,6 @@ void CurlFtpComponent::setLimits(const Limits& limits) { impl_->limits = limits;
 void CurlFtpComponent::setActiveAddress(std::string address) {
   impl_->activeAddress = std::move(address);
 }
-bool CurlFtpComponent::transferWindowVisible() const { return impl_->windowVisible; }
 void CurlFtpComponent::requestStop() { impl_->stopRequested = true; }
 
 void CurlFtpComponent::SettingA(std::int32_t) {}
@@ -672,7 +575,8 @@ void CurlFtpComponent::UserName(const std::string& value) { impl_->user = value;
 void CurlFtpComponent::UserPassword(const std::string& value) { impl_->password = value; }
 void CurlFtpComponent::Host(const std::string& value) { impl_->host = value; }
 void CurlFtpComponent::PassiveMode(bool value) { impl_->passive = value; }
-void CurlFtpComponent::TransferWindowVisible(bool value) { impl_->windowVisible = value; }
+// There is no transfer window: progress goes out as TransferInfo events.
+void CurlFtpComponent::TransferWindowVisible(bool) {}
 
 void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
                                       const std::string&) {
@@ -764,17 +668,19 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
          "no files to fetch in " + remote.folder + " on " + impl_->host);
   }
   if (wanted.size() > impl_->limits.maxFiles) {
-    fail(ftp_errors::kTooMuch, impl_->tooManyFiles(remote.folder));
+    fail(ftp_errors::kTooMuch, tooManyFiles(impl_->host, remote.folder, impl_->limits.maxFiles));
   }
   std::int64_t listedTotal = 0;
   for (const ListedEntry& item : wanted) {
     if (item.size > impl_->limits.maxFileSize) {
-      fail(ftp_errors::kTooMuch, impl_->fileTooLarge(item.entry.name));
+      fail(ftp_errors::kTooMuch,
+           fileTooLarge(impl_->host, item.entry.name, impl_->limits.maxFileSize));
     }
     listedTotal += std::max<long long>(item.size, 0);
   }
   if (listedTotal > impl_->limits.maxTotalSize) {
-    fail(ftp_errors::kTooMuch, impl_->totalTooLarge(remote.folder));
+    fail(ftp_errors::kTooMuch,
+         totalTooLarge(impl_->host, remote.folder, impl_->limits.maxTotalSize));
   }
 
   impl_->progress = {};
@@ -788,8 +694,9 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   for (const ListedEntry& item : wanted) {
     const TemporaryFile temp = createTemporaryFile(folder);
     if (temp.fd < 0) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+    OwnedFd fd(temp.fd);
     temps.add(temp.path);
-    impl_->fetch(remote.folder, item, temp.fd);
+    impl_->fetch(remote.folder, item, std::move(fd));
     arrived.push_back({item.entry.name, temp.path});
   }
   // All arrived whole: looked over, then put in place as one set, each
@@ -873,19 +780,12 @@ std::vector<FolderEntry> CurlFtpComponent::ListFolder(const std::string& folder)
 void CurlFtpComponent::MakeFolder(const std::string& folder) {
   impl_->requireConnection();
   requireNoControl(folder, "server folder");
-  const std::string command = "MKD " + folder;
-  curl_slist* quote = curl_slist_append(nullptr, command.c_str());
+  const Commands quote = commands({"MKD " + folder});
   impl_->startClock();
   impl_->prepare(impl_->url(""));
   curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote);
-  try {
-    impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
-  } catch (...) {
-    curl_slist_free_all(quote);
-    throw;
-  }
-  curl_slist_free_all(quote);
+  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote.get());
+  impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
 }
 
 void CurlFtpComponent::CloseConnection() {

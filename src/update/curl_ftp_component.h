@@ -71,8 +71,6 @@ class CurlFtpComponent : public FtpComponent {
   // The address the server connects back to in active mode ("-": the
   // address of the control connection).
   void setActiveAddress(std::string address);
-  // The last value of TransferWindowVisible; a window side may show progress.
-  bool transferWindowVisible() const;
   // Ends the running operation (from any thread) with ftp_errors::kStopped;
   // nothing of it is left in the local folder. Later operations stop at once.
   void requestStop();

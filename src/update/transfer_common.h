@@ -38,7 +38,7 @@ class TransferSettings {
   std::string TargetFolder() const { return targetFolder_; }
   void setPassive(bool val) { passive_ = val; }
   bool Passive() const { return passive_; }
-  void setShowTransferWindow(bool val) { showTransferWindow_ = val; }
+  // Fixed by the class: off for Download, on for Upload.
   bool ShowTransferWindow() const { return showTransferWindow_; }
 
  protected:
@@ -52,7 +52,7 @@ class TransferSettings {
   std::string sourceFolder_;
   std::string targetFolder_;
   bool passive_ = true;
-  bool showTransferWindow_;
+  const bool showTransferWindow_;
 };
 
 struct TransferProperties {

@@ -1,4 +1,6 @@
 #pragma once
+// Upload sends a folder's files to a server as Download fetches them; the program only downloads.
+//
 // Upload: sends every file of a local folder into a server folder, tells
 // whether a server path exists and makes server folders, through one
 // FtpComponent. The connection is kept and reused while it has been active

@@ -182,8 +182,8 @@ TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
   EXPECT_EQ(snapshot(folder.path()), before);
 }
 
-// A backup too large to be read (sparse: nothing is written to make it) fails
-// "Done" at its step: the files replaced before it are put back.
+// A backup too large to be read (sparse: nothing is written to make it), and
+// so not to be put back, fails "Done" before any file is replaced.
 TEST_F(Commit, ABackupOverTheSizeCapFailsAndChangesNothing) {
   folder.write(kCurrent, kPlayA + kPlayB);
   std::filesystem::resize_file(folder.path() / kBackup, kRecordFileSizeCap + 1);

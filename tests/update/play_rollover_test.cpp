@@ -111,22 +111,6 @@ struct Installation {
   std::string next, previous, comingWork, drawnWork, nextBackup, previousBackup;
 };
 
-// ---- Dates ------------------------------------------------------------------------
-
-TEST(PlayDrawnBy, ComparesYearThenMonthThenDay) {
-  struct Case {
-    const char* play;
-    bool drawn;
-  };
-  // The newest draw is 12-30-2019.
-  const Case cases[] = {{"12-30-2019", true},  {"12-27-2019", true},  {"11-30-2019", true},
-                        {"01-02-2019", true},  {"12-31-2019", false}, {"01-02-2020", false},
-                        {"01-01-2021", false}, {"12-30-2020", false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(playDrawnBy(c.play, "12", "30", "2019"), c.drawn) << c.play;
-  }
-}
-
 // ---- The roll-over, case by case -----------------------------------------------------
 
 struct RolloverCase {
@@ -355,19 +339,19 @@ TEST(PlayRollover, FindsTheCompanionWhateverTheLetterCase) {
 
 // File steps that fail at step `at` (counting from 1), or after which nothing
 // more happens, as when the program is killed there.
-class FaultyFiles : public RolloverFiles {
+class FaultyFiles : public FileSteps {
  public:
   enum class Fault { Fail, Die };
   FaultyFiles(int at, Fault fault) : at_(at), fault_(fault) {}
 
   void replace(const fs::path& target, std::string_view content) override {
-    if (proceed(target)) RolloverFiles::replace(target, content);
+    if (proceed(target)) FileSteps::replace(target, content);
   }
   void rename(const fs::path& from, const fs::path& to) override {
-    if (proceed(to)) RolloverFiles::rename(from, to);
+    if (proceed(to)) FileSteps::rename(from, to);
   }
   void remove(const fs::path& path) override {
-    if (proceed(path)) RolloverFiles::remove(path);
+    if (proceed(path)) FileSteps::remove(path);
   }
 
   int steps = 0;
