@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -359,46 +357,6 @@ TEST_F(Form1Test, ControlsAndMenusCarryTheirNamesAndCaptions) {
   EXPECT_EQ(form.Command21->toolTip(), "Search");
   EXPECT_EQ(form.Command50->toolTip(), "Display");
   EXPECT_EQ(form.Frame10->title(), " Quorvel Selection and Display: ");
-}
-
-// Pictures of every tab for a look at the layout: set MARNOLT_GRAB_DIR (and
-// MARNOLT_GRAB_INSTALL for an installation of your own) to write them.
-TEST_F(Form1Test, GrabEveryTab) {
-  const char* out = std::getenv("MARNOLT_GRAB_DIR");
-  if (out == nullptr) GTEST_SKIP() << "MARNOLT_GRAB_DIR not set";
-  const char* install = std::getenv("MARNOLT_GRAB_INSTALL");
-  if (install == nullptr) {
-    writeInstallation();
-  } else {
-    Clock::resetForTesting();
-  }
-  Form1 form(install ? std::filesystem::path(install) : folder.path());
-  form.show();
-  QDir().mkpath(QString::fromLocal8Bit(out));
-  const auto grab = [&](const QString& name) {
-    QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(out) + "/" + name + ".png"));
-  };
-  for (int i = 0; i < form.SSTab1->count(); ++i) {
-    form.SSTab1->setCurrentIndex(i);
-    if (form.SSTab1->currentWidget()->isAncestorOf(form.SSTab2)) {
-      for (int j = 0; j < form.SSTab2->count(); ++j) {
-        form.SSTab2->setCurrentIndex(j);
-        grab(QStringLiteral("tab%1-%2").arg(i).arg(j));
-      }
-    } else if (form.SSTab1->currentWidget()->isAncestorOf(form.SSTab3)) {
-      for (int j = 0; j < form.SSTab3->count(); ++j) {
-        form.SSTab3->setCurrentIndex(j);
-        grab(QStringLiteral("tab%1-%2").arg(i).arg(j));
-      }
-    } else {
-      grab(QStringLiteral("tab%1").arg(i));
-    }
-  }
-  // After a display refresh the selection button carries a caption too.
-  form.Command4_Click();
-  form.SSTab1->setCurrentIndex(3);
-  grab(QStringLiteral("tab3-refreshed"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 
 namespace marnolt {
 namespace {
@@ -89,7 +88,6 @@ TEST(BarChart, PaintsBarsInTheirColoursOnTheBackground) {
   // The gap between bars and the zero bar show the plot area.
   EXPECT_EQ(image.pixelColor(barCentre(0) + 30, l.originY - 5), QColor(0xE0, 0xE0, 0xE0));
   EXPECT_EQ(image.pixelColor(barCentre(2), l.originY - 40), QColor(0xE0, 0xE0, 0xE0));
-  if (const char* out = std::getenv("MARNOLT_SAVE_CHART")) image.save(out);
 }
 
 }  // namespace
