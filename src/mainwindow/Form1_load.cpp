@@ -75,7 +75,8 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
 void Form1::Form_Load() {
   // Centring and the help file come first.
   geometry::centreOnScreen(*this);
-  helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
+  helpFile_ = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+              QString::fromLatin1(files::kHelpFile);
 
   // The installation as read while the controls were built (read now when
   // the load runs again). Every step read what it could; the files it could
