@@ -53,8 +53,6 @@ class Form1 : public QMainWindow {
   const std::filesystem::path& installFolder() const { return installFolder_; }
   // The help file named at start-up (beside the program file).
   const QString& helpFile() const { return helpFile_; }
-  // Files the load step could not read, as named in its message.
-  const QStringList& startupFailures() const { return startupFailures_; }
 
   // ---- Toolbar frame ----------------------------------------------------
   QFrame* Frame2 = nullptr;
@@ -274,15 +272,11 @@ class Form1 : public QMainWindow {
   void mnuGameInfo_Click();
   void mnuAbout_Click();
 
- public:
-  // The frequency chart of the numbers on Command9-14, drawn by the load step
-  // and at the end of every refresh.
-  void DrawFrequencyChart();
-
  private:
-  // The chart, the ball pictures and the display refresh without their own
-  // message: each notes the files it could not read in `failures`, for the
-  // caller's one message. DrawFrequencyChart, Command3_Click and
+  // The frequency chart of the numbers on Command9-14 (drawn by the load step
+  // and at the end of every refresh), the ball pictures and the display
+  // refresh, without their own message: each notes the files it could not
+  // read in `failures`, for the caller's one message. Command3_Click and
   // Command4_Click run these and show the message themselves.
   void drawFrequencyChart(FileFailures& failures);
   void loadBallPictures(FileFailures& failures);
@@ -354,7 +348,6 @@ class Form1 : public QMainWindow {
   std::filesystem::path installFolder_;
   ClaimedTask<StartupRead> startupRead_;  // until Form_Load takes it
   QString helpFile_;
-  QStringList startupFailures_;
   // The windows this one opened: the play-selection window, kept for the run
   // once made, and the About window while it is open. Both are windows of
   // their own (no parent), so that closing this window leaves them open; they

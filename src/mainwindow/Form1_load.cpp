@@ -102,10 +102,6 @@ void Form1::Form_Load() {
   drawFrequencyChart(failures);
   loadBallPictures(failures);
 
-  startupFailures_.clear();
-  for (const std::string& name : failures.unreadable) startupFailures_.append(fromWindows1252(name));
-  for (const std::string& name : failures.unwritable) startupFailures_.append(fromWindows1252(name));
-  for (const std::string& name : failures.outOfDate) startupFailures_.append(fromWindows1252(name));
   if (const auto report = fileFailureReport(failures)) MessageBox::show(this, *report);
 }
 

@@ -161,7 +161,6 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
     EXPECT_EQ(tabs->currentIndex(), 0);
   }
   EXPECT_TRUE(folder.exists(files::kDateListPr2));
-  EXPECT_TRUE(form.startupFailures().isEmpty());
 }
 
 TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
@@ -175,7 +174,6 @@ TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
   EXPECT_EQ(boxes.shown[0].title, "Lotto Quorvel Software");
   for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win", "QVL6MEG2.PLY"}) {
     EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(form.startupFailures().contains(QString::fromLatin1(name))) << name;
   }
   EXPECT_EQ(form.Label1->text(), " 01-15-2020");
   EXPECT_EQ(form.List1->count(), 0);
