@@ -45,7 +45,6 @@ class Form5 : public QWidget {
 
   // The number button captioned `number` ("01".."79" as 1..79).
   ColorButton* numberButton(int number) const;
-  QString panelText(int n) const;
 
   void setVisible(bool visible) override;
 
