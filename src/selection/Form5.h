@@ -39,7 +39,6 @@ class Form5 : public QWidget {
   // empty means the current directory at the time of each step.
   explicit Form5(QWidget* parent = nullptr, std::filesystem::path installFolder = {});
 
-  bool isLoaded() const { return loaded_; }
   // Hides the window and drops everything its handlers changed on it.
   void unload();
 

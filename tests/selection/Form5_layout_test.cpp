@@ -128,7 +128,6 @@ TEST_F(Form5Layout, ControlsStandWhereTheyBelongWithTheirFirstState) {
 TEST_F(Form5Layout, LoadListsThePlayFilesAndPlacesTheWindow) {
   folder.write(kCurrent, playText("03-15-2024", "01 02 03 04 05", "06", "60000000"));
   Form5& w = open();
-  EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(folder.read(kCurrent), "");
   EXPECT_TRUE(messages.shown.empty());
 
@@ -212,10 +211,8 @@ TEST_F(Form5Layout, ShowingAgainKeepsTheWindowClosingItUnloadsIt) {
   EXPECT_EQ(colour(9), kWhite);
 
   w.close();
-  EXPECT_FALSE(w.isLoaded());
   folder.write(kCurrent, playText("03-15-2024", "01 02 03 04 05", "06", "60000000"));
   w.show();  // loaded anew, as created
-  EXPECT_TRUE(w.isLoaded());
   EXPECT_TRUE(w.Command59->isEnabled());
   EXPECT_FALSE(w.Command1->isEnabled());
   EXPECT_TRUE(w.Command60->isEnabled());
@@ -228,9 +225,11 @@ TEST_F(Form5Layout, ShowingAgainKeepsTheWindowClosingItUnloadsIt) {
   // The next plays now are the ones just committed.
   EXPECT_EQ(w.Combo8->text().toStdString(), "  03-15-2024      01  02  03  04  05  06      60000000");
 
+  clickNumbers({9});
   w.unload();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(w.isLoaded());
+  w.show();  // loaded anew
+  EXPECT_TRUE(boardNoneExcept());
 }
 
 TEST_F(Form5Layout, LockedListsRefuseTheChoiceAndThePreviousPlaysTakeIt) {
