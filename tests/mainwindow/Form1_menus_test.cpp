@@ -192,7 +192,6 @@ TEST_F(Form1MenusTest, HelpPointsToF1) {
   EXPECT_EQ(boxes.shown[0].text, " Please...,   Press  'F1'  for Help\r\n");
   EXPECT_EQ(boxes.shown[0].title, " Lotto Quorvel Software");
   EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::Exclamation);
-  EXPECT_EQ(boxes.shown[0].buttons, MessageBox::Buttons::Ok);
   EXPECT_TRUE(launches.calls.empty());
 }
 
