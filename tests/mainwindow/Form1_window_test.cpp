@@ -117,7 +117,7 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
   EXPECT_EQ(form.Label16->text(), "Your Play & Winning Lotto Ticket(s):");
   EXPECT_EQ(form.Label18->text(), "     Dates:        Amounts:");
   EXPECT_EQ(form.List1->item(0)->text(), " 01-14-2020    05 12 23 34 45   07  *  20");
-  EXPECT_EQ(form.List2->count(), 1);
+  EXPECT_EQ(form.List2->model()->rowCount(), 1);
   // Sorted by text, while the shown text is the newest draw.
   EXPECT_EQ(form.Combo2->itemText(0).left(11), " 01-03-2020");
   EXPECT_EQ(form.Combo2->currentText().left(11), " 01-14-2020");
@@ -177,7 +177,7 @@ TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
   }
   EXPECT_EQ(form.Label1->text(), " 01-15-2020");
   EXPECT_EQ(form.List1->count(), 0);
-  EXPECT_EQ(form.List4->count(), 0);
+  EXPECT_EQ(form.List4->model()->rowCount(), 0);
   EXPECT_EQ(form.Combo2->count(), 0);
   EXPECT_EQ(form.Combo13->currentText(), "**");
   EXPECT_EQ(form.Combo12->currentText(), "**************");
