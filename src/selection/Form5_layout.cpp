@@ -4,8 +4,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <vector>
 
 #include "platform/widgets/color_button.h"
+#include "platform/widgets/tab_chain.h"
 #include "platform/window_geometry.h"
 #include "selection/Form5.h"
 #include "selection/Form5_controls.h"
@@ -153,14 +155,10 @@ void Form5::buildControls() {
 
   // Focus order: the board from 01 to 79, the picture buttons left to right,
   // then the three lists top to bottom.
-  QWidget* previous = nullptr;
-  auto chain = [this, &previous](QWidget* next) {
-    if (previous != nullptr) setTabOrder(previous, next);
-    previous = next;
-  };
-  for (ColorButton* button : board_) chain(button);
-  for (const PictureButton& entry : kPictureButtons) chain(this->*entry.member);
-  for (QWidget* list : {Combo7, Combo8, Combo1}) chain(list);
+  std::vector<QWidget*> chain(board_.begin(), board_.end());
+  for (const PictureButton& entry : kPictureButtons) chain.push_back(this->*entry.member);
+  chain.insert(chain.end(), {Combo7, Combo8, Combo1});
+  setTabChain(chain);
 }
 
 void Form5::applyFirstState() {
