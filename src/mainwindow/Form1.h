@@ -312,9 +312,7 @@ class Form1 : public QMainWindow {
   void buildRecentFrame(QWidget* central);
   void buildTabs(QWidget* central);
   QWidget* buildPlayFrequencyTab();
-  QWidget* buildSearchByNumberTab();
-  QWidget* buildSearchByGroupPlayTab();
-  QWidget* buildSearchTwoOrMoreTab();
+  void buildSearchTabs();  // SSTab2 and its three tabs
   QWidget* buildPreviousPlaysTab();
   QWidget* buildWinningTicketsTab();
   QWidget* buildStatisticsTab();
