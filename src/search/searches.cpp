@@ -188,18 +188,9 @@ std::string combinationSummary(const std::vector<std::string>& numbers, std::siz
 // ---- Failures -----------------------------------------------------------------
 
 std::string failureMessage(const RecordError& error) {
-  const std::string name = error.fileName();
-  switch (error.kind()) {
-    case RecordError::Kind::ReadPastEnd:
-      return "The draw history " + name + " ends in the middle of a record; nothing was found.";
-    case RecordError::Kind::TooLarge:
-      return "The draw history " + name + " is too large to be read; nothing was found.";
-    case RecordError::Kind::Open:
-    case RecordError::Kind::Write:
-    case RecordError::Kind::Replace:
-      break;
-  }
-  return "The draw history " + name + " could not be read; nothing was found.";
+  return fileFailureText(error, {.subject = "The draw history",
+                                 .cutShort = "ends in the middle of a record",
+                                 .outcome = "; nothing was found."});
 }
 
 namespace {
