@@ -332,9 +332,9 @@ class Form1 : public QMainWindow {
   // roll-over cut short finished, the calendars rolled and the lists made.
   // Nothing in it touches a control, so it runs on a thread of its own while
   // the controls are built; Form_Load waits for it, or reads itself when that
-  // thread has not begun. The start-up's one helper thread: read in Form_Load,
-  // 100,000 draws start about 20 ms later and the start-up at 100,000 draws
-  // comes to twice that at 1,000.
+  // thread has not begun. The start-up's one helper thread: read in Form_Load
+  // instead, 100,000 draws start 12 ms later (80 ms instead of 68 ms) and
+  // 1,000 draws 6 ms later (40 ms instead of 34 ms), medians of startup_bench.
   struct StartupRead {
     std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
