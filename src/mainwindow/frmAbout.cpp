@@ -87,6 +87,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblVersion->setGeometry(kTextLeft, 52, kTextWidth, 16);
   lblVersion->setFont(pixelFont(12));
 
+  // "atomatically" and "build-in" as the player has always seen them: do not correct.
   lblDescription = new QLabel(
       QStringLiteral(
           "The Lotto Quorvel Software provides the latest information about your State's "

@@ -51,6 +51,7 @@ struct PictureButton {
   int left;
 };
 
+// "Sellect" as the player has always seen it: do not correct.
 constexpr PictureButton kPictureButtons[] = {
     {&Form5::Command60, 60, "Replay", 4680},     {&Form5::Command5, 5, "Done", 5170},
     {&Form5::Command4, 4, "## Draws", 5640},     {&Form5::Command1, 1, "##Draw", 6120},
