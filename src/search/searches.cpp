@@ -43,8 +43,9 @@ std::uint16_t pairOf(std::string_view text) {
 // Up to eight numbers that a draw must hold, each among its white balls, or
 // among its white balls and its Mega Ball. Numbers of two characters are
 // found through a table of every two-byte text, so a field costs one look-up:
-// compared as text, the data side fell to about 20x the Python reference's
-// time, the least that bench asks.
+// compared as text, the searches of one, two and three numbers over 100,000
+// draws took 1.7-1.8 ms instead of 0.75-0.91 ms, 2.9 times one plain read of
+// the file (0.61 ms), where search_bench asks for at most 2.
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
