@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
