@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,8 +52,6 @@ class Form1 : public QMainWindow {
   const std::filesystem::path& installFolder() const { return installFolder_; }
   // The help file named at start-up (beside the program file).
   const QString& helpFile() const { return helpFile_; }
-  // Files the load step could not read, as named in its message.
-  const QStringList& startupFailures() const { return startupFailures_; }
 
   // ---- Toolbar frame ----------------------------------------------------
   QFrame* Frame2 = nullptr;
@@ -274,15 +271,11 @@ class Form1 : public QMainWindow {
   void mnuGameInfo_Click();
   void mnuAbout_Click();
 
- public:
-  // The frequency chart of the numbers on Command9-14, drawn by the load step
-  // and at the end of every refresh.
-  void DrawFrequencyChart();
-
  private:
-  // The chart, the ball pictures and the display refresh without their own
-  // message: each notes the files it could not read in `failures`, for the
-  // caller's one message. DrawFrequencyChart, Command3_Click and
+  // The frequency chart of the numbers on Command9-14 (drawn by the load step
+  // and at the end of every refresh), the ball pictures and the display
+  // refresh, without their own message: each notes the files it could not
+  // read in `failures`, for the caller's one message. Command3_Click and
   // Command4_Click run these and show the message themselves.
   void drawFrequencyChart(FileFailures& failures);
   void loadBallPictures(FileFailures& failures);
@@ -318,9 +311,7 @@ class Form1 : public QMainWindow {
   void buildRecentFrame(QWidget* central);
   void buildTabs(QWidget* central);
   QWidget* buildPlayFrequencyTab();
-  QWidget* buildSearchByNumberTab();
-  QWidget* buildSearchByGroupPlayTab();
-  QWidget* buildSearchTwoOrMoreTab();
+  void buildSearchTabs();  // SSTab2 and its three tabs
   QWidget* buildPreviousPlaysTab();
   QWidget* buildWinningTicketsTab();
   QWidget* buildStatisticsTab();
@@ -340,9 +331,9 @@ class Form1 : public QMainWindow {
   // roll-over cut short finished, the calendars rolled and the lists made.
   // Nothing in it touches a control, so it runs on a thread of its own while
   // the controls are built; Form_Load waits for it, or reads itself when that
-  // thread has not begun. The start-up's one helper thread: read in Form_Load,
-  // 100,000 draws start about 20 ms later and the start-up at 100,000 draws
-  // comes to twice that at 1,000.
+  // thread has not begun. The start-up's one helper thread: read in Form_Load
+  // instead, 100,000 draws start 12 ms later (80 ms instead of 68 ms) and
+  // 1,000 draws 6 ms later (40 ms instead of 34 ms), medians of startup_bench.
   struct StartupRead {
     std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
@@ -354,7 +345,6 @@ class Form1 : public QMainWindow {
   std::filesystem::path installFolder_;
   ClaimedTask<StartupRead> startupRead_;  // until Form_Load takes it
   QString helpFile_;
-  QStringList startupFailures_;
   // The windows this one opened: the play-selection window, kept for the run
   // once made, and the About window while it is open. Both are windows of
   // their own (no parent), so that closing this window leaves them open; they

@@ -51,11 +51,9 @@ void clickNumberToggle(QWidget* button) {
   if (next != now) setBackColor(button, next);
 }
 
-QString shownCaption(const QString& caption) {
-  return fromWindows1252(captionShown(toWindows1252(caption)));
+void setCaption(QLabel* label, const QString& text) {
+  label->setText(fromWindows1252(captionShown(toWindows1252(text))));
 }
-
-void setCaption(QLabel* label, const QString& text) { label->setText(shownCaption(text)); }
 
 QFont fixedColumnFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

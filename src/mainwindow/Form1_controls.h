@@ -48,9 +48,8 @@ class PictureCaptionButton : public ColorButton {
 };
 
 // ---- Captions -----------------------------------------------------------------
-// The text a label shows for a caption: captionShown() of the display steps.
-QString shownCaption(const QString& caption);
-// Sets a label's caption: the label shows shownCaption(caption).
+// Sets a label's caption: the label shows captionShown() of the display
+// steps ("&&" as one "&").
 void setCaption(QLabel* label, const QString& caption);
 
 // ---- Fonts ----------------------------------------------------------------------

@@ -20,11 +20,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/Form1_icons.h"
 #include "platform/bar_chart.h"
+#include "platform/widgets/tab_chain.h"
 #include "platform/window_geometry.h"
 
 namespace marnolt {
@@ -131,32 +133,46 @@ std::array<QPushButton*, 6> toggleRow(QWidget* page, int first,
   return made;
 }
 
-// The summary label of a search tab, in bold, widened to `widthPx` so that
-// its longest summary fits.
-QLabel* searchSummary(QWidget* page, const char* name, int leftTwips, int widthTwips,
-                      int widthPx) {
-  QLabel* summary = label(page, name);
-  summary->setFont(boldCaptionFont());
-  placeTwips(summary, leftTwips, 1200, widthTwips, 315, kTabStrip);
-  summary->resize(widthPx, summary->height());
-  return summary;
-}
+// What a search tab holds beside its number keys, and where its summary
+// label stands (left and width in twips, then widened to `summaryPx` so that
+// its longest summary fits).
+struct SearchTab {
+  const char* summary;
+  int summaryLeft, summaryWidth, summaryPx;
+  const char *search, *display, *source, *result, *lines;
+};
 
-// The draw lines of a search tab: the source drop-down, the result drop-down
-// and the result list, one under the other, each wide enough for a draw line.
-void placeSearchLines(QComboBox* source, QComboBox* result, LineList* lines) {
+// Makes on `page`, in this order: the Search and Display picture buttons
+// side by side, the draw lines (the source drop-down, the result drop-down
+// and the result list, one under the other, each wide enough for a draw
+// line), and the summary label in bold.
+std::tuple<QLabel*, QPushButton*, QPushButton*, QComboBox*, QComboBox*, LineList*> searchControls(
+    QWidget* page, const SearchTab& tab) {
+  QPushButton* search = pictureButton(page, tab.search, icons::search(), QStringLiteral("Search"));
+  placeTwips(search, 720, 1680, 495, 495, kTabStrip);
+  QPushButton* display =
+      pictureButton(page, tab.display, icons::display(), QStringLiteral("Display"));
+  placeTwips(display, 1320, 1680, 495, 495, kTabStrip);
+  QComboBox* source = combo(page, tab.source);
+  useLineModel(source);
+  QComboBox* result = combo(page, tab.result);
+  LineList* lines = lineList(page, tab.lines);
   placeTwips(source, 3000, 600, 3975, 315, kTabStrip);
   placeTwips(result, 3000, 1080, 3975, 315, kTabStrip);
   placeTwips(lines, 3000, 1680, 3975, 1035, kTabStrip);
   for (QWidget* w : std::initializer_list<QWidget*>{source, result, lines}) {
     fitColumns(w, kDrawLineColumns);
   }
+  QLabel* summary = label(page, tab.summary);
+  summary->setFont(boldCaptionFont());
+  placeTwips(summary, tab.summaryLeft, 1200, tab.summaryWidth, 315, kTabStrip);
+  summary->resize(tab.summaryPx, summary->height());
+  return {summary, search, display, source, result, lines};
 }
 
 // Puts a tab control on a page that it fills, with a margin.
 QWidget* pageHolding(QTabWidget* tabs, const char* name) {
-  auto* page = new QWidget;
-  page->setObjectName(QString::fromLatin1(name));
+  auto* page = named<QWidget>(nullptr, name);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(tabs);
@@ -353,11 +369,7 @@ void Form1::buildTabs(QWidget* central) {
   SSTab1->setGeometry(8, 254, 764, 276);
   SSTab1->addTab(buildPlayFrequencyTab(), QStringLiteral("Play Frequency"));
 
-  SSTab2 = new QTabWidget;
-  SSTab2->setObjectName("SSTab2");
-  SSTab2->addTab(buildSearchByNumberTab(), QStringLiteral("Search By Number"));
-  SSTab2->addTab(buildSearchByGroupPlayTab(), QStringLiteral("Search By Group-Play"));
-  SSTab2->addTab(buildSearchTwoOrMoreTab(), QStringLiteral("Search Two or More #'s"));
+  buildSearchTabs();
   SSTab1->addTab(pageHolding(SSTab2, "SSTab1Exploration"), QStringLiteral("Exploration"));
 
   SSTab3 = new QTabWidget;
@@ -372,8 +384,7 @@ void Form1::buildTabs(QWidget* central) {
 }
 
 QWidget* Form1::buildPlayFrequencyTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab1PlayFrequency");
+  auto* page = named<QWidget>(nullptr, "SSTab1PlayFrequency");
 
   Label17 = label(page, "Label17");
   Label17->setGeometry(8, 6, 300, 16);
@@ -413,81 +424,45 @@ QWidget* Form1::buildPlayFrequencyTab() {
   return page;
 }
 
-QWidget* Form1::buildSearchByNumberTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab2SearchByNumber");
-  placeToggleRow(toggleRow(page, 15, {&Command15, &Command16, &Command17, &Command18, &Command19,
-                                     &Command20}),
+// The three search tabs. Tab goes through a search tab in the order its
+// controls are made: the number keys, then those of searchControls().
+void Form1::buildSearchTabs() {
+  SSTab2 = named<QTabWidget>(nullptr, "SSTab2");
+
+  auto* byNumber = named<QWidget>(nullptr, "SSTab2SearchByNumber");
+  placeToggleRow(toggleRow(byNumber, 15, {&Command15, &Command16, &Command17, &Command18,
+                                          &Command19, &Command20}),
                  kTabStrip);
-  Label23 = searchSummary(page, "Label23", 240, 2325, 184);
-  Command21 = pictureButton(page, "Command21", icons::search(), QStringLiteral("Search"));
-  placeTwips(Command21, 720, 1680, 495, 495, kTabStrip);
-  Command22 = pictureButton(page, "Command22", icons::display(), QStringLiteral("Display"));
-  placeTwips(Command22, 1320, 1680, 495, 495, kTabStrip);
-  Combo2 = combo(page, "Combo2");
-  useLineModel(Combo2);
-  Combo5 = combo(page, "Combo5");
-  List6 = lineList(page, "List6");
-  placeSearchLines(Combo2, Combo5, List6);
-  return page;
-}
+  std::tie(Label23, Command21, Command22, Combo2, Combo5, List6) = searchControls(
+      byNumber, {"Label23", 240, 2325, 184, "Command21", "Command22", "Combo2", "Combo5", "List6"});
+  SSTab2->addTab(byNumber, QStringLiteral("Search By Number"));
 
-QWidget* Form1::buildSearchByGroupPlayTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab2SearchByGroupPlay");
-  Command23 = numberButton(page, "Command23");
+  auto* byGroupPlay = named<QWidget>(nullptr, "SSTab2SearchByGroupPlay");
+  Command23 = numberButton(byGroupPlay, "Command23");
   placeTwips(Command23, 240, 600, 2295, 375, kTabStrip);
-  Label24 = searchSummary(page, "Label24", 120, 2445, 188);
-  Command30 = pictureButton(page, "Command30", icons::search(), QStringLiteral("Search"));
-  placeTwips(Command30, 720, 1680, 495, 495, kTabStrip);
-  Command29 = pictureButton(page, "Command29", icons::display(), QStringLiteral("Display"));
-  placeTwips(Command29, 1320, 1680, 495, 495, kTabStrip);
-  Combo3 = combo(page, "Combo3");
-  useLineModel(Combo3);
-  Combo6 = combo(page, "Combo6");
-  List7 = lineList(page, "List7");
-  placeSearchLines(Combo3, Combo6, List7);
-  return page;
-}
+  std::tie(Label24, Command30, Command29, Combo3, Combo6, List7) = searchControls(
+      byGroupPlay,
+      {"Label24", 120, 2445, 188, "Command30", "Command29", "Combo3", "Combo6", "List7"});
+  SSTab2->addTab(byGroupPlay, QStringLiteral("Search By Group-Play"));
 
-QWidget* Form1::buildSearchTwoOrMoreTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab2SearchTwoOrMore");
-  placeToggleRow(toggleRow(page, 31, {&Command31, &Command32, &Command33, &Command34, &Command35,
-                                     &Command36}),
+  auto* twoOrMore = named<QWidget>(nullptr, "SSTab2SearchTwoOrMore");
+  placeToggleRow(toggleRow(twoOrMore, 31, {&Command31, &Command32, &Command33, &Command34,
+                                           &Command35, &Command36}),
                  kTabStrip);
   // The reset button lies under Search: the mouse reaches Search only, the
   // keyboard reaches the reset between the toggles and Search.
-  Command37 = pictureButton(page, "Command37", icons::search());
+  Command37 = pictureButton(twoOrMore, "Command37", icons::search());
   placeTwips(Command37, 720, 1680, 495, 495, kTabStrip);
-  Command38 = pictureButton(page, "Command38", icons::search(), QStringLiteral("Search"));
-  placeTwips(Command38, 720, 1680, 495, 495, kTabStrip);
-  Command38->raise();
-  Command50 = pictureButton(page, "Command50", icons::display(), QStringLiteral("Display"));
-  placeTwips(Command50, 1320, 1680, 495, 495, kTabStrip);
-  Combo4 = combo(page, "Combo4");
-  useLineModel(Combo4);
-  List8 = lineList(page, "List8");
-  Combo7 = combo(page, "Combo7");
-  placeSearchLines(Combo4, Combo7, List8);
-  Label25 = searchSummary(page, "Label25", 240, 2325, 184);
-  setTabOrder(Command31, Command32);
-  setTabOrder(Command32, Command33);
-  setTabOrder(Command33, Command34);
-  setTabOrder(Command34, Command35);
-  setTabOrder(Command35, Command36);
-  setTabOrder(Command36, Command37);
-  setTabOrder(Command37, Command38);
-  setTabOrder(Command38, Combo4);
-  setTabOrder(Combo4, List8);
-  setTabOrder(List8, Combo7);
-  setTabOrder(Combo7, Command50);
-  return page;
+  std::tie(Label25, Command38, Command50, Combo4, Combo7, List8) = searchControls(
+      twoOrMore, {"Label25", 240, 2325, 184, "Command38", "Command50", "Combo4", "Combo7", "List8"});
+  // Tab reaches the result list before the result drop-down.
+  setTabChain({Command31, Command32, Command33, Command34, Command35, Command36, Command37,
+               Command38, Combo4, List8, Combo7, Command50});
+  SSTab2->addTab(twoOrMore, QStringLiteral("Search Two or More #'s"));
 }
 
 QWidget* Form1::buildPreviousPlaysTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab3PreviousLottoPlays");
+  auto* page = named<QWidget>(nullptr, "SSTab3PreviousLottoPlays");
   placeToggleRow(toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42, &Command43,
                                      &Command44}),
                  kTabStrip);
@@ -514,8 +489,7 @@ QWidget* Form1::buildPreviousPlaysTab() {
 }
 
 QWidget* Form1::buildWinningTicketsTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab3WinningTickets");
+  auto* page = named<QWidget>(nullptr, "SSTab3WinningTickets");
   Label27 = label(page, "Label27", QStringLiteral(" Search for Lotto Winners"));
   placeTwips(Label27, 120, 960, 1935, 255, kTabStrip);
   Option1 = named<QRadioButton>(page, "Option1");
@@ -554,8 +528,7 @@ QWidget* Form1::buildWinningTicketsTab() {
 }
 
 QWidget* Form1::buildStatisticsTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab3LottoStatistics");
+  auto* page = named<QWidget>(nullptr, "SSTab3LottoStatistics");
   Draw1 = named<BarChart>(page, "Draw1");
   placeTwips(Draw1, 360, 600, 6600, 2535, kTabStrip);
   Draw1->setAutoFillBackground(true);
@@ -566,8 +539,7 @@ QWidget* Form1::buildStatisticsTab() {
 }
 
 QWidget* Form1::buildLottoSelectionTab() {
-  auto* page = new QWidget;
-  page->setObjectName("SSTab1LottoSelection");
+  auto* page = named<QWidget>(nullptr, "SSTab1LottoSelection");
   Frame10 = named<QGroupBox>(page, "Frame10");
   Frame10->setTitle(QStringLiteral(" Quorvel Selection and Display: "));
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringList>
 #include <QTabWidget>
 
 #include "mainwindow/Form1.h"
@@ -75,7 +74,8 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
 void Form1::Form_Load() {
   // Centring and the help file come first.
   geometry::centreOnScreen(*this);
-  helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/qvlhelp.chm");
+  helpFile_ = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+              QString::fromLatin1(files::kHelpFile);
 
   // The installation as read while the controls were built (read now when
   // the load runs again). Every step read what it could; the files it could
@@ -101,10 +101,6 @@ void Form1::Form_Load() {
   drawFrequencyChart(failures);
   loadBallPictures(failures);
 
-  startupFailures_.clear();
-  for (const std::string& name : failures.unreadable) startupFailures_.append(fromWindows1252(name));
-  for (const std::string& name : failures.unwritable) startupFailures_.append(fromWindows1252(name));
-  for (const std::string& name : failures.outOfDate) startupFailures_.append(fromWindows1252(name));
   if (const auto report = fileFailureReport(failures)) MessageBox::show(this, *report);
 }
 

@@ -147,8 +147,7 @@ void Form1::mnuExit_Click() {
 
 void Form1::mnuHelp_Click() {
   MessageBox::show(this, QStringLiteral(" Please...,   Press  'F1'  for Help\r\n"),
-                   QStringLiteral(" Lotto Quorvel Software"), MessageBox::Icon::Exclamation,
-                   MessageBox::Buttons::Ok);
+                   QStringLiteral(" Lotto Quorvel Software"), MessageBox::Icon::Exclamation);
 }
 
 void Form1::mnuQVLHelp_Click() { openWebPage(this, Launcher::helpPageAddress()); }

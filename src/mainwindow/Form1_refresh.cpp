@@ -96,12 +96,6 @@ void showRepeatWidgets(Form1& form) {
 
 // ---- Frequency chart ------------------------------------------------------------
 
-void Form1::DrawFrequencyChart() {
-  FileFailures failures;
-  drawFrequencyChart(failures);
-  report(this, failures);
-}
-
 void Form1::drawFrequencyChart(FileFailures& failures) {
   std::array<std::string, 6> numbers;
   std::array<std::uint32_t, 6> colours{};

@@ -52,14 +52,13 @@ QPixmap aboutIcon() {
   return pixmap;
 }
 
-QFrame* separatorLine(QWidget* parent, int top, const QColor& colour) {
+void separatorLine(QWidget* parent, int top, const QColor& colour) {
   auto* line = new QFrame(parent);
   line->setGeometry(6, top, kWidth - 12, 1);
   line->setAutoFillBackground(true);
   QPalette palette = line->palette();
   palette.setColor(QPalette::Window, colour);
   line->setPalette(palette);
-  return line;
 }
 
 }  // namespace
@@ -88,6 +87,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblVersion->setGeometry(kTextLeft, 52, kTextWidth, 16);
   lblVersion->setFont(pixelFont(12));
 
+  // "atomatically" and "build-in" as the player has always seen them: do not correct.
   lblDescription = new QLabel(
       QStringLiteral(
           "The Lotto Quorvel Software provides the latest information about your State's "
@@ -101,8 +101,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblDescription->setWordWrap(true);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  separatorDark_ = separatorLine(this, kSeparatorTop, QColor(0x80, 0x80, 0x80));
-  separatorLight_ = separatorLine(this, kSeparatorTop + 1, QColor(0xFF, 0xFF, 0xFF));
+  separatorLine(this, kSeparatorTop, QColor(0x80, 0x80, 0x80));
+  separatorLine(this, kSeparatorTop + 1, QColor(0xFF, 0xFF, 0xFF));
 
   lblDisclaimer = new QLabel(
       QStringLiteral("Notice: this program keeps your own record of the game. Always check "

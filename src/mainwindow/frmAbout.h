@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -33,10 +32,6 @@ class frmAbout : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  QFrame* separatorDark_;
-  QFrame* separatorLight_;
 };
 
 }  // namespace marnolt

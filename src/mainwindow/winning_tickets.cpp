@@ -509,15 +509,8 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
 }
 
 std::string winningTicketsFailureMessage(const RecordError& error) {
-  const std::string name = error.fileName();
-  if (error.kind() == RecordError::Kind::ReadPastEnd) {
-    return "The file " + name +
-           " ends before a whole record could be read; no winning tickets were searched.";
-  }
-  if (error.kind() == RecordError::Kind::TooLarge) {
-    return "The file " + name + " is too large to be read; no winning tickets were searched.";
-  }
-  return "The file " + name + " could not be read; no winning tickets were searched.";
+  return fileFailureText(error, {.cutShort = "ends before a whole record could be read",
+                                 .outcome = "; no winning tickets were searched."});
 }
 
 Reported<WinningTickets> reportWinningTickets(const std::filesystem::path& installFolder,

@@ -126,18 +126,13 @@ void BarChart::paintEvent(QPaintEvent*) {
     if (l.showLabel && l.useXAxisLabels) {
       painter.setPen(ink);
       const int room = l.height - l.originY - 3;
-      if (l.labelVertical) {
-        painter.save();
-        painter.translate(centre, l.originY + 3);
-        painter.rotate(-90);
-        // Reads upward and ends at the axis.
-        QRect box(-room, -labelMetrics.height() / 2, room, labelMetrics.height());
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, bar.label);
-        painter.restore();
-      } else {
-        QRect box(left - l.barGap / 2, l.originY + 3, l.barWidth + l.barGap, room);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, bar.label);
-      }
+      painter.save();
+      painter.translate(centre, l.originY + 3);
+      painter.rotate(-90);
+      // Reads upward and ends at the axis.
+      QRect box(-room, -labelMetrics.height() / 2, room, labelMetrics.height());
+      painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, bar.label);
+      painter.restore();
     }
   }
 

@@ -15,8 +15,6 @@ namespace marnolt {
 
 class BarChart : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString Title READ Title WRITE setTitle)
-
  public:
   // One bar. `colour` is a colour value 0x00BBGGRR.
   struct Bar {
@@ -28,17 +26,14 @@ class BarChart : public QWidget {
 
   // The chart's stored look. Positions and sizes are pixels of the widget.
   struct Look {
-    bool verticalBars = true;
     int barWidth = 30;
     int barGap = 30;
-    bool showLabel = true;        // each bar's label under the axis
-    bool labelVertical = true;    // labels read upward
+    bool showLabel = true;        // each bar's label under the axis, reading upward
     bool useXAxisLabels = true;   // labels stand on the value axis' baseline
     bool showNumbers = true;      // each bar's value
     bool showBarTotal = true;     // the value above its bar
     bool showTotalIfZero = true;  // a value of 0 is written too
     int decimals = 0;
-    bool showLegend = false;
     std::uint32_t bgColor = 0xE0E0E0;
     std::uint32_t plotAreaColor = 0xE0E0E0;
     QString fontName = QStringLiteral("Arial");
@@ -57,7 +52,6 @@ class BarChart : public QWidget {
   void ClearBars();
   // The text shown as the chart's title at the next DrawChart().
   void setTitle(const QString& title);
-  QString Title() const { return title_; }
   // Adds one bar after the bars added before it.
   void AddBar(const QString& label, double value, std::uint32_t colour);
   // Shows the title and the bars added since ClearBars().
@@ -66,9 +60,6 @@ class BarChart : public QWidget {
   // What the chart shows now (as of the last DrawChart()).
   const std::vector<Bar>& shownBars() const { return shownBars_; }
   QString shownTitle() const { return shownTitle_; }
-  // Bars held for the next DrawChart().
-  const std::vector<Bar>& bars() const { return bars_; }
-  const Look& look() const { return look_; }
 
   // The top of the value axis for the shown bars.
   double axisTop() const;

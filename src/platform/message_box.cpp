@@ -19,18 +19,6 @@ MessageBox::Recorder*& activeRecorder() {
   return recorder;
 }
 
-MessageBox::Answer firstAnswer(MessageBox::Buttons buttons) {
-  switch (buttons) {
-    case MessageBox::Buttons::Ok:
-    case MessageBox::Buttons::OkCancel:
-      return MessageBox::Answer::Ok;
-    case MessageBox::Buttons::YesNo:
-    case MessageBox::Buttons::YesNoCancel:
-      return MessageBox::Answer::Yes;
-  }
-  return MessageBox::Answer::Ok;
-}
-
 // The widest a box may be: its window's width, else the screen's.
 int widestBox(const QWidget* parent) {
   if (parent != nullptr) return parent->window()->width();
@@ -70,21 +58,15 @@ void MessageBox::show(QWidget* parent, const Message& message) {
     case MessageIcon::Information: icon = Icon::Information; break;
     case MessageIcon::Exclamation: icon = Icon::Exclamation; break;
   }
-  show(parent, fromWindows1252(message.text), fromWindows1252(message.title), icon, Buttons::Ok);
+  show(parent, fromWindows1252(message.text), fromWindows1252(message.title), icon);
 }
 
-MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const QString& title,
-                                    Icon icon, Buttons buttons) {
+void MessageBox::show(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   Recorder* recorder = activeRecorder();
   if (recorder != nullptr) {
-    recorder->shown.push_back({text, title, icon, buttons});
+    recorder->shown.push_back({text, title, icon});
     if (recorder->onShow) recorder->onShow(recorder->shown.back());
-  }
-  if (recorder != nullptr && !recorder->showAsWell) {
-    if (recorder->answers.empty()) return firstAnswer(buttons);
-    Answer answer = recorder->answers.front();
-    recorder->answers.pop_front();
-    return answer;
+    if (!recorder->showAsWell) return;
   }
 
   QMessageBox box(parent);
@@ -96,23 +78,9 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& text, const 
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
   }
-  switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
-  }
-  switch (box.exec()) {
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Ok;
-  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
 }
 
 }  // namespace marnolt

@@ -1,12 +1,9 @@
 #pragma once
-// Modal message boxes with a fixed text, title and icon.
+// Modal message boxes with a fixed text, title and icon, and one OK button.
 //
-// Tests install a recorder: every box is then recorded instead of shown and
-// answered from the recorder's queue of answers (OK, or the first button,
-// when the queue is empty).
+// Tests install a recorder: every box is then recorded instead of shown.
 
 #include <QString>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -18,20 +15,17 @@ namespace marnolt {
 
 class MessageBox {
  public:
-  enum class Icon { None, Information, Exclamation, Critical, Question };
-  enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-  enum class Answer { Ok, Cancel, Yes, No };
+  enum class Icon { None, Information, Exclamation };
 
   struct Shown {
     QString text;
     QString title;
     Icon icon;
-    Buttons buttons;
   };
 
-  // Shows the box and waits for the player's answer.
-  static Answer show(QWidget* parent, const QString& text, const QString& title,
-                     Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+  // Shows the box and waits until the player closes it.
+  static void show(QWidget* parent, const QString& text, const QString& title,
+                   Icon icon = Icon::None);
 
   // Shows what the data side decided to tell the player: its Windows-1252
   // text and title, its icon, an OK button.
@@ -48,7 +42,6 @@ class MessageBox {
     Recorder& operator=(const Recorder&) = delete;
 
     std::vector<Shown> shown;
-    std::deque<Answer> answers;
     // Called for every box recorded (tests use it to fail on unexpected boxes).
     std::function<void(const Shown&)> onShow;
     // Boxes are also shown for real (for a test that looks at the box itself)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace marnolt {
 
@@ -26,22 +27,37 @@ class RecordError : public std::runtime_error {
   std::filesystem::path file_;
 };
 
-// How the windows tell the player about a failed file: "The file X could not
-// be read." and the like, naming the file without its folders.
-inline std::string fileFailureText(const RecordError& error) {
-  const std::string name = error.fileName();
+// The words of a file failure that differ between the steps that report
+// one: what comes before the file's name, what a file cut short inside a
+// record did, and what follows.
+struct FileFailureWords {
+  std::string_view subject = "The file";
+  std::string_view cutShort = "ends in the middle of a record and could not be read";
+  std::string_view outcome = ".";
+};
+
+// How the windows tell the player about a failed file, naming it without its
+// folders: "The file X could not be read." and the like, or in the words a
+// step gives.
+inline std::string fileFailureText(const RecordError& error, const FileFailureWords& words = {}) {
+  std::string_view failed = "could not be read";
   switch (error.kind()) {
     case RecordError::Kind::Open:
-      return "The file " + name + " could not be read.";
+      break;
     case RecordError::Kind::ReadPastEnd:
-      return "The file " + name + " ends in the middle of a record and could not be read.";
+      failed = words.cutShort;
+      break;
     case RecordError::Kind::TooLarge:
-      return "The file " + name + " is too large to be read.";
+      failed = "is too large to be read";
+      break;
     case RecordError::Kind::Write:
     case RecordError::Kind::Replace:
+      failed = "could not be written";
       break;
   }
-  return "The file " + name + " could not be written.";
+  std::string text(words.subject);
+  text.append(" ").append(error.fileName()).append(" ").append(failed).append(words.outcome);
+  return text;
 }
 
 }  // namespace marnolt

@@ -43,8 +43,9 @@ std::uint16_t pairOf(std::string_view text) {
 // Up to eight numbers that a draw must hold, each among its white balls, or
 // among its white balls and its Mega Ball. Numbers of two characters are
 // found through a table of every two-byte text, so a field costs one look-up:
-// compared as text, the data side fell to about 20x the Python reference's
-// time, the least that bench asks.
+// compared as text, the searches of one, two and three numbers over 100,000
+// draws took 1.7-1.8 ms instead of 0.75-0.91 ms, 2.9 times one plain read of
+// the file (0.61 ms), where search_bench asks for at most 2.
 class Numbers {
  public:
   Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
@@ -188,18 +189,9 @@ std::string combinationSummary(const std::vector<std::string>& numbers, std::siz
 // ---- Failures -----------------------------------------------------------------
 
 std::string failureMessage(const RecordError& error) {
-  const std::string name = error.fileName();
-  switch (error.kind()) {
-    case RecordError::Kind::ReadPastEnd:
-      return "The draw history " + name + " ends in the middle of a record; nothing was found.";
-    case RecordError::Kind::TooLarge:
-      return "The draw history " + name + " is too large to be read; nothing was found.";
-    case RecordError::Kind::Open:
-    case RecordError::Kind::Write:
-    case RecordError::Kind::Replace:
-      break;
-  }
-  return "The draw history " + name + " could not be read; nothing was found.";
+  return fileFailureText(error, {.subject = "The draw history",
+                                 .cutShort = "ends in the middle of a record",
+                                 .outcome = "; nothing was found."});
 }
 
 namespace {

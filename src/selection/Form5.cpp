@@ -51,8 +51,6 @@ ColorButton* Form5::numberButton(int number) const {
   return board_[static_cast<std::size_t>(number - 1)];
 }
 
-QString Form5::panelText(int n) const { return StatusBar1->panelText(n); }
-
 // ---- loading and unloading -------------------------------------------------
 
 void Form5::setVisible(bool visible) {

@@ -39,13 +39,11 @@ class Form5 : public QWidget {
   // empty means the current directory at the time of each step.
   explicit Form5(QWidget* parent = nullptr, std::filesystem::path installFolder = {});
 
-  bool isLoaded() const { return loaded_; }
   // Hides the window and drops everything its handlers changed on it.
   void unload();
 
   // The number button captioned `number` ("01".."79" as 1..79).
   ColorButton* numberButton(int number) const;
-  QString panelText(int n) const;
 
   void setVisible(bool visible) override;
 
@@ -60,36 +58,8 @@ class Form5 : public QWidget {
   void Command84_Click();  // "Clear"
 
   // ---- controls, named as the window names them ------------------------
-  // Number buttons "01".."79".
-  ColorButton *Command2 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
-                     *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
-                     *Command15 = nullptr, *Command16 = nullptr, *Command3 = nullptr;
-  ColorButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr,
-                     *Command20 = nullptr, *Command21 = nullptr, *Command22 = nullptr,
-                     *Command23 = nullptr, *Command24 = nullptr, *Command25 = nullptr,
-                     *Command26 = nullptr, *Command27 = nullptr, *Command28 = nullptr,
-                     *Command29 = nullptr, *Command30 = nullptr, *Command31 = nullptr,
-                     *Command32 = nullptr;
-  ColorButton *Command33 = nullptr, *Command34 = nullptr, *Command35 = nullptr,
-                     *Command36 = nullptr, *Command37 = nullptr, *Command38 = nullptr,
-                     *Command39 = nullptr, *Command40 = nullptr, *Command41 = nullptr,
-                     *Command42 = nullptr, *Command43 = nullptr, *Command44 = nullptr,
-                     *Command45 = nullptr, *Command46 = nullptr, *Command47 = nullptr,
-                     *Command48 = nullptr, *Command49 = nullptr, *Command50 = nullptr,
-                     *Command51 = nullptr, *Command52 = nullptr, *Command53 = nullptr,
-                     *Command54 = nullptr, *Command55 = nullptr, *Command56 = nullptr,
-                     *Command57 = nullptr, *Command58 = nullptr;
-  ColorButton *Command85 = nullptr, *Command6 = nullptr, *Command8 = nullptr,
-                     *Command61 = nullptr, *Command62 = nullptr, *Command63 = nullptr,
-                     *Command64 = nullptr, *Command65 = nullptr;
-  ColorButton *Command66 = nullptr, *Command67 = nullptr, *Command68 = nullptr,
-                     *Command69 = nullptr, *Command70 = nullptr, *Command71 = nullptr,
-                     *Command72 = nullptr, *Command73 = nullptr, *Command74 = nullptr,
-                     *Command75 = nullptr, *Command76 = nullptr;
-  ColorButton *Command77 = nullptr, *Command78 = nullptr, *Command79 = nullptr,
-                     *Command80 = nullptr, *Command81 = nullptr, *Command82 = nullptr,
-                     *Command83 = nullptr, *Command87 = nullptr, *Command88 = nullptr;
-
+  // The number buttons are reached through numberButton(); each carries its
+  // name as its objectName ("01" is Command2).
   // Picture buttons, left to right.
   ColorButton* Command60 = nullptr;  // "Replay"
   ColorButton* Command5 = nullptr;   // "Done"

@@ -84,11 +84,6 @@ QLabel* StatusPanels::panel(int n) const {
   return panels_[static_cast<std::size_t>(n - 1)];
 }
 
-QString StatusPanels::panelText(int n) const {
-  QLabel* label = panel(n);
-  return label ? label->text() : QString();
-}
-
 void StatusPanels::setPanelText(int n, const QString& text) {
   if (QLabel* label = panel(n)) label->setText(text);
 }

@@ -40,14 +40,14 @@ class StatusPanels : public QStatusBar {
   // `widths` are the panels' widths in pixels, left to right.
   StatusPanels(const std::array<int, kPanels>& widths, QWidget* parent = nullptr);
 
-  QString panelText(int n) const;
+  // Panel `n` is the label named "Panel<n>".
   void setPanelText(int n, const QString& text);
-  QLabel* panel(int n) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QLabel* panel(int n) const;
   void placePanels();
 
   std::array<int, kPanels> widths_;

@@ -4,8 +4,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <vector>
 
 #include "platform/widgets/color_button.h"
+#include "platform/widgets/tab_chain.h"
 #include "platform/window_geometry.h"
 #include "selection/Form5.h"
 #include "selection/Form5_controls.h"
@@ -13,8 +15,6 @@
 namespace marnolt {
 
 namespace {
-
-
 
 using geometry::twipsRect;
 
@@ -51,6 +51,7 @@ struct PictureButton {
   int left;
 };
 
+// "Sellect" as the player has always seen it: do not correct.
 constexpr PictureButton kPictureButtons[] = {
     {&Form5::Command60, 60, "Replay", 4680},     {&Form5::Command5, 5, "Done", 5170},
     {&Form5::Command4, 4, "## Draws", 5640},     {&Form5::Command1, 1, "##Draw", 6120},
@@ -96,30 +97,6 @@ void Form5::buildControls() {
     connect(button, &QPushButton::clicked, this, [this, number] { NumberButton_Click(number); });
     board_[static_cast<std::size_t>(number - 1)] = button;
   }
-  static constexpr ColorButton* Form5::*kNamed[] = {
-      &Form5::Command2, &Form5::Command10, &Form5::Command11, &Form5::Command12,
-      &Form5::Command13, &Form5::Command14, &Form5::Command15, &Form5::Command16,
-      &Form5::Command3, &Form5::Command17, &Form5::Command18, &Form5::Command19,
-      &Form5::Command20, &Form5::Command21, &Form5::Command22, &Form5::Command23,
-      &Form5::Command24, &Form5::Command25, &Form5::Command26, &Form5::Command27,
-      &Form5::Command28, &Form5::Command29, &Form5::Command30, &Form5::Command31,
-      &Form5::Command32, &Form5::Command33, &Form5::Command34, &Form5::Command35,
-      &Form5::Command36, &Form5::Command37, &Form5::Command38, &Form5::Command39,
-      &Form5::Command40, &Form5::Command41, &Form5::Command42, &Form5::Command43,
-      &Form5::Command44, &Form5::Command45, &Form5::Command46, &Form5::Command47,
-      &Form5::Command48, &Form5::Command49, &Form5::Command50, &Form5::Command51,
-      &Form5::Command52, &Form5::Command53, &Form5::Command54, &Form5::Command55,
-      &Form5::Command56, &Form5::Command57, &Form5::Command58, &Form5::Command85,
-      &Form5::Command6, &Form5::Command8, &Form5::Command61, &Form5::Command62, &Form5::Command63,
-      &Form5::Command64, &Form5::Command65, &Form5::Command66, &Form5::Command67,
-      &Form5::Command68, &Form5::Command69, &Form5::Command70, &Form5::Command71,
-      &Form5::Command72, &Form5::Command73, &Form5::Command74, &Form5::Command75,
-      &Form5::Command76, &Form5::Command77, &Form5::Command78, &Form5::Command79,
-      &Form5::Command80, &Form5::Command81, &Form5::Command82, &Form5::Command83,
-      &Form5::Command87, &Form5::Command88,
-  };
-  static_assert(std::size(kNamed) == 79);
-  for (std::size_t i = 0; i < 79; ++i) this->*kNamed[i] = board_[i];
 
   // The picture buttons: no caption, the tooltip names them.
   for (const PictureButton& entry : kPictureButtons) {
@@ -179,14 +156,10 @@ void Form5::buildControls() {
 
   // Focus order: the board from 01 to 79, the picture buttons left to right,
   // then the three lists top to bottom.
-  QWidget* previous = nullptr;
-  auto chain = [this, &previous](QWidget* next) {
-    if (previous != nullptr) setTabOrder(previous, next);
-    previous = next;
-  };
-  for (ColorButton* button : board_) chain(button);
-  for (const PictureButton& entry : kPictureButtons) chain(this->*entry.member);
-  for (QWidget* list : {Combo7, Combo8, Combo1}) chain(list);
+  std::vector<QWidget*> chain(board_.begin(), board_.end());
+  for (const PictureButton& entry : kPictureButtons) chain.push_back(this->*entry.member);
+  chain.insert(chain.end(), {Combo7, Combo8, Combo1});
+  setTabChain(chain);
 }
 
 void Form5::applyFirstState() {

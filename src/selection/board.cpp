@@ -19,16 +19,6 @@ std::string numberCaption(int number) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-std::optional<int> numberOfCaption(std::string_view caption) {
-  if (caption.size() != 2) return std::nullopt;
-  if (caption[0] < '0' || caption[0] > '9' || caption[1] < '0' || caption[1] > '9') {
-    return std::nullopt;
-  }
-  int number = (caption[0] - '0') * 10 + (caption[1] - '0');
-  if (!inRange(number)) return std::nullopt;
-  return number;
-}
-
 Board::Board() { colours_.fill(kColourNone); }
 
 std::uint32_t Board::colour(int number) const {

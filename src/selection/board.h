@@ -6,15 +6,13 @@
 // `backColor` property (0x00BBGGRR, or a system colour with the top bit set)
 // and is always compared exactly as that value, never as what it draws.
 //
-// The window keeps one Board, mirrors every colour into its buttons (and the
-// "Sellect" colour into Command59) after each call, and never keeps a second
-// copy of the selection.
+// The window keeps no Board: each handler reads one from the number buttons
+// (and the "Sellect" colour from Command59), lets the data side change it and
+// puts every colour back, so the buttons stay the one copy of the selection.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/colours.h"
 
@@ -41,8 +39,6 @@ ButtonFamily familyOf(int number);
 
 // "01".."79" for 1..79.
 std::string numberCaption(int number);
-// 1..79 for a caption "01".."79"; nothing for any other text.
-std::optional<int> numberOfCaption(std::string_view caption);
 
 // What one click did.
 struct ClickResult {

@@ -20,6 +20,7 @@ std::string propertyErrorMessage(int classNumber, int base) {
   if (index < 0 || index >= static_cast<int>(kProperties.size())) {
     return "An unrecognized error was encountered.";
   }
+  // "beeen" as the player has always seen it: do not correct.
   return std::string("A Download ") + kProperties[static_cast<std::size_t>(index)] +
          " property has not beeen specified.";
 }

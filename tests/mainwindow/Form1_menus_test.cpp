@@ -19,7 +19,9 @@
 #include "Form1_fixture.h"
 #include "mainwindow/frmAbout.h"
 #include "platform/launcher.h"
+#include "platform/widgets/color_button.h"
 #include "selection/Form5.h"
+#include "selection/board.h"
 
 namespace marnolt {
 namespace {
@@ -96,17 +98,19 @@ TEST_F(Form1MenusTest, OneSelectionWindowBesideTheMainWindow) {
   ASSERT_EQ(windows.size(), 1u);
   Form5* selection = windows.front();
   EXPECT_TRUE(selection->isVisible());
-  EXPECT_TRUE(selection->isLoaded());
+  EXPECT_FALSE(selection->Label1->isHidden());  // the load shows the draw count
   EXPECT_FALSE(selection->isModal());
   EXPECT_EQ(selection->parentWidget(), nullptr);  // a window of its own
   EXPECT_TRUE(f.isEnabled());
 
-  // Closed, it unloads; the next show loads the same window again.
+  // Closed, it unloads; the next show loads the same window again, with the
+  // board as created.
+  QTest::mouseClick(selection->numberButton(9), Qt::LeftButton);
+  ASSERT_NE(selection->numberButton(9)->backColor(), selection::kColourNone);
   selection->close();
-  EXPECT_FALSE(selection->isLoaded());
   f.mnuMegaMillions3->trigger();
   EXPECT_EQ(openWindows<Form5>(), windows);
-  EXPECT_TRUE(selection->isLoaded());
+  EXPECT_EQ(selection->numberButton(9)->backColor(), selection::kColourNone);
   EXPECT_TRUE(selection->isVisible());
 }
 
@@ -135,11 +139,15 @@ TEST_F(Form1MenusTest, ExitEndsTheProgramWhateverIsOpen) {
   f.Command48_Click();
   f.mnuAbout_Click();
   Form5* selection = openWindows<Form5>().at(0);
+  QTest::mouseClick(selection->numberButton(9), Qt::LeftButton);
   QTimer::singleShot(0, f.mnuExit, &QAction::trigger);
   EXPECT_EQ(runUntilTheProgramEnds(), 0);
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(selection->isVisible());
-  EXPECT_FALSE(selection->isLoaded());
+  // Unloaded: a later show loads it anew.
+  selection->show();
+  EXPECT_EQ(selection->numberButton(9)->backColor(), selection::kColourNone);
+  selection->hide();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(openWindows<frmAbout>().empty());
 }
@@ -184,7 +192,6 @@ TEST_F(Form1MenusTest, HelpPointsToF1) {
   EXPECT_EQ(boxes.shown[0].text, " Please...,   Press  'F1'  for Help\r\n");
   EXPECT_EQ(boxes.shown[0].title, " Lotto Quorvel Software");
   EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::Exclamation);
-  EXPECT_EQ(boxes.shown[0].buttons, MessageBox::Buttons::Ok);
   EXPECT_TRUE(launches.calls.empty());
 }
 

@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
 #include "Form1_fixture.h"
@@ -252,38 +249,6 @@ TEST_F(Form1PlaysTest, FilesThatCannotBeReadAreNamedAndLeaveNoResult) {
   click(f.Command47);
   EXPECT_EQ(f.List10->count(), 3);
   EXPECT_TRUE(boxes.shown.empty());
-}
-
-// Pictures of the two tabs after a search each, for a look at the layout: set
-// MARNOLT_GRAB_DIR (and MARNOLT_GRAB_INSTALL for an installation of your own).
-TEST_F(Form1PlaysTest, GrabPreviousPlaysAndWinningTickets) {
-  const char* out = std::getenv("MARNOLT_GRAB_DIR");
-  if (out == nullptr) GTEST_SKIP() << "MARNOLT_GRAB_DIR not set";
-  const char* install = std::getenv("MARNOLT_GRAB_INSTALL");
-  if (install != nullptr) {
-    Clock::resetForTesting();
-    form = std::make_unique<Form1>(std::filesystem::path(install));
-  }
-  Form1& f = *form;
-  f.show();
-  QDir().mkpath(QString::fromLocal8Bit(out));
-  const auto grab = [&](const QString& name) {
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(out) + "/" + name + ".png"));
-  };
-  f.SSTab1->setCurrentIndex(2);
-  f.SSTab3->setCurrentIndex(0);
-  click(f.Command45);
-  click(f.Command40);
-  click(f.Command46);
-  grab("previous-plays");
-  f.SSTab3->setCurrentIndex(1);
-  click(f.Option2);
-  click(f.Command47);
-  grab("winning-tickets-any");
-  click(f.Option1);
-  click(f.Command47);
-  grab("winning-tickets-lotto");
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(Form1RefreshTest, RefreshWithMissingFilesGoesOnAndNamesThemOnce) {
   EXPECT_TRUE(boxes.shown[0].text.contains("QVLNUM62.Dat"));
   EXPECT_EQ(boxes.shown[0].title, "Lotto Quorvel Software");
   // What the files still there give is shown; the chart has no count to show.
-  EXPECT_EQ(form.List3->count(), 0);
+  EXPECT_EQ(form.List3->model()->rowCount(), 0);
   EXPECT_EQ(form.List1->count(), 7);
   EXPECT_EQ(form.Command9->text(), "05");
   EXPECT_TRUE(form.Draw1->shownBars().empty());

@@ -98,8 +98,9 @@ TEST_F(Form1RolloverTest, StartUpFinishesARolloverCutShort) {
 
   form = std::make_unique<Form1>(folder.path());
 
-  for (const QString& failed : form->startupFailures()) {
-    EXPECT_FALSE(failed.startsWith("QVL6")) << failed.toStdString();
+  // The start-up names no play file (names stand one to a line).
+  for (const MessageBox::Shown& box : boxes.shown) {
+    EXPECT_FALSE(box.text.contains("\n    QVL6")) << box.text.toStdString();
   }
   EXPECT_FALSE(folder.exists(files::kRollOverMarker));
   EXPECT_EQ(folder.read(files::kPreviousPlays), recordsText({kDrawn, kOlder}));
@@ -117,7 +118,6 @@ TEST_F(Form1RolloverTest, StartUpNamesARolloverItCouldNotFinish) {
   form = std::make_unique<Form1>(folder.path());
   setRenameHookForTesting({});
 
-  EXPECT_TRUE(form->startupFailures().contains("QVL6MEG2.PLY")) << form->startupFailures().join(' ').toStdString();
   EXPECT_TRUE(folder.exists(files::kRollOverMarker));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.indexOf("QVL6MEG2.PLY"), -1);

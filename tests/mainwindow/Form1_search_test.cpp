@@ -90,7 +90,7 @@ TEST_F(Form1SearchTest, SearchByNumberUsesTheFirstHighlightedToggle) {
   click(f.Command21);
   EXPECT_EQ(f.Combo5->count(), 0);
   EXPECT_EQ(f.Combo5->currentText(), "");
-  EXPECT_EQ(f.List6->count(), 0);
+  EXPECT_EQ(f.List6->model()->rowCount(), 0);
   EXPECT_EQ(f.Label23->text(), "   Have Played:  0   Times");
   EXPECT_TRUE(boxes.shown.empty());
 }
@@ -119,7 +119,7 @@ TEST_F(Form1SearchTest, SearchByGroupPlayUsesTheKeyButton) {
   EXPECT_EQ(f.Command23->text(), "6000");
   click(f.Command30);
   EXPECT_EQ(f.Combo6->currentText(), "");
-  EXPECT_EQ(f.List7->count(), 0);
+  EXPECT_EQ(f.List7->model()->rowCount(), 0);
   EXPECT_EQ(f.Label24->text(), " 6000  Played:  0");
 }
 
@@ -147,7 +147,7 @@ TEST_F(Form1SearchTest, SearchTwoOrMoreNumbersAndTheResetUnderIt) {
   EXPECT_EQ(boxes.shown[0].title, "MegaMillions Lottery Game");
   EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::Exclamation);
   EXPECT_EQ(f.Combo7->count(), 0);
-  EXPECT_EQ(f.List8->count(), 0);
+  EXPECT_EQ(f.List8->model()->rowCount(), 0);
   EXPECT_EQ(f.Label25->text(), " 05 & 23 & 07     1  Times.");
   EXPECT_EQ(backColor(f.Command32), kCyan);
 
@@ -155,7 +155,7 @@ TEST_F(Form1SearchTest, SearchTwoOrMoreNumbersAndTheResetUnderIt) {
   for (QPushButton* t : {f.Command32, f.Command33, f.Command36}) click(t);
   click(f.Command38);
   EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(f.List8->count(), 0);
+  EXPECT_EQ(f.List8->model()->rowCount(), 0);
   EXPECT_EQ(f.Label25->text(), " 05 & 23 & 07     1  Times.");
 
   // The mouse reaches Search on the square it shares with the reset.
@@ -167,14 +167,14 @@ TEST_F(Form1SearchTest, SearchTwoOrMoreNumbersAndTheResetUnderIt) {
   // with the numbers of Combo4's text.
   click(f.Command32);
   click(f.Command38);
-  ASSERT_EQ(f.List8->count(), 4);  // 05 and 12
+  ASSERT_EQ(f.List8->model()->rowCount(), 4);  // 05 and 12
   f.Combo4->setEditText(kLine3);
   f.Command37->setFocus();
   QTest::keyClick(f.Command37, Qt::Key_Space);
   EXPECT_EQ(f.Combo7->count(), 0);
   EXPECT_EQ(f.Combo7->currentText(), "");
   EXPECT_EQ(f.Label25->text(), "");
-  EXPECT_EQ(f.List8->count(), 4);
+  EXPECT_EQ(f.List8->model()->rowCount(), 4);
   EXPECT_EQ(captions({f.Command31, f.Command32, f.Command33, f.Command34, f.Command35,
                       f.Command36}),
             QStringList({"05", "23", "24", "25", "26", "12"}));
@@ -233,7 +233,7 @@ TEST_F(Form1SearchTest, AnUnreadableHistoryIsNamedAndLeavesNoResults) {
   Form1& f = *form;
   click(f.Command15);
   click(f.Command21);
-  ASSERT_EQ(f.List6->count(), 4);
+  ASSERT_EQ(f.List6->model()->rowCount(), 4);
   click(f.Command31);
   click(f.Command32);
 
@@ -242,7 +242,7 @@ TEST_F(Form1SearchTest, AnUnreadableHistoryIsNamedAndLeavesNoResults) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].text.contains("QVLNUM62.Dat"));
   EXPECT_EQ(f.Combo5->count(), 0);
-  EXPECT_EQ(f.List6->count(), 0);
+  EXPECT_EQ(f.List6->model()->rowCount(), 0);
   EXPECT_EQ(f.Label23->text(), "");
 
   // A history that ends inside a record.
@@ -251,8 +251,8 @@ TEST_F(Form1SearchTest, AnUnreadableHistoryIsNamedAndLeavesNoResults) {
   click(f.Command38);
   ASSERT_EQ(boxes.shown.size(), 3u);
   for (const auto& box : boxes.shown) EXPECT_TRUE(box.text.contains("QVLNUM62.Dat"));
-  EXPECT_EQ(f.List7->count(), 0);
-  EXPECT_EQ(f.List8->count(), 0);
+  EXPECT_EQ(f.List7->model()->rowCount(), 0);
+  EXPECT_EQ(f.List8->model()->rowCount(), 0);
   EXPECT_EQ(f.Label24->text(), "");
   EXPECT_EQ(f.Label25->text(), "");
 }

@@ -549,12 +549,13 @@ TEST_F(Form1UpdateTest, StartUpNamesAnUpdateItCouldNotComplete) {
   folder.write(files::kUpdateMarker, "not a list of files\r\n");
 
   form = std::make_unique<Form1>(folder.path());
-  EXPECT_TRUE(form->startupFailures().contains("QVL6UPDT.PND")) << form->startupFailures().join(' ').toStdString();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.contains("QVL6UPDT.PND")) << boxes.shown[0].text.toStdString();
   EXPECT_FALSE(folder.exists(files::kUpdateMarker));
 
   boxes.shown.clear();
   form = std::make_unique<Form1>(folder.path());
-  EXPECT_TRUE(form->startupFailures().isEmpty()) << form->startupFailures().join(' ').toStdString();
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
   EXPECT_FALSE(folder.exists(staged));
 }
 

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -119,7 +117,7 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
   EXPECT_EQ(form.Label16->text(), "Your Play & Winning Lotto Ticket(s):");
   EXPECT_EQ(form.Label18->text(), "     Dates:        Amounts:");
   EXPECT_EQ(form.List1->item(0)->text(), " 01-14-2020    05 12 23 34 45   07  *  20");
-  EXPECT_EQ(form.List2->count(), 1);
+  EXPECT_EQ(form.List2->model()->rowCount(), 1);
   // Sorted by text, while the shown text is the newest draw.
   EXPECT_EQ(form.Combo2->itemText(0).left(11), " 01-03-2020");
   EXPECT_EQ(form.Combo2->currentText().left(11), " 01-14-2020");
@@ -163,7 +161,6 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
     EXPECT_EQ(tabs->currentIndex(), 0);
   }
   EXPECT_TRUE(folder.exists(files::kDateListPr2));
-  EXPECT_TRUE(form.startupFailures().isEmpty());
 }
 
 TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
@@ -177,11 +174,10 @@ TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
   EXPECT_EQ(boxes.shown[0].title, "Lotto Quorvel Software");
   for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win", "QVL6MEG2.PLY"}) {
     EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(form.startupFailures().contains(QString::fromLatin1(name))) << name;
   }
   EXPECT_EQ(form.Label1->text(), " 01-15-2020");
   EXPECT_EQ(form.List1->count(), 0);
-  EXPECT_EQ(form.List4->count(), 0);
+  EXPECT_EQ(form.List4->model()->rowCount(), 0);
   EXPECT_EQ(form.Combo2->count(), 0);
   EXPECT_EQ(form.Combo13->currentText(), "**");
   EXPECT_EQ(form.Combo12->currentText(), "**************");
@@ -359,46 +355,6 @@ TEST_F(Form1Test, ControlsAndMenusCarryTheirNamesAndCaptions) {
   EXPECT_EQ(form.Command21->toolTip(), "Search");
   EXPECT_EQ(form.Command50->toolTip(), "Display");
   EXPECT_EQ(form.Frame10->title(), " Quorvel Selection and Display: ");
-}
-
-// Pictures of every tab for a look at the layout: set MARNOLT_GRAB_DIR (and
-// MARNOLT_GRAB_INSTALL for an installation of your own) to write them.
-TEST_F(Form1Test, GrabEveryTab) {
-  const char* out = std::getenv("MARNOLT_GRAB_DIR");
-  if (out == nullptr) GTEST_SKIP() << "MARNOLT_GRAB_DIR not set";
-  const char* install = std::getenv("MARNOLT_GRAB_INSTALL");
-  if (install == nullptr) {
-    writeInstallation();
-  } else {
-    Clock::resetForTesting();
-  }
-  Form1 form(install ? std::filesystem::path(install) : folder.path());
-  form.show();
-  QDir().mkpath(QString::fromLocal8Bit(out));
-  const auto grab = [&](const QString& name) {
-    QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(out) + "/" + name + ".png"));
-  };
-  for (int i = 0; i < form.SSTab1->count(); ++i) {
-    form.SSTab1->setCurrentIndex(i);
-    if (form.SSTab1->currentWidget()->isAncestorOf(form.SSTab2)) {
-      for (int j = 0; j < form.SSTab2->count(); ++j) {
-        form.SSTab2->setCurrentIndex(j);
-        grab(QStringLiteral("tab%1-%2").arg(i).arg(j));
-      }
-    } else if (form.SSTab1->currentWidget()->isAncestorOf(form.SSTab3)) {
-      for (int j = 0; j < form.SSTab3->count(); ++j) {
-        form.SSTab3->setCurrentIndex(j);
-        grab(QStringLiteral("tab%1-%2").arg(i).arg(j));
-      }
-    } else {
-      grab(QStringLiteral("tab%1").arg(i));
-    }
-  }
-  // After a display refresh the selection button carries a caption too.
-  form.Command4_Click();
-  form.SSTab1->setCurrentIndex(3);
-  grab(QStringLiteral("tab3-refreshed"));
 }
 
 }  // namespace

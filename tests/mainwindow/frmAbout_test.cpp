@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 
 #include "mainwindow/frmAbout.h"
 
@@ -67,17 +65,6 @@ TEST(FrmAbout, OkEnterAndEscUnloadIt) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (qobject_cast<frmAbout*>(w)) delete w;
   }
-}
-
-// A picture of the window: set MARNOLT_GRAB_DIR to write it.
-TEST(FrmAbout, Grab) {
-  const char* out = std::getenv("MARNOLT_GRAB_DIR");
-  if (out == nullptr) GTEST_SKIP() << "MARNOLT_GRAB_DIR not set";
-  frmAbout about;
-  about.show();
-  QApplication::processEvents();
-  QDir().mkpath(QString::fromLocal8Bit(out));
-  EXPECT_TRUE(about.grab().save(QString::fromLocal8Bit(out) + "/frmAbout.png"));
 }
 
 }  // namespace

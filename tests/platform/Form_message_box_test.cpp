@@ -11,20 +11,18 @@
 namespace marnolt {
 namespace {
 
-TEST(MessageBox, RecorderTakesBoxesAndAnswersThem) {
+TEST(MessageBox, RecorderTakesBoxes) {
   MessageBox::Recorder recorder;
-  recorder.answers.push_back(MessageBox::Answer::No);
-  EXPECT_EQ(MessageBox::show(nullptr, "Sure?", "Title", MessageBox::Icon::Question,
-                             MessageBox::Buttons::YesNo),
-            MessageBox::Answer::No);
-  EXPECT_EQ(MessageBox::show(nullptr, "Done", "Title"), MessageBox::Answer::Ok);
+  MessageBox::show(nullptr, "Sure?", "Title", MessageBox::Icon::Information);
+  MessageBox::show(nullptr, "Done", "Title");
   ASSERT_EQ(recorder.shown.size(), 2u);
   EXPECT_EQ(recorder.shown[0].text, "Sure?");
-  EXPECT_EQ(recorder.shown[0].icon, MessageBox::Icon::Question);
+  EXPECT_EQ(recorder.shown[0].icon, MessageBox::Icon::Information);
   EXPECT_EQ(recorder.shown[1].title, "Title");
+  EXPECT_EQ(recorder.shown[1].icon, MessageBox::Icon::None);
 }
 
-TEST(MessageBox, ShowsADataSideMessageWithItsIconAndAnOkButton) {
+TEST(MessageBox, ShowsADataSideMessageWithItsIcon) {
   MessageBox::Recorder recorder;
   MessageBox::show(nullptr, programMessage("The file Caf\xE9.Dat could not be read."));
   MessageBox::show(nullptr, Message{"Done", "Title", MessageIcon::Information});
@@ -36,12 +34,12 @@ TEST(MessageBox, ShowsADataSideMessageWithItsIconAndAnOkButton) {
   EXPECT_EQ(recorder.shown[0].icon, MessageBox::Icon::Exclamation);
   EXPECT_EQ(recorder.shown[1].icon, MessageBox::Icon::Information);
   EXPECT_EQ(recorder.shown[2].icon, MessageBox::Icon::None);
-  for (const auto& box : recorder.shown) EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
 }
 
-// A box never grows wider than its window: a word too long for it (a file
-// name of 240 characters) is shortened in its middle, and the lines wrap.
-TEST(MessageBox, ARealBoxIsNoWiderThanItsWindow) {
+// A real box has one OK button and never grows wider than its window: a word
+// too long for it (a file name of 240 characters) is shortened in its middle,
+// and the lines wrap.
+TEST(MessageBox, ARealBoxHasAnOkButtonAndIsNoWiderThanItsWindow) {
   QWidget window;
   window.resize(640, 480);
   window.show();
@@ -54,14 +52,17 @@ TEST(MessageBox, ARealBoxIsNoWiderThanItsWindow) {
   recorder.showAsWell = true;
   int boxWidth = 0;
   QString shown;
+  QMessageBox::StandardButtons buttons;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     boxWidth = box->frameGeometry().width();
     shown = box->text();
+    buttons = box->standardButtons();
     box->accept();
   });
   MessageBox::show(&window, text, QStringLiteral("Title"), MessageBox::Icon::Exclamation);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
   EXPECT_GT(boxWidth, 0);
   EXPECT_LE(boxWidth, window.width());
   // Both ends of the name stay, its middle gives way.

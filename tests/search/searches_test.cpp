@@ -114,7 +114,7 @@ TEST(SearchFiles, MissingOrShortHistoryThrowsAndTheMessageNamesTheFile) {
     FAIL() << "no error for a missing file";
   } catch (const RecordError& e) {
     EXPECT_EQ(e.kind(), RecordError::Kind::Open);
-    EXPECT_NE(failureMessage(e).find("QVLNUM62.Dat"), std::string::npos);
+    EXPECT_EQ(failureMessage(e), "The draw history QVLNUM62.Dat could not be read; nothing was found.");
   }
   // The file is opened even when too few toggles are chosen to search.
   EXPECT_THROW(searchCombination(folder.path(), row(kSix)), RecordError);
@@ -127,7 +127,8 @@ TEST(SearchFiles, MissingOrShortHistoryThrowsAndTheMessageNamesTheFile) {
     FAIL() << "no error for a short record";
   } catch (const RecordError& e) {
     EXPECT_EQ(e.kind(), RecordError::Kind::ReadPastEnd);
-    EXPECT_NE(failureMessage(e).find("QVLNUM62.Dat"), std::string::npos);
+    EXPECT_EQ(failureMessage(e),
+              "The draw history QVLNUM62.Dat ends in the middle of a record; nothing was found.");
   }
   EXPECT_THROW(searchByNumber(folder.path(), "05"), RecordError);
   EXPECT_THROW(searchCombination(folder.path(), row(kSix, {0, 1})), RecordError);

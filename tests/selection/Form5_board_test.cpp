@@ -57,7 +57,6 @@ TEST_F(Form5Board, SellectRefusesABoardThatIsNotOnePlay) {
     EXPECT_EQ(messages.shown[0].text, c.text);
     EXPECT_EQ(messages.shown[0].title, kSelectTitle);
     EXPECT_EQ(messages.shown[0].icon, MessageBox::Icon::None);
-    EXPECT_EQ(messages.shown[0].buttons, MessageBox::Buttons::Ok);
     EXPECT_TRUE(boardNoneExcept());
     EXPECT_FALSE(w.Command1->isEnabled());
     EXPECT_EQ(w.Combo1->count(), 0);

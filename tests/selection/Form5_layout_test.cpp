@@ -118,8 +118,8 @@ TEST_F(Form5Layout, ControlsStandWhereTheyBelongWithTheirFirstState) {
   EXPECT_TRUE(w.StatusBar1->font().bold());
   const int panelWidths[] = {1440, 953, 3053, 2554, 1440};
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(w.StatusBar1->panel(n)->width(), qRound(panelWidths[n - 1] / 15.0)) << n;
-    EXPECT_TRUE(w.panelText(n).isEmpty());
+    EXPECT_EQ(panel(n)->width(), qRound(panelWidths[n - 1] / 15.0)) << n;
+    EXPECT_TRUE(panelText(n).isEmpty());
   }
   EXPECT_EQ(w.Frame3->geometry(), twips(-120, 0, 9495, 3615));
   EXPECT_EQ(w.findChildren<QPushButton*>().size(), 88);
@@ -128,7 +128,6 @@ TEST_F(Form5Layout, ControlsStandWhereTheyBelongWithTheirFirstState) {
 TEST_F(Form5Layout, LoadListsThePlayFilesAndPlacesTheWindow) {
   folder.write(kCurrent, playText("03-15-2024", "01 02 03 04 05", "06", "60000000"));
   Form5& w = open();
-  EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(folder.read(kCurrent), "");
   EXPECT_TRUE(messages.shown.empty());
 
@@ -144,8 +143,8 @@ TEST_F(Form5Layout, LoadListsThePlayFilesAndPlacesTheWindow) {
   EXPECT_EQ(w.Combo7->text().toStdString(), items(w.Combo7)[0]);
   EXPECT_EQ(w.Combo1->count(), 0);
   EXPECT_TRUE(w.Command60->isEnabled());
-  EXPECT_EQ(w.panelText(4), " 03-12-2024:    3");
-  for (int n : {1, 2, 3, 5}) EXPECT_TRUE(w.panelText(n).isEmpty()) << n;
+  EXPECT_EQ(panelText(4), " 03-12-2024:    3");
+  for (int n : {1, 2, 3, 5}) EXPECT_TRUE(panelText(n).isEmpty()) << n;
   EXPECT_FALSE(w.Label1->isHidden());
   EXPECT_EQ(w.Label1->text(), "    ");
   EXPECT_EQ(w.Command59->backColor(), kNone);
@@ -171,7 +170,7 @@ TEST_F(Form5Layout, EmptyPlayFilesLeaveTheListsEmptyAndReplayOff) {
   EXPECT_TRUE(w.Combo7->text().isEmpty());
   EXPECT_TRUE(w.Combo8->text().isEmpty());
   EXPECT_FALSE(w.Command60->isEnabled());
-  EXPECT_TRUE(w.panelText(4).isEmpty());
+  EXPECT_TRUE(panelText(4).isEmpty());
   EXPECT_EQ(folder.read(kCurrent), "");
 
   // "Done" with no previous plays hides "Replay".
@@ -212,25 +211,25 @@ TEST_F(Form5Layout, ShowingAgainKeepsTheWindowClosingItUnloadsIt) {
   EXPECT_EQ(colour(9), kWhite);
 
   w.close();
-  EXPECT_FALSE(w.isLoaded());
   folder.write(kCurrent, playText("03-15-2024", "01 02 03 04 05", "06", "60000000"));
   w.show();  // loaded anew, as created
-  EXPECT_TRUE(w.isLoaded());
   EXPECT_TRUE(w.Command59->isEnabled());
   EXPECT_FALSE(w.Command1->isEnabled());
   EXPECT_TRUE(w.Command60->isEnabled());
   EXPECT_FALSE(w.Label1->isHidden());
   EXPECT_TRUE(boardNoneExcept());
   EXPECT_EQ(w.Combo1->count(), 0);
-  EXPECT_TRUE(w.panelText(2).isEmpty());
-  EXPECT_TRUE(w.panelText(3).isEmpty());
+  EXPECT_TRUE(panelText(2).isEmpty());
+  EXPECT_TRUE(panelText(3).isEmpty());
   EXPECT_EQ(folder.read(kCurrent), "");
   // The next plays now are the ones just committed.
   EXPECT_EQ(w.Combo8->text().toStdString(), "  03-15-2024      01  02  03  04  05  06      60000000");
 
+  clickNumbers({9});
   w.unload();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(w.isLoaded());
+  w.show();  // loaded anew
+  EXPECT_TRUE(boardNoneExcept());
 }
 
 TEST_F(Form5Layout, LockedListsRefuseTheChoiceAndThePreviousPlaysTakeIt) {

@@ -26,7 +26,7 @@ TEST_F(Form5Road, OpenPickSellectDrawDrawsTwiceDone) {
   EXPECT_EQ(folder.read(kCurrent), playText("03-15-2024", "03 17 28 41 66", "12", "12101010"));
   EXPECT_EQ(items(w.Combo1), std::vector<std::string>{kFirstLine});
   EXPECT_EQ(w.Combo1->text().toStdString(), kFirstLine);
-  EXPECT_EQ(w.panelText(2), "1");
+  EXPECT_EQ(panelText(2), "1");
   EXPECT_TRUE(boardNoneExcept());
   EXPECT_EQ(w.Command59->backColor(), kNone);
   EXPECT_TRUE(w.Command1->isEnabled());
@@ -57,11 +57,11 @@ TEST_F(Form5Road, OpenPickSellectDrawDrawsTwiceDone) {
   EXPECT_FALSE(folder.exists(kWork));
   EXPECT_EQ(folder.read(kPrevious), previousPlaysText());
 
-  EXPECT_EQ(w.panelText(2), "1");
-  EXPECT_EQ(w.panelText(3), "Lotto Plays: 3");
-  EXPECT_EQ(w.panelText(4), "03-15-2024  for  1  Plays.");
-  EXPECT_EQ(w.panelText(1), "");
-  EXPECT_EQ(w.panelText(5), "");
+  EXPECT_EQ(panelText(2), "1");
+  EXPECT_EQ(panelText(3), "Lotto Plays: 3");
+  EXPECT_EQ(panelText(4), "03-15-2024  for  1  Plays.");
+  EXPECT_EQ(panelText(1), "");
+  EXPECT_EQ(panelText(5), "");
   for (QPushButton* b : {w.Command1, w.Command4, w.Command5, w.Command7, w.Command59, w.Command60})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   EXPECT_TRUE(w.Command84->isEnabled());
@@ -93,7 +93,7 @@ TEST_F(Form5Road, SingleDrawKeepsEachPlaysDateAndCountsTheFirstDate) {
   Clock::setForTesting("03-15-2024", "18:00:00");
   clickNumbers({4, 26, 27, 68, 25, 25});
   click(w.Command59);
-  EXPECT_EQ(w.panelText(2), "2");
+  EXPECT_EQ(panelText(2), "2");
   ASSERT_EQ(w.Combo1->count(), 2);
   EXPECT_EQ(w.Combo1->text().toStdString(),
             "  03-19-2024      04  25  26  27  68  25      10400010");
@@ -106,8 +106,8 @@ TEST_F(Form5Road, SingleDrawKeepsEachPlaysDateAndCountsTheFirstDate) {
   EXPECT_EQ(folder.read(kNext), committed);
   EXPECT_EQ(folder.read(kBackup), committed);
   EXPECT_EQ(folder.read(kCurrent), "");
-  EXPECT_EQ(w.panelText(3), "Lotto Plays: 2");
-  EXPECT_EQ(w.panelText(4), "03-15-2024  for  1  Plays.");
+  EXPECT_EQ(panelText(3), "Lotto Plays: 2");
+  EXPECT_EQ(panelText(4), "03-15-2024  for  1  Plays.");
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -171,8 +171,8 @@ TEST_F(Form5Road, DoneListsThePreviousPlaysAsTheFileHoldsThemThen) {
     EXPECT_EQ(w.Command60->isHidden(), c.items.empty());
     EXPECT_FALSE(w.Command60->isEnabled());
     // The panels count the new next plays.
-    EXPECT_EQ(w.panelText(3), "Lotto Plays: 1");
-    EXPECT_EQ(w.panelText(4), "03-15-2024  for  1  Plays.");
+    EXPECT_EQ(panelText(3), "Lotto Plays: 1");
+    EXPECT_EQ(panelText(4), "03-15-2024  for  1  Plays.");
     EXPECT_EQ(folder.read(kPrevious), c.atDone);
   }
 }
@@ -203,7 +203,7 @@ TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {
   EXPECT_FALSE(w.Label1->isHidden());
   EXPECT_EQ(w.Label1->text(), "  10");
   EXPECT_TRUE(boardNoneExcept({5, 7}));
-  EXPECT_EQ(w.panelText(3), "");
+  EXPECT_EQ(panelText(3), "");
 
   // Two draws fit: 12-27-2024 and 12-31-2024.
   click(w.Command4);
@@ -213,7 +213,7 @@ TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {
   EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(folder.read(kNext), playText("12-27-2024", "03 17 28 41 66", "12", "12101010") +
                                     playText("12-31-2024", "03 17 28 41 66", "12", "12101010"));
-  EXPECT_EQ(w.panelText(3), "Lotto Plays: 2");
+  EXPECT_EQ(panelText(3), "Lotto Plays: 2");
 }
 
 // A play the calendar cannot date is not recorded, and "##Draw" stays off.
@@ -227,7 +227,7 @@ TEST_F(Form5Road, UndatablePlayIsNotRecorded) {
   EXPECT_EQ(folder.read(kCurrent), "");
   EXPECT_FALSE(w.Command1->isEnabled());
   EXPECT_EQ(w.Combo1->count(), 0);
-  EXPECT_EQ(w.panelText(2), "");
+  EXPECT_EQ(panelText(2), "");
   // The picks stay on the board.
   EXPECT_EQ(colour(12), kMega);
   EXPECT_EQ(colour(66), kWhite);

@@ -65,6 +65,10 @@ class Form5Window : public ::testing::Test {
   }
 
   ColorButton* number(int n) const { return window->numberButton(n); }
+  QLabel* panel(int n) const {
+    return window->StatusBar1->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
+  }
+  QString panelText(int n) const { return panel(n)->text(); }
   unsigned colour(int n) const { return number(n)->backColor(); }
   void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void clickNumbers(const std::vector<int>& numbers) {

@@ -69,11 +69,6 @@ TEST(Board, ResetCoversOneToSeventySixAndSellect) {
 TEST(Board, CaptionsAndNumbers) {
   EXPECT_EQ(numberCaption(1), "01");
   EXPECT_EQ(numberCaption(79), "79");
-  EXPECT_EQ(numberOfCaption("09"), 9);
-  EXPECT_EQ(numberOfCaption("79"), 79);
-  for (const char* bad : {"00", "80", "9", " 9", "", "1a"}) {
-    EXPECT_FALSE(numberOfCaption(bad).has_value()) << '"' << bad << '"';
-  }
   EXPECT_EQ(familyOf(25), ButtonFamily::ThreeState);
   EXPECT_EQ(familyOf(26), ButtonFamily::TwoState);
   EXPECT_EQ(familyOf(70), ButtonFamily::TwoState);

@@ -97,23 +97,9 @@ LineList::LineList(QWidget* parent) : QListView(parent), lines_(new LineModel(th
   setUniformItemSizes(true);
 }
 
-int LineList::count() const { return lines_->rowCount(); }
-
 void LineList::clear() { lines_->setLines(nullptr); }
 
 void LineList::setLines(SharedLines lines) { lines_->setLines(std::move(lines)); }
-
-void LineList::addItems(const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  LineTable lines;
-  for (std::string_view line : lines_->lines()) lines.push_back(line);
-  for (const QString& text : texts) lines.push_back(toWindows1252(text));
-  lines_->setLines(shareLines(std::move(lines)));
-}
-
-QString LineList::text(int row) const {
-  return lines_->data(lines_->index(row), Qt::DisplayRole).toString();
-}
 
 void useLineModel(QComboBox* combo) {
   combo->setModel(new LineModel(combo));

@@ -6,7 +6,6 @@
 
 #include <QAbstractListModel>
 #include <QListView>
-#include <QStringList>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +30,6 @@ class LineModel : public QAbstractListModel {
 
   // `indent` is Windows-1252 bytes, as the lines are.
   void setLines(SharedLines lines, std::string_view indent = {});
-  const LineTable& lines() const { return *lines_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -48,20 +46,16 @@ class LineModel : public QAbstractListModel {
   std::string indent_;
 };
 
-// A list box over a LineModel, with the few calls of a QListWidget that the
-// window makes on its long lists.
+// A list box over a LineModel: the window empties its long lists and gives
+// them shared lines.
 class LineList : public QListView {
   Q_OBJECT
 
  public:
   explicit LineList(QWidget* parent = nullptr);
 
-  int count() const;
   void clear();
   void setLines(SharedLines lines);
-  void addItems(const QStringList& texts);
-  // The text of row `row`; empty out of range.
-  QString text(int row) const;
 
  private:
   LineModel* lines_;
