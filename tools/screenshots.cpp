@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
                  kSampleDay);
     return 2;
   }
+  // Pictures need no screen: offscreen unless a platform is chosen.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   MessageBox::Recorder boxes;
   boxes.onShow = [](const MessageBox::Shown& box) {
