@@ -300,6 +300,7 @@ class WinningCheck {
 
 // ---- Repeats and toggles ------------------------------------------------------------------------
 
+namespace {
 ToggleCaptions toggleCaptions(const DrawRecord& newest) {
   ToggleCaptions t;
   for (std::size_t i = 0; i < 5; ++i) {
@@ -311,6 +312,7 @@ ToggleCaptions toggleCaptions(const DrawRecord& newest) {
   t.Command23 = newest.groupPlay;
   return t;
 }
+}  // namespace
 
 Repeats repeats(DisplayFiles& files) {
   Repeats result;

@@ -104,7 +104,6 @@ struct ToggleCaptions {
   std::string Command23;                     // groupPlay: the group-play key
   std::array<std::string, 6> Command31to36;  // ball1..ball5, megaBall
 };
-ToggleCaptions toggleCaptions(const DrawRecord& newest);
 
 // The newest draw of QVLNUM6.Dat on Command9 (ball1) .. Command13 (ball5) and
 // Command14 (megaBall); each white ball that equals any field (balls, Mega

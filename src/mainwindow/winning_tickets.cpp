@@ -29,13 +29,6 @@ void appendWinnerLine(std::string& line, const PlayItems& play) {
   line.append("   ").append(play[6]);
 }
 
-std::string winnerLineOf(const PlayItems& play) {
-  std::string line;
-  line.reserve(34);
-  appendWinnerLine(line, play);
-  return line;
-}
-
 // The notes, appended to `note`.
 void appendLottoWinnerNote(std::string& note, std::string_view date, std::size_t playNumber) {
   note.append(" ").append(date).append("   Winning Ticket... Play Number ");
@@ -475,23 +468,6 @@ WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayItems& 
 }
 
 }  // namespace
-
-std::string winnerLine(const PlayRecord& play) {
-  return winnerLineOf({play.date, play.balls[0], play.balls[1], play.balls[2], play.balls[3],
-                       play.balls[4], play.megaBall, play.groupPlay});
-}
-
-std::string lottoWinnerNote(std::string_view date, std::size_t playNumber) {
-  std::string note;
-  appendLottoWinnerNote(note, date, playNumber);
-  return note;
-}
-
-std::string anyWinnerNote(std::string_view date) {
-  std::string note;
-  appendAnyWinnerNote(note, date);
-  return note;
-}
 
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {

@@ -253,8 +253,7 @@ TEST(TicketScore, WhiteBallsAndMegaBall) {
     const char* drawMega;
     int score;
   };
-  const PlayRecord play =
-      PlayRecord::fromItems(playItems("01-15-2020", "05 12 23 34 45", "07"));
+  const PlayRecord play{"01-15-2020", {"05", "12", "23", "34", "45"}, "07", "21111000"};
   for (const Case& c : {Case{"45 34 05 60 61", "10", 3}, Case{"05 12 60 61 62", "07", 7},
                         Case{"05 12 60 61 62", "10", 2}, Case{"60 61 62 63 64", "07", 5},
                         Case{"05 12 23 34 45", "07", 10}, Case{"07 61 62 63 64", "05", 0},
