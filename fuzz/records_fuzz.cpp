@@ -62,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const marnolt::DrawRecord draw = marnolt::DrawRecord::fromItems(items);
         cutLine(marnolt::drawLine(draw));
       } else if (k == marnolt::PlayRecord::kItems) {
-        marnolt::PlayViews play;
-        for (std::size_t i = 0; i < play.size(); ++i) play[i] = items[i];
+        marnolt::PlayRecord play;
+        marnolt::assignItems(play, items);
         std::string line;
-        marnolt::appendDrawLine(line, play);
+        marnolt::appendDrawLine(line, marnolt::viewsOf(play));
         cutLine(line);
       }
       (void)marnolt::RecordFile::formatRecord(items);

@@ -52,7 +52,7 @@ std::vector<DrawRecord> readFirstDraws(const std::filesystem::path& path, std::s
         if (cutShort) *cutShort = true;
         break;
       }
-      draws.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
+      draws.push_back(DrawRecord::fromItems(items));
     }
     // Records read before the end of what was read are those of the whole file.
     if (whole || (draws.size() == limit && reader.position() < reader.size())) return draws;

@@ -121,8 +121,7 @@ DrawViews RecentDrawList::items(std::size_t i) const {
 }
 
 DrawRecord RecentDrawList::operator[](std::size_t i) const {
-  const DrawViews views = items(i);
-  return DrawRecord::fromItems(Items(views.begin(), views.end()));
+  return DrawRecord::fromItems(items(i));
 }
 
 std::optional<DrawViews> RecentDrawList::find(std::string_view key) const {

@@ -33,30 +33,6 @@ void reserveLines(LineTable& lines, const FileScan& file, std::size_t count) {
   lines.reserve(count, file.text.size() + kLineBytesOverRecord * count);
 }
 
-// A record's items copied into one record kept for the whole pass: items of
-// the widths the program writes fit each string's own storage, so nothing
-// is allocated per record.
-template <typename Record, std::size_t K>
-void assignItems(Record& record, const std::array<std::string_view, K>& items) {
-  std::size_t i = 0;
-  auto next = [&](std::string& field) { field.assign(items[i++]); };
-  if constexpr (std::is_same_v<Record, PlayRecord>) {
-    next(record.date);
-  } else {
-    next(record.month);
-    next(record.day);
-    next(record.year);
-  }
-  if constexpr (std::is_same_v<Record, AmountRecord>) {
-    next(record.amount);
-    next(record.winners);
-  } else {
-    for (std::string& ball : record.balls) next(ball);
-    next(record.megaBall);
-    next(record.groupPlay);
-  }
-}
-
 // Calls `each` with the items of the first `limit` records of `file` (every
 // one when `limit` is npos), as views into its text.
 template <typename Record, typename Each>
@@ -70,7 +46,9 @@ void forEachItemsOf(const FileScan& file, std::size_t limit, Each&& each) {
   }
 }
 
-// The same, each as a Record.
+// The same, each as a Record. The items are copied into one record kept for
+// the whole pass: items of the widths the program writes fit each string's
+// own storage, so nothing is allocated per record.
 template <typename Record, typename Each>
 void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
   Record record;
@@ -249,11 +227,6 @@ DrawHistory drawHistory(DisplayFiles& files) {
 // ---- Winning plays ---------------------------------------------------------------------------
 
 namespace {
-DrawViews viewsOf(const DrawRecord& d) {
-  return {d.month,    d.day,      d.year,     d.balls[0], d.balls[1],
-          d.balls[2], d.balls[3], d.balls[4], d.megaBall, d.groupPlay};
-}
-
 // ticketScore() of a play and a draw given as their items.
 int ticketScore(const PlayViews& play, const DrawViews& draw) {
   int score = 0;

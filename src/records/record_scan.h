@@ -75,9 +75,8 @@ class RecordShape {
   }
 
   std::size_t length() const { return length_; }
-  // Where item i starts in the record, and its width.
-  constexpr std::size_t start(std::size_t i) const { return starts_[i]; }
-  constexpr std::size_t width(std::size_t i) const { return widths_[i]; }
+  // The items' widths.
+  constexpr const std::array<std::size_t, K>& widths() const { return widths_; }
 
  private:
   static constexpr std::size_t kBlock = 16;

@@ -9,22 +9,6 @@ namespace marnolt {
 
 namespace {
 
-const std::string& itemAt(const Items& items, std::size_t i) {
-  static const std::string empty;
-  return i < items.size() ? items[i] : empty;
-}
-
-// The fields of each record type in file order, so that readers fill them
-// in place.
-std::array<std::string*, DrawRecord::kItems> fieldsOf(DrawRecord& d) {
-  return {&d.month, &d.day, &d.year, &d.balls[0], &d.balls[1], &d.balls[2],
-          &d.balls[3], &d.balls[4], &d.megaBall, &d.groupPlay};
-}
-std::array<std::string*, PlayRecord::kItems> fieldsOf(PlayRecord& p) {
-  return {&p.date, &p.balls[0], &p.balls[1], &p.balls[2], &p.balls[3], &p.balls[4],
-          &p.megaBall, &p.groupPlay};
-}
-
 [[noreturn]] void throwPastEnd(const std::filesystem::path& path) {
   throw RecordError(RecordError::Kind::ReadPastEnd, path,
                     "the file ends in the middle of a record");
@@ -42,11 +26,7 @@ std::vector<Record> readAll(const std::filesystem::path& path,
   // least two characters, quoted, with a separator): spares the copies of a
   // growing vector.
   records.reserve(text.size() / (Record::kItems * 4 + 2) + 1);
-  auto each = [&](const auto& items) {
-    Record& r = records.emplace_back();
-    const auto fields = fieldsOf(r);
-    for (std::size_t i = 0; i < Record::kItems; ++i) fields[i]->assign(items[i]);
-  };
+  const auto each = [&](const auto& items) { assignItems(records.emplace_back(), items); };
   if (!scanner.forEachRecord(shape, each)) throwPastEnd(path);
   return records;
 }
@@ -74,25 +54,6 @@ std::string_view blanksTrimmed(std::string_view text) {
 }
 
 std::string trimBlanks(std::string_view text) { return std::string(blanksTrimmed(text)); }
-
-DrawRecord DrawRecord::fromItems(const Items& items) {
-  DrawRecord d;
-  d.month = itemAt(items, 0);
-  d.day = itemAt(items, 1);
-  d.year = itemAt(items, 2);
-  for (std::size_t i = 0; i < 5; ++i) d.balls[i] = itemAt(items, 3 + i);
-  d.megaBall = itemAt(items, 8);
-  d.groupPlay = itemAt(items, 9);
-  return d;
-}
-
-Items DrawRecord::toItems() const {
-  return {month, day, year, balls[0], balls[1], balls[2], balls[3], balls[4], megaBall, groupPlay};
-}
-
-Items PlayRecord::toItems() const {
-  return {date, balls[0], balls[1], balls[2], balls[3], balls[4], megaBall, groupPlay};
-}
 
 namespace {
 
@@ -124,7 +85,8 @@ void appendLineOf(std::string& line, std::initializer_list<std::string_view> dat
   line.append("   ").append(megaBall).append("     ").append(groupPlay);
 }
 
-// Items of their nominal `widths` land in fixed `columns` of a draw line:
+// Items of their nominal `widths` (those of the form the program writes)
+// land in fixed `columns` of a draw line:
 // when every item has its width, appends the line with each copied there
 // and gives where it starts; otherwise appends nothing and gives null.
 template <std::size_t K>
@@ -146,11 +108,9 @@ char* appendAtColumns(std::string& line, const std::array<std::string_view, K>& 
 }  // namespace
 
 void appendDrawLine(std::string& line, const DrawViews& items) {
-  static constexpr std::array<std::size_t, DrawRecord::kItems> kWidths = {2, 2, 4, 2, 2,
-                                                                         2, 2, 2, 2, 8};
   static constexpr std::array<std::size_t, DrawRecord::kItems> kColumns = {1,  4,  7,  15, 18,
                                                                           21, 24, 27, 32, 39};
-  if (char* at = appendAtColumns(line, items, kWidths, kColumns)) {
+  if (char* at = appendAtColumns(line, items, kDrawRecordShape.widths(), kColumns)) {
     at[3] = '-';
     at[6] = '-';
     return;
@@ -162,18 +122,15 @@ void appendDrawLine(std::string& line, const DrawViews& items) {
 std::string drawLine(const DrawRecord& draw) {
   std::string line;
   line.reserve(kDrawLineLength + 1);
-  appendDrawLine(line, DrawViews{draw.month, draw.day, draw.year, draw.balls[0], draw.balls[1],
-                                 draw.balls[2], draw.balls[3], draw.balls[4], draw.megaBall,
-                                 draw.groupPlay});
+  appendDrawLine(line, viewsOf(draw));
   return line;
 }
 
 void appendDrawLine(std::string& line, const PlayViews& play) {
   // A play's date is given whole; the rest lands as a draw's does.
-  static constexpr std::array<std::size_t, PlayRecord::kItems> kWidths = {10, 2, 2, 2, 2, 2, 2, 8};
   static constexpr std::array<std::size_t, PlayRecord::kItems> kColumns = {1,  15, 18, 21,
                                                                            24, 27, 32, 39};
-  if (appendAtColumns(line, play, kWidths, kColumns) != nullptr) return;
+  if (appendAtColumns(line, play, kPlayRecordShape.widths(), kColumns) != nullptr) return;
   appendLineOf(line, {play[0]}, {play[1], play[2], play[3], play[4], play[5]}, play[6], play[7]);
 }
 
@@ -184,11 +141,6 @@ std::string drawLineNumber(std::string_view line, std::size_t i) {
 
 std::string drawLineGroupPlay(std::string_view line) {
   return columnCut(line, kDrawLineGroupColumn, 8);
-}
-
-PlayViews viewsOf(const PlayRecord& play) {
-  return {play.date,     play.balls[0], play.balls[1], play.balls[2],
-          play.balls[3], play.balls[4], play.megaBall, play.groupPlay};
 }
 
 namespace {

@@ -21,6 +21,42 @@ std::string dateText(std::string_view month, std::string_view day, std::string_v
 // fewer, or none, when the text is shorter. Never reads out of range.
 std::string columnCut(std::string_view text, std::size_t column, std::size_t length);
 
+// ---- Records ------------------------------------------------------------
+
+// Each record type below names its fields in file order once, in fields():
+// pointers to them, const for a const record. Reading, writing and viewing
+// a record all go by that list.
+
+// The items of `record` in file order, as views into it.
+template <typename Record>
+std::array<std::string_view, Record::kItems> viewsOf(const Record& record) {
+  const auto fields = Record::fields(record);
+  std::array<std::string_view, Record::kItems> views;
+  for (std::size_t i = 0; i < views.size(); ++i) views[i] = *fields[i];
+  return views;
+}
+
+// The items of `record` in file order, as texts of their own.
+template <typename Record>
+Items itemsOf(const Record& record) {
+  const auto views = viewsOf(record);
+  return Items(views.begin(), views.end());
+}
+
+// Sets the fields of `record` to `items` (texts or views) in file order, each
+// reusing its storage; a field that no item is left for is emptied.
+template <typename Record, typename List>
+void assignItems(Record& record, const List& items) {
+  const auto fields = Record::fields(record);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i < std::size(items)) {
+      fields[i]->assign(items[i]);
+    } else {
+      fields[i]->clear();
+    }
+  }
+}
+
 // One draw: QVLNUM6.Dat and QVLNUM62.Dat, newest first.
 struct DrawRecord {
   static constexpr std::size_t kItems = 10;
@@ -29,8 +65,18 @@ struct DrawRecord {
   std::string megaBall;
   std::string groupPlay;
 
-  static DrawRecord fromItems(const Items& items);
-  Items toItems() const;
+  template <typename Draw>
+  static auto fields(Draw& d) {
+    return std::array{&d.month,    &d.day,      &d.year,     &d.balls[0], &d.balls[1],
+                      &d.balls[2], &d.balls[3], &d.balls[4], &d.megaBall, &d.groupPlay};
+  }
+  // The draw of these items (texts or views) in file order.
+  static DrawRecord fromItems(const auto& items) {
+    DrawRecord draw;
+    assignItems(draw, items);
+    return draw;
+  }
+  Items toItems() const { return itemsOf(*this); }
   std::string date() const { return dateText(month, day, year); }
   // Month, day and year run together: the key that finds a draw by date.
   std::string key() const { return month + day + year; }
@@ -46,7 +92,11 @@ struct AmountRecord {
   static constexpr std::size_t kItems = 5;
   std::string month, day, year, amount, winners;
 
-  Items toItems() const { return {month, day, year, amount, winners}; }
+  template <typename Amount>
+  static auto fields(Amount& a) {
+    return std::array{&a.month, &a.day, &a.year, &a.amount, &a.winners};
+  }
+  Items toItems() const { return itemsOf(*this); }
   bool operator==(const AmountRecord&) const = default;
 };
 
@@ -63,7 +113,12 @@ struct PlayRecord {
   std::string megaBall;
   std::string groupPlay;
 
-  Items toItems() const;
+  template <typename Play>
+  static auto fields(Play& p) {
+    return std::array{&p.date,     &p.balls[0], &p.balls[1], &p.balls[2],
+                      &p.balls[3], &p.balls[4], &p.megaBall, &p.groupPlay};
+  }
+  Items toItems() const { return itemsOf(*this); }
   bool operator==(const PlayRecord&) const = default;
 };
 
@@ -78,7 +133,6 @@ inline constexpr RecordShape<PlayRecord::kItems> kPlayRecordShape({10, 2, 2, 2, 
 using DrawViews = std::array<std::string_view, DrawRecord::kItems>;
 // A play record's eight items, in file order, as views.
 using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
-PlayViews viewsOf(const PlayRecord& play);
 
 // The fixed-column line of one draw or play in the main window's lists:
 // " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group.

@@ -18,7 +18,7 @@ namespace {
 using testing::TempFolder;
 
 const DrawRecord kDraw = DrawRecord::fromItems(
-    {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"});
+    Items{"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"});
 
 TEST(DrawRecord, DateKeyAndDrawLine) {
   EXPECT_EQ(kDraw.date(), "01-15-2020");

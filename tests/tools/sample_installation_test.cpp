@@ -38,7 +38,7 @@ fs::path at(const TempFolder& folder, std::string_view relative) {
 std::vector<AmountRecord> readAmounts(const fs::path& path) {
   std::vector<AmountRecord> amounts;
   for (const Items& items : RecordFile::openForReading(path).readAll(AmountRecord::kItems)) {
-    amounts.push_back({items[0], items[1], items[2], items[3], items[4]});
+    assignItems(amounts.emplace_back(), items);
   }
   return amounts;
 }
