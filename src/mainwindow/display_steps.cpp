@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mainwindow/display_steps.h"
+#include "mainwindow/ticket_score.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -227,27 +228,6 @@ DrawHistory drawHistory(DisplayFiles& files) {
 // ---- Winning plays ---------------------------------------------------------------------------
 
 namespace {
-// ticketScore() of a play and a draw given as their items.
-int ticketScore(const PlayViews& play, const DrawViews& draw) {
-  int score = 0;
-  for (std::size_t b = 3; b < 8; ++b) {
-    for (std::size_t i = 1; i <= 5; ++i) {
-      if (play[i] == draw[b]) {
-        ++score;
-        break;
-      }
-    }
-  }
-  if (play[6] == draw[8]) score += 5;
-  return score;
-}
-}  // namespace
-
-int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
-  return ticketScore(viewsOf(play), viewsOf(draw));
-}
-
-namespace {
 // Tells the plays that score 3 or more against the draw of their date among
 // `recent`.
 class WinningCheck {
@@ -262,7 +242,7 @@ class WinningCheck {
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
     const std::optional<DrawViews> draw = draws_.find(key_);
-    return draw && ticketScore(play, *draw) >= kWinningScore;
+    return draw && ticketScore(ticketNumbers(play), ticketNumbers(*draw)) >= kWinningScore;
   }
 
  private:

@@ -76,13 +76,8 @@ DrawHistory drawHistory(DisplayFiles& files);
 
 // ---- Winning plays ---------------------------------------------------------------------
 
-// One point for each of the draw's white balls found among the play's white
-// balls, five for an equal Mega Ball: 0 to 10. All compared as exact texts.
-int ticketScore(const PlayRecord& play, const DrawRecord& draw);
-inline constexpr int kWinningScore = 3;
-
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
-// that scores 3 or more against the draw of its date in QVLNUM6.Dat (every
+// that scores 3 or more (ticket_score.h) against the draw of its date in QVLNUM6.Dat (every
 // record looked at); plays without such a draw are passed over. The lines
 // are those of the previous plays' drop-down (PlayList::comboItems), shared;
 // previousPlayList() finds them.

@@ -247,22 +247,6 @@ TEST(DrawHistory, EveryDrawButTheLastRecord) {
 
 // ---- Winning plays ---------------------------------------------------------------------
 
-TEST(TicketScore, WhiteBallsAndMegaBall) {
-  struct Case {
-    const char* drawBalls;
-    const char* drawMega;
-    int score;
-  };
-  const PlayRecord play{"01-15-2020", {"05", "12", "23", "34", "45"}, "07", "21111000"};
-  for (const Case& c : {Case{"45 34 05 60 61", "10", 3}, Case{"05 12 60 61 62", "07", 7},
-                        Case{"05 12 60 61 62", "10", 2}, Case{"60 61 62 63 64", "07", 5},
-                        Case{"05 12 23 34 45", "07", 10}, Case{"07 61 62 63 64", "05", 0},
-                        Case{"5 12 60 61 62", "7", 1}}) {
-    DrawRecord draw = DrawRecord::fromItems(drawItems("01-15-2020", c.drawBalls, c.drawMega));
-    EXPECT_EQ(ticketScore(play, draw), c.score) << c.drawBalls << " / " << c.drawMega;
-  }
-}
-
 TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   TempFolder folder;
   folder.write(kRecent, recordsText({drawItems("01-17-2020", "01 02 03 04 05", "06"),
