@@ -28,7 +28,7 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
     reader.readRecord(items, kDrawRecordShape);
     newest = DrawRecord::fromItems(items);
   } catch (const std::exception& error) {
-    failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string(), error);
+    failures.addUnreadable(bareName(files::kRecentDraws), error);
     return std::nullopt;
   }
   std::array<BallPicture, 6> pictures;

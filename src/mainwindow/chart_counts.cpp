@@ -67,7 +67,7 @@ std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,
   if (std::all_of(numbers.begin(), numbers.end(), [](const std::string& n) { return n.empty(); })) {
     return bars;
   }
-  const std::string name(std::filesystem::path(files::kDrawHistory).filename().string());
+  const std::string_view name = bareName(files::kDrawHistory);
   std::vector<DrawRecord> draws;
   bool cutShort = false;
   try {

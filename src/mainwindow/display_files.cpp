@@ -24,7 +24,7 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
 // QVLNUM6.Dat as the steps take it. Failures are noted as scanFile() notes
 // them; of a file cut short the draws before the cut stand.
 RecentDrawFile readRecentDraws(const std::filesystem::path& folder, FileFailures& failures) {
-  const std::string name = detail::fileNameOf(files::kRecentDraws);
+  const std::string_view name = bareName(files::kRecentDraws);
   RecentDrawFile result;
   try {
     FileText text = FileText::read(resolvePath(folder, files::kRecentDraws));

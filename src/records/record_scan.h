@@ -311,6 +311,34 @@ class RecordScanner {
   bool afterComma_ = false;
 };
 
+// How far a text reads as records.
+struct RecordCount {
+  std::size_t records = 0;  // whole records read
+  bool whole = false;       // false: the text ends inside the record after them
+};
+
+// Counts the records of K items of `text` as RecordScanner reads them, each
+// in one step where it stands as `shape` says (item by item without a shape).
+// `each` is given the items of every whole record and may end the count by
+// returning false: the records up to that one count, and the text as whole.
+template <std::size_t K, typename Each>
+RecordCount countRecords(std::string_view text, const RecordShape<K>* shape, Each&& each) {
+  RecordScanner scanner(text);
+  std::array<std::string_view, K> items;
+  RecordCount count;
+  while (!scanner.atEnd()) {
+    if (!(shape ? scanner.nextRecord(items, *shape) : scanner.nextRecord(items))) return count;
+    ++count.records;
+    if (!each(items)) break;
+  }
+  count.whole = true;
+  return count;
+}
+template <std::size_t K>
+RecordCount countRecords(std::string_view text, const RecordShape<K>* shape) {
+  return countRecords<K>(text, shape, [](const auto&) { return true; });
+}
+
 // The largest file the program reads: about 600,000 draws, far above any
 // real history (about 100 KB; 100,000 draws take about 6 MB), and small
 // enough that a start-up on files that large stays under a second. A larger

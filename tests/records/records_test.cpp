@@ -149,6 +149,16 @@ TEST(GroupPlayCode, WorkedExamplesAndBoundaries) {
   }
 }
 
+TEST(Paths, BareNameIsTheLastPart) {
+  for (const auto& [relative, bare] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", "QVLNUM6.Dat"},
+           {"QVLNUMBERS\\QVL6MEG\\QvlMeg.Win", "QvlMeg.Win"},
+           {"QVLNUM2.Dte", "QVLNUM2.Dte"},
+           {"QVLNUMBERS/", ""}}) {
+    EXPECT_EQ(bareName(relative), bare) << relative;
+  }
+}
+
 TEST(Paths, ResolveWithoutRegardToCase) {
   TempFolder dir;
   dir.write("qvlnumbers/qvl6meg/qvlnum6.dat", "x");
