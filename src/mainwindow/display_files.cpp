@@ -170,30 +170,31 @@ const RecentDrawFile& DisplayFiles::recentDraws() {
   return *recentDraws_;
 }
 
+namespace {
+// `held`, the file at `relative` scanned the first time it is asked for.
+template <std::size_t K>
+const FileScan& scannedOnce(std::optional<FileScan>& held, const std::filesystem::path& folder,
+                            std::string_view relative, const RecordShape<K>* shape,
+                            FileFailures& failures) {
+  if (!held) held = detail::scanFile(folder, relative, shape, failures);
+  return *held;
+}
+}  // namespace
+
 const FileScan& DisplayFiles::drawHistory() {
-  if (!drawHistory_) {
-    drawHistory_ = detail::scanFile(folder_, files::kDrawHistory, kDrawRecordShape, failures_);
-  }
-  return *drawHistory_;
+  return scannedOnce(drawHistory_, folder_, files::kDrawHistory, &kDrawRecordShape, failures_);
 }
 
 const FileScan& DisplayFiles::amounts() {
-  if (!amounts_) {
-    amounts_ = detail::scanFile<AmountRecord::kItems>(folder_, files::kAmounts, nullptr, failures_);
-  }
-  return *amounts_;
+  return scannedOnce<AmountRecord::kItems>(amounts_, folder_, files::kAmounts, nullptr, failures_);
 }
 
 const FileScan& DisplayFiles::previousPlays() {
-  if (!previousPlays_) {
-    previousPlays_ = detail::scanFile(folder_, files::kPreviousPlays, kPlayRecordShape, failures_);
-  }
-  return *previousPlays_;
+  return scannedOnce(previousPlays_, folder_, files::kPreviousPlays, &kPlayRecordShape, failures_);
 }
 
 const FileScan& DisplayFiles::nextPlays() {
-  if (!nextPlays_) nextPlays_ = detail::scanFile(folder_, files::kNextPlays, kPlayRecordShape, failures_);
-  return *nextPlays_;
+  return scannedOnce(nextPlays_, folder_, files::kNextPlays, &kPlayRecordShape, failures_);
 }
 
 void DisplayFiles::release(const FileScan& file) {
@@ -204,11 +205,8 @@ void DisplayFiles::release(const FileScan& file) {
 }
 
 const FileScan& DisplayFiles::selectionLines() {
-  if (!selectionLines_) {
-    selectionLines_ =
-        detail::scanFile<SelectionLine::kItems>(folder_, files::kSelectionLines, nullptr, failures_);
-  }
-  return *selectionLines_;
+  return scannedOnce<SelectionLine::kItems>(selectionLines_, folder_, files::kSelectionLines,
+                                            nullptr, failures_);
 }
 
 // ---- Colours ----------------------------------------------------------------------

@@ -36,10 +36,5 @@ FileScan scanFile(const std::filesystem::path& folder, std::string_view relative
   if (!count.whole) failures.addUnreadable(bareName(relative));
   return result;
 }
-template <std::size_t K>
-FileScan scanFile(const std::filesystem::path& folder, std::string_view relative,
-                  const RecordShape<K>& shape, FileFailures& failures) {
-  return scanFile<K>(folder, relative, &shape, failures);
-}
 
 }  // namespace marnolt::detail
