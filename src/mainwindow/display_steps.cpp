@@ -47,16 +47,12 @@ void forEachItemsOf(const FileScan& file, std::size_t limit, Each&& each) {
   }
 }
 
-// The same, each as a Record. The items are copied into one record kept for
-// the whole pass: items of the widths the program writes fit each string's
-// own storage, so nothing is allocated per record.
-template <typename Record, typename Each>
-void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
+// The first record of `file`, which holds at least one.
+template <typename Record>
+Record firstRecordOf(const FileScan& file) {
   Record record;
-  forEachItemsOf<Record>(file, limit, [&](const auto& items) {
-    assignItems(record, items);
-    each(record);
-  });
+  forEachItemsOf<Record>(file, 1, [&](const auto& items) { assignItems(record, items); });
+  return record;
 }
 
 // The line `appendLine` appends for each listed record, in file order, each
@@ -300,12 +296,11 @@ PreviousPlayToggles previousPlayToggles(DisplayFiles& files, DisplayRun run) {
   PreviousPlayToggles result;
   const FileScan& plays = files.previousPlays();
   if (plays.records > 0) {
-    forEachRecordOf<PlayRecord>(plays, 1, [&](const PlayRecord& first) {
-      std::array<std::string, 6> captions;
-      for (std::size_t i = 0; i < 5; ++i) captions[i] = first.balls[i];
-      captions[5] = first.megaBall;
-      result.Command39to44 = captions;
-    });
+    const PlayRecord first = firstRecordOf<PlayRecord>(plays);
+    std::array<std::string, 6> captions;
+    for (std::size_t i = 0; i < 5; ++i) captions[i] = first.balls[i];
+    captions[5] = first.megaBall;
+    result.Command39to44 = captions;
   } else if (run == DisplayRun::Refresh) {
     result.Command39to44 = std::array<std::string, 6>{"..", "..", "..", "..", "..", ".."};
   }
@@ -397,9 +392,7 @@ SearchSources searchSources(DisplayFiles& files, const LineTable& history) {
   const FileScan& file = files.drawHistory();
   const bool any = file.records > 0;
   if (any) {
-    forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
-      result.Combo2to4Text = drawLine(first);
-    });
+    result.Combo2to4Text = drawLine(firstRecordOf<DrawRecord>(file));
   }
   // The sort needs the lines only: the text goes before it.
   files.release(file);
