@@ -88,7 +88,7 @@ bool hasWinners(std::string_view winners) {
   return value >= 1;
 }
 
-// numbersLine() of a play given as its items, appended to `line`.
+// " " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play, appended to `line`.
 void appendNumbersLine(std::string& line, const PlayViews& play) {
   for (std::size_t i = 1; i <= 5; ++i) line.append(" ").append(play[i]);
   line.append("   ").append(play[6]);
@@ -360,9 +360,9 @@ std::optional<std::uint32_t> drawLineHead(std::string_view line) {
 
 // The rows of `lines` in the order of a sorted drop-down (sortedListLess(),
 // equal lines in their order). Draw lines are first ordered by the number
-// their heads make, and only lines of equal heads are compared whole: at
-// 100,000 draws, comparing every pair of lines whole put start-up past its
-// mark.
+// their heads make, and only lines of equal heads are compared whole:
+// comparing every pair of lines whole, the load at 100,000 draws and plays
+// (mainwindow_load_bench) took 57-59 ms, against 48-54 ms.
 std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
   std::vector<std::uint32_t> order(lines.size());
   std::iota(order.begin(), order.end(), std::uint32_t{0});

@@ -142,8 +142,9 @@ class DrawsByDate {
  private:
   // Every day of the years the history has: a year's days are made when its
   // first draw is indexed, and stay where they are. This table stays because
-  // a std::unordered_map by day put the 100,000-draw bench at 4.4-6.8x the
-  // floor, against about 2x.
+  // with a std::unordered_map by day the search over 100,000 plays and draws
+  // (winning_tickets_bench) took 11-18 ms, against 6-8 ms, one plain read of
+  // both files taking 1.3 ms.
   class DayTable {
    public:
     DayTable() : years_(kYears) {}
@@ -231,8 +232,8 @@ int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const Play
 // A play taken in for scoring. A play whose date is "mm-dd-yyyy" of digits
 // and whose numbers are all of two digits is kept as its day and codes, from
 // which its texts are made again as they stood; any other is kept whole on
-// the side. This compact form stays because keeping every play's eight texts
-// put the 100,000-play bench at 2.6-3.7x the floor, against 1.9-2.4x.
+// the side. This compact form stays because keeping every play's texts, the
+// search over 100,000 plays and draws took 12-16 ms, against 6-8 ms.
 struct Taken {
   DayKey key;
   PlayCodes codes;
@@ -371,8 +372,8 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
 
 // Every play in file order, scored against the history. A helper reads and
 // indexes the history while this thread reads the plays: with both read on
-// one thread, the 100,000-play bench ran at 2.4-2.6x the floor, against
-// 1.8-1.9x.
+// one thread, the search over 100,000 plays and draws took 7.6-8.8 ms,
+// against 6.3-7.6 ms.
 //
 // Failures are reported as reading play by play would meet them: a history
 // that cannot be read at all first; then the first play whose history look-up

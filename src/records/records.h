@@ -1,6 +1,9 @@
 #pragma once
-// Record types of the installation's files and the display lines built from
-// them. Every item is text and stays text: balls, dates and codes are
+// The records of the installation's data and play files: the record types,
+// each naming its fields in file order once; the form in which the program
+// writes draws and plays; the lines the windows show of a draw or a play;
+// the group-play code; and reading draw files and reading and writing play
+// files whole. Every item is text and stays text: balls, dates and codes are
 // compared as exact strings.
 
 #include <array>
