@@ -13,7 +13,6 @@
 
 #include "mainwindow/display_steps.h"
 #include "mainwindow/ticket_score.h"
-#include "records/record_error.h"
 
 namespace marnolt {
 

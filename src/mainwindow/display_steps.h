@@ -51,6 +51,7 @@ ListCaptions listCaptions();
 struct RecentDraws {
   std::vector<std::string> List1;
 };
+
 // Form1.List3: one line per amount record (the file's last record is never
 // listed): " " date "    " amount (blanks trimmed) "  " and "   * " when
 // `winners` is a number of 1 or more, else five blanks (also when it is no
@@ -77,10 +78,10 @@ DrawHistory drawHistory(DisplayFiles& files);
 // ---- Winning plays ---------------------------------------------------------------------
 
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
-// that scores 3 or more (ticket_score.h) against the draw of its date in QVLNUM6.Dat (every
-// record looked at); plays without such a draw are passed over. The lines
-// are those of the previous plays' drop-down (PlayList::comboItems), shared;
-// previousPlayList() finds them.
+// that scores 3 or more (ticket_score.h) against the draw of its date in
+// QVLNUM6.Dat (every record looked at); plays without such a draw are passed
+// over. The lines are those of the previous plays' drop-down
+// (PlayList::comboItems), shared; previousPlayList() finds them.
 struct WinningPlays {
   LineTable List2;
 };
