@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const marnolt::DrawRecord draw = marnolt::DrawRecord::fromItems(items);
         cutLine(marnolt::drawLine(draw));
       } else if (k == marnolt::PlayRecord::kItems) {
-        const marnolt::PlayRecord play = marnolt::PlayRecord::fromItems(items);
-        (void)play.month();
-        (void)play.day();
-        (void)play.year();
-        cutLine(marnolt::drawLine(play));
+        marnolt::PlayRecord play;
+        marnolt::assignItems(play, items);
+        std::string line;
+        marnolt::appendDrawLine(line, marnolt::viewsOf(play));
+        cutLine(line);
       }
       (void)marnolt::RecordFile::formatRecord(items);
     }

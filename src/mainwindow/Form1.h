@@ -287,19 +287,19 @@ class Form1 : public QMainWindow {
   void clearSearchResults();                            // Label23-25
   void showFirstTabs();                                 // SSTab1-3 on tab 0
   void showRecentDraws(const RecentDraws& recent);      // List1
-  void showWinningPlays(const WinningPlaysOf<LineTable>& winning);  // List2
+  void showWinningPlays(const WinningPlays& winning);   // List2
   // Those of the long lists hand their lines over to the controls.
-  void showAmountHistory(const AmountHistoryOf<LineTable>& amounts);  // List3
-  void showDrawHistory(const DrawHistoryOf<LineTable>& draws);        // List4
+  void showAmountHistory(const AmountHistory& amounts);  // List3
+  void showDrawHistory(const DrawHistory& draws);        // List4
   // Command9-14 (captions and colours), List5, and the captions of
   // Command15-20, Command23 and Command31-36.
   void showRepeats(const Repeats& repeats);
   void showPreviousPlayToggles(const PreviousPlayToggles& toggles);  // Command39-44
-  void showSearchSources(const SearchSourcesOf<LineTable>& sources);  // Combo2-4, List6-9
-  void showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays);     // Combo8
-  void showCombo13(const SelectionCombo13Of<LineTable>& selection);  // Combo13
-  void showPreviousPlayList(const PlayListOf<LineTable>& plays);  // Combo12, List14
-  void showNextPlayList(const PlayListOf<LineTable>& plays);      // Combo16, List17
+  void showSearchSources(const SearchSources& sources);  // Combo2-4, List6-9
+  void showCombo8(const PreviousPlaysCombo8& plays);     // Combo8
+  void showCombo13(const SelectionCombo13& selection);   // Combo13
+  void showPreviousPlayList(const PlayList& plays);      // Combo12, List14
+  void showNextPlayList(const PlayList& plays);          // Combo16, List17
   // All of the above but the first tabs and the search results, in the
   // order of the load step.
   void showDisplaySteps(const DisplayLists& steps);
@@ -337,7 +337,7 @@ class Form1 : public QMainWindow {
   struct StartupRead {
     std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
-    MainDisplayOf<LineTable> display;
+    MainDisplay display;
   };
   static StartupRead readInstallation(const std::filesystem::path& installFolder,
                                       const std::string& today);

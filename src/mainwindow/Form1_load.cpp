@@ -82,7 +82,7 @@ void Form1::Form_Load() {
   // not read are named once, after the load.
   const StartupRead read = startupRead_.pending() ? startupRead_.take()
                                                   : readInstallation(installFolder_, Clock::today());
-  const MainDisplayOf<LineTable>& display = read.display;
+  const MainDisplay& display = read.display;
   FileFailures failures;
   if (read.unfinishedUpdate) failures.addUnwritable(*read.unfinishedUpdate);
   if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);
@@ -125,15 +125,15 @@ void Form1::showFirstTabs() {
 
 void Form1::showRecentDraws(const RecentDraws& recent) { setLines(List1, recent.List1); }
 
-void Form1::showWinningPlays(const WinningPlaysOf<LineTable>& winning) {
+void Form1::showWinningPlays(const WinningPlays& winning) {
   List2->setLines(shareLines(winning.List2));
 }
 
-void Form1::showAmountHistory(const AmountHistoryOf<LineTable>& amounts) {
+void Form1::showAmountHistory(const AmountHistory& amounts) {
   List3->setLines(shareLines(amounts.List3));
 }
 
-void Form1::showDrawHistory(const DrawHistoryOf<LineTable>& draws) {
+void Form1::showDrawHistory(const DrawHistory& draws) {
   List4->setLines(shareLines(draws.List4));
 }
 
@@ -166,7 +166,7 @@ void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
   }
 }
 
-void Form1::showSearchSources(const SearchSourcesOf<LineTable>& sources) {
+void Form1::showSearchSources(const SearchSources& sources) {
   // The three drop-downs list the lines sorted (the data side sorts them);
   // the controls share one copy of each list.
   const SharedLines items = shareLines(sources.Combo2to4Items);
@@ -177,21 +177,21 @@ void Form1::showSearchSources(const SearchSourcesOf<LineTable>& sources) {
   for (LineList* list : {List6, List7, List8, List9}) list->setLines(draws);
 }
 
-void Form1::showCombo8(const PreviousPlaysCombo8Of<LineTable>& plays) {
+void Form1::showCombo8(const PreviousPlaysCombo8& plays) {
   showComboLines(Combo8, shareLines(plays.Combo8Items), plays.Combo8Text);
 }
 
-void Form1::showCombo13(const SelectionCombo13Of<LineTable>& selection) {
+void Form1::showCombo13(const SelectionCombo13& selection) {
   showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
                  kSelectionIndent);
 }
 
-void Form1::showPreviousPlayList(const PlayListOf<LineTable>& plays) {
+void Form1::showPreviousPlayList(const PlayList& plays) {
   showComboLines(Combo12, shareLines(plays.comboItems), plays.comboText);
   List14->setLines(shareLines(plays.listLines));
 }
 
-void Form1::showNextPlayList(const PlayListOf<LineTable>& plays) {
+void Form1::showNextPlayList(const PlayList& plays) {
   showComboLines(Combo16, shareLines(plays.comboItems), plays.comboText);
   List17->setLines(shareLines(plays.listLines));
 }

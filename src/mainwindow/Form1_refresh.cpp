@@ -150,7 +150,7 @@ void Form1::refreshDisplay(FileFailures& failures) {
   resetStates(*this);
   if (Frame11->isHidden()) return;
 
-  const RefreshedDisplayOf<LineTable> refreshed = refreshMainLists(installFolder_);
+  const RefreshedDisplay refreshed = refreshMainLists(installFolder_);
   failures.add(refreshed.failures);
   const DisplayLists& steps = refreshed.display;
 

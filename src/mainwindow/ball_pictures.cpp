@@ -26,9 +26,9 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
     // As views first: a garbage file's one endless item is not copied.
     std::array<std::string_view, DrawRecord::kItems> items;
     reader.readRecord(items, kDrawRecordShape);
-    newest = DrawRecord::fromItems(Items(items.begin(), items.end()));
+    newest = DrawRecord::fromItems(items);
   } catch (const std::exception& error) {
-    failures.addUnreadable(std::filesystem::path(files::kRecentDraws).filename().string(), error);
+    failures.addUnreadable(bareName(files::kRecentDraws), error);
     return std::nullopt;
   }
   std::array<BallPicture, 6> pictures;

@@ -70,7 +70,7 @@ bool replaceBySuccessor(DisplayFiles& files, std::string_view current,
     renameOver(resolvePath(files.folder(), successor), resolvePath(files.folder(), current));
     return true;
   } catch (const std::exception&) {
-    files.failures().addUnwritable(detail::fileNameOf(current));
+    files.failures().addUnwritable(bareName(current));
     return false;
   }
 }
@@ -88,7 +88,7 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
   const FileScan calendar = readCalendar(files, files::kCalendarCurrent);
   if (calendar.records == 0) {
     // Nothing to tell the year by: the calendar stays as it is.
-    if (calendar.opened) files.failures().addUnreadable(detail::fileNameOf(files::kCalendarCurrent));
+    if (calendar.opened) files.failures().addUnreadable(bareName(files::kCalendarCurrent));
     return result;
   }
   calendar.forEachRecord<CalendarDay::kItems>(
@@ -97,14 +97,14 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
   if (!isFourDigitYear(result.calendarYear)) {
     // A blank or damaged year tells no year: changing the calendars on it
     // could put the wrong year in place.
-    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
+    files.failures().addOutOfDate(bareName(files::kCalendarCurrent));
     return result;
   }
   if (!isFourDigitYear(thisYear) || result.calendarYear == thisYear) return result;
   if (result.calendarYear > thisYear) {
     // The clock stands before the calendar's year: rolling "forward" would
     // throw away the calendar that is still to come.
-    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
+    files.failures().addOutOfDate(bareName(files::kCalendarCurrent));
     return result;
   }
 
@@ -113,12 +113,12 @@ CalendarRollover rollCalendarOver(DisplayFiles& files, std::string_view year) {
   bool successorsThere = true;
   for (const std::string_view successor : {files::kCalendarNextYear, files::kCalendarNextYearSecond}) {
     if (!fileExists(files.folder(), successor)) {
-      files.failures().addUnreadable(detail::fileNameOf(successor));
+      files.failures().addUnreadable(bareName(successor));
       successorsThere = false;
     }
   }
   if (!successorsThere) {
-    files.failures().addOutOfDate(detail::fileNameOf(files::kCalendarCurrent));
+    files.failures().addOutOfDate(bareName(files::kCalendarCurrent));
     return result;
   }
 
@@ -165,7 +165,7 @@ DateLists writeDateLists(DisplayFiles& files) {
     try {
       replaceFile(resolvePath(files.folder(), relative), content);
     } catch (const std::exception&) {
-      files.failures().addUnwritable(detail::fileNameOf(relative));
+      files.failures().addUnwritable(bareName(relative));
       lists.written = false;
     }
   };

@@ -52,7 +52,7 @@ std::vector<DrawRecord> readFirstDraws(const std::filesystem::path& path, std::s
         if (cutShort) *cutShort = true;
         break;
       }
-      draws.push_back(DrawRecord::fromItems(Items(items.begin(), items.end())));
+      draws.push_back(DrawRecord::fromItems(items));
     }
     // Records read before the end of what was read are those of the whole file.
     if (whole || (draws.size() == limit && reader.position() < reader.size())) return draws;
@@ -67,7 +67,7 @@ std::vector<ChartBar> frequencyChartBars(const std::filesystem::path& base,
   if (std::all_of(numbers.begin(), numbers.end(), [](const std::string& n) { return n.empty(); })) {
     return bars;
   }
-  const std::string name(std::filesystem::path(files::kDrawHistory).filename().string());
+  const std::string_view name = bareName(files::kDrawHistory);
   std::vector<DrawRecord> draws;
   bool cutShort = false;
   try {

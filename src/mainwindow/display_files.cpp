@@ -24,7 +24,7 @@ void addOnce(std::vector<std::string>& names, std::string_view name) {
 // QVLNUM6.Dat as the steps take it. Failures are noted as scanFile() notes
 // them; of a file cut short the draws before the cut stand.
 RecentDrawFile readRecentDraws(const std::filesystem::path& folder, FileFailures& failures) {
-  const std::string name = detail::fileNameOf(files::kRecentDraws);
+  const std::string_view name = bareName(files::kRecentDraws);
   RecentDrawFile result;
   try {
     FileText text = FileText::read(resolvePath(folder, files::kRecentDraws));
@@ -121,8 +121,7 @@ DrawViews RecentDrawList::items(std::size_t i) const {
 }
 
 DrawRecord RecentDrawList::operator[](std::size_t i) const {
-  const DrawViews views = items(i);
-  return DrawRecord::fromItems(Items(views.begin(), views.end()));
+  return DrawRecord::fromItems(items(i));
 }
 
 std::optional<DrawViews> RecentDrawList::find(std::string_view key) const {
@@ -171,30 +170,31 @@ const RecentDrawFile& DisplayFiles::recentDraws() {
   return *recentDraws_;
 }
 
+namespace {
+// `held`, the file at `relative` scanned the first time it is asked for.
+template <std::size_t K>
+const FileScan& scannedOnce(std::optional<FileScan>& held, const std::filesystem::path& folder,
+                            std::string_view relative, const RecordShape<K>* shape,
+                            FileFailures& failures) {
+  if (!held) held = detail::scanFile(folder, relative, shape, failures);
+  return *held;
+}
+}  // namespace
+
 const FileScan& DisplayFiles::drawHistory() {
-  if (!drawHistory_) {
-    drawHistory_ = detail::scanFile(folder_, files::kDrawHistory, kDrawRecordShape, failures_);
-  }
-  return *drawHistory_;
+  return scannedOnce(drawHistory_, folder_, files::kDrawHistory, &kDrawRecordShape, failures_);
 }
 
 const FileScan& DisplayFiles::amounts() {
-  if (!amounts_) {
-    amounts_ = detail::scanFile<AmountRecord::kItems>(folder_, files::kAmounts, nullptr, failures_);
-  }
-  return *amounts_;
+  return scannedOnce<AmountRecord::kItems>(amounts_, folder_, files::kAmounts, nullptr, failures_);
 }
 
 const FileScan& DisplayFiles::previousPlays() {
-  if (!previousPlays_) {
-    previousPlays_ = detail::scanFile(folder_, files::kPreviousPlays, kPlayRecordShape, failures_);
-  }
-  return *previousPlays_;
+  return scannedOnce(previousPlays_, folder_, files::kPreviousPlays, &kPlayRecordShape, failures_);
 }
 
 const FileScan& DisplayFiles::nextPlays() {
-  if (!nextPlays_) nextPlays_ = detail::scanFile(folder_, files::kNextPlays, kPlayRecordShape, failures_);
-  return *nextPlays_;
+  return scannedOnce(nextPlays_, folder_, files::kNextPlays, &kPlayRecordShape, failures_);
 }
 
 void DisplayFiles::release(const FileScan& file) {
@@ -205,11 +205,8 @@ void DisplayFiles::release(const FileScan& file) {
 }
 
 const FileScan& DisplayFiles::selectionLines() {
-  if (!selectionLines_) {
-    selectionLines_ =
-        detail::scanFile<SelectionLine::kItems>(folder_, files::kSelectionLines, nullptr, failures_);
-  }
-  return *selectionLines_;
+  return scannedOnce<SelectionLine::kItems>(selectionLines_, folder_, files::kSelectionLines,
+                                            nullptr, failures_);
 }
 
 // ---- Colours ----------------------------------------------------------------------

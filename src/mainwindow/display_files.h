@@ -79,7 +79,7 @@ class RecentDrawList {
   DrawRecord front() const { return (*this)[0]; }
 
   // The items of the first draw whose month, day and year run together are
-  // `key` (a DrawDateKey); nothing when no draw has it.
+  // `key` (DrawRecord::key()); nothing when no draw has it.
   std::optional<DrawViews> find(std::string_view key) const;
 
  private:
@@ -92,15 +92,14 @@ class RecentDrawList {
   FileText text_;
   std::vector<std::uint32_t> places_;  // where each draw kept starts in text_
   // An open table of the draws by key: 1 + the draw's position in places_
-  // (0 for a free slot). Flat rather than a std::unordered_map: with the
-  // map, loading 100,000 draws took half as long again and the data side
-  // fell to the Python reference's target. The key is read from the text
-  // at each look-up rather than kept: 4 bytes a slot, so that a file of a
-  // new date at every record costs at most 16 bytes a draw here (24 while
-  // the table grows). Reading the draws again from the text costs less than
-  // the strings of a record kept per draw did: the whole load at 100,000
-  // recent draws and 100,000 plays (mainwindow_load_bench) took 54 ms, 66
-  // ms with the records.
+  // (0 for a free slot). Flat rather than a std::unordered_map by key: with
+  // the map, the whole load at 100,000 recent draws and 100,000 plays
+  // (mainwindow_load_bench) took 58-62 ms, against 48-51 ms. The key is
+  // read from the text at each look-up rather than kept: 4 bytes a slot, so
+  // that a file of a new date at every record costs at most 16 bytes a draw
+  // here (24 while the table grows). Reading the draws again from the text
+  // costs less than the strings of a record kept per draw did: the same load
+  // took 54 ms, 66 ms with the records.
   std::vector<std::uint32_t> slots_;
   std::size_t indexed_ = 0;
 };

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "mainwindow/display_steps.h"
-#include "records/record_error.h"
+#include "mainwindow/ticket_score.h"
 
 namespace marnolt {
 
@@ -33,30 +33,6 @@ void reserveLines(LineTable& lines, const FileScan& file, std::size_t count) {
   lines.reserve(count, file.text.size() + kLineBytesOverRecord * count);
 }
 
-// A record's items copied into one record kept for the whole pass: items of
-// the widths the program writes fit each string's own storage, so nothing
-// is allocated per record.
-template <typename Record, std::size_t K>
-void assignItems(Record& record, const std::array<std::string_view, K>& items) {
-  std::size_t i = 0;
-  auto next = [&](std::string& field) { field.assign(items[i++]); };
-  if constexpr (std::is_same_v<Record, PlayRecord>) {
-    next(record.date);
-  } else {
-    next(record.month);
-    next(record.day);
-    next(record.year);
-  }
-  if constexpr (std::is_same_v<Record, AmountRecord>) {
-    next(record.amount);
-    next(record.winners);
-  } else {
-    for (std::string& ball : record.balls) next(ball);
-    next(record.megaBall);
-    next(record.groupPlay);
-  }
-}
-
 // Calls `each` with the items of the first `limit` records of `file` (every
 // one when `limit` is npos), as views into its text.
 template <typename Record, typename Each>
@@ -70,14 +46,12 @@ void forEachItemsOf(const FileScan& file, std::size_t limit, Each&& each) {
   }
 }
 
-// The same, each as a Record.
-template <typename Record, typename Each>
-void forEachRecordOf(const FileScan& file, std::size_t limit, Each&& each) {
+// The first record of `file`, which holds at least one.
+template <typename Record>
+Record firstRecordOf(const FileScan& file) {
   Record record;
-  forEachItemsOf<Record>(file, limit, [&](const auto& items) {
-    assignItems(record, items);
-    each(record);
-  });
+  forEachItemsOf<Record>(file, 1, [&](const auto& items) { assignItems(record, items); });
+  return record;
 }
 
 // The line `appendLine` appends for each listed record, in file order, each
@@ -113,7 +87,7 @@ bool hasWinners(std::string_view winners) {
   return value >= 1;
 }
 
-// numbersLine() of a play given as its items, appended to `line`.
+// " " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play, appended to `line`.
 void appendNumbersLine(std::string& line, const PlayViews& play) {
   for (std::size_t i = 1; i <= 5; ++i) line.append(" ").append(play[i]);
   line.append("   ").append(play[6]);
@@ -122,8 +96,8 @@ void appendNumbersLine(std::string& line, const PlayViews& play) {
 // The play lists of `file`, each play also given to `eachPlay` in the same
 // pass.
 template <typename EachPlay>
-PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
-  PlayListOf<LineTable> list;
+PlayList playList(const FileScan& file, EachPlay&& eachPlay) {
+  PlayList list;
   if (file.records == 0) {
     list.comboText = std::string(kNoPlaysMarker);
     return list;
@@ -154,15 +128,8 @@ PlayListOf<LineTable> playList(const FileScan& file, EachPlay&& eachPlay) {
   return list;
 }
 
-PlayListOf<LineTable> playList(const FileScan& file) {
+PlayList playList(const FileScan& file) {
   return playList(file, [](const PlayViews&) {});
-}
-
-std::vector<std::string> strings(const LineTable& lines) { return lines.strings(); }
-
-template <typename Lines>
-PlayList playStrings(const PlayListOf<Lines>& list) {
-  return {list.comboText, strings(list.comboItems), strings(list.listLines)};
 }
 
 }  // namespace
@@ -202,9 +169,9 @@ void appendAmountLine(std::string& line,
   line.append(hasWinners(items[4]) ? "   * " : "     ");
 }
 
-// recentDraws(); when the amounts are read for it and `amountLines` is
-// given, amountHistoryLines() is made in the same pass into it.
-RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLines) {
+}  // namespace
+
+RecentDraws recentDraws(DisplayFiles& files, std::optional<AmountHistory>& amounts) {
   RecentDraws result;
   const RecentDrawList& draws = files.recentDraws().records;
   const std::size_t count = std::min(draws.size(), kRecentDrawCount);
@@ -222,19 +189,16 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
     shown.push_back(draws[i]);
     listed.push_back({shown.back().key(), {}});
   }
-  const FileScan& amounts = files.amounts();
-  LineTable* lines = nullptr;
-  if (amountLines != nullptr) {
-    lines = &amountLines->emplace();
-    reserveLines(*lines, amounts, listedCount(amounts));
-  }
+  const FileScan& amountFile = files.amounts();
+  LineTable& lines = amounts.emplace().List3;
+  reserveLines(lines, amountFile, listedCount(amountFile));
   std::string key;
-  forEachItemsOf<AmountRecord>(amounts, listedCount(amounts), [&](const auto& items) {
+  forEachItemsOf<AmountRecord>(amountFile, listedCount(amountFile), [&](const auto& items) {
     key.assign(items[0]).append(items[1]).append(items[2]);
     for (Listed& draw : listed) {
       if (draw.key == key) draw.amount = blanksTrimmed(items[3]);
     }
-    if (lines != nullptr) lines->append_line([&](std::string& line) { appendAmountLine(line, items); });
+    lines.append_line([&](std::string& line) { appendAmountLine(line, items); });
   });
 
   result.List1.reserve(count);
@@ -243,59 +207,20 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<LineTable>* amountLin
   }
   return result;
 }
-}  // namespace
 
-RecentDraws recentDraws(DisplayFiles& files) { return recentDraws(files, nullptr); }
-
-std::string amountLine(const AmountRecord& record) {
-  std::string line;
-  appendAmountLine(line, {record.month, record.day, record.year, record.amount, record.winners});
-  return line;
+AmountHistory amountHistory(DisplayFiles& files) {
+  return {listedLines<AmountRecord>(files.amounts(), appendAmountLine)};
 }
 
-LineTable amountHistoryLines(DisplayFiles& files) {
-  return listedLines<AmountRecord>(files.amounts(), appendAmountLine);
-}
-
-AmountHistory amountHistory(DisplayFiles& files) { return {amountHistoryLines(files).strings()}; }
-
-LineTable drawHistoryLines(DisplayFiles& files) {
-  return listedLines<DrawRecord>(
+DrawHistory drawHistory(DisplayFiles& files) {
+  return {listedLines<DrawRecord>(
       files.drawHistory(),
       [](std::string& line, const std::array<std::string_view, DrawRecord::kItems>& items) {
         appendDrawLine(line, items);
-      });
+      })};
 }
-
-DrawHistory drawHistory(DisplayFiles& files) { return {drawHistoryLines(files).strings()}; }
 
 // ---- Winning plays ---------------------------------------------------------------------------
-
-namespace {
-DrawViews viewsOf(const DrawRecord& d) {
-  return {d.month,    d.day,      d.year,     d.balls[0], d.balls[1],
-          d.balls[2], d.balls[3], d.balls[4], d.megaBall, d.groupPlay};
-}
-
-// ticketScore() of a play and a draw given as their items.
-int ticketScore(const PlayViews& play, const DrawViews& draw) {
-  int score = 0;
-  for (std::size_t b = 3; b < 8; ++b) {
-    for (std::size_t i = 1; i <= 5; ++i) {
-      if (play[i] == draw[b]) {
-        ++score;
-        break;
-      }
-    }
-  }
-  if (play[6] == draw[8]) score += 5;
-  return score;
-}
-}  // namespace
-
-int ticketScore(const PlayRecord& play, const DrawRecord& draw) {
-  return ticketScore(viewsOf(play), viewsOf(draw));
-}
 
 namespace {
 // Tells the plays that score 3 or more against the draw of their date among
@@ -312,7 +237,7 @@ class WinningCheck {
     if (date.size() > 3) key_.append(date.substr(3, 2));
     if (date.size() > 6) key_.append(date.substr(6));
     const std::optional<DrawViews> draw = draws_.find(key_);
-    return draw && ticketScore(play, *draw) >= kWinningScore;
+    return draw && ticketScore(ticketNumbers(play), ticketNumbers(*draw)) >= kWinningScore;
   }
 
  private:
@@ -321,19 +246,9 @@ class WinningCheck {
 };
 }  // namespace
 
-WinningPlays winningPlays(DisplayFiles& files) {
-  const FileScan& plays = files.previousPlays();
-  if (plays.records == 0) return {};
-  WinningCheck check(files.recentDraws().records);
-  WinningPlays result;
-  forEachItemsOf<PlayRecord>(plays, std::string::npos, [&](const PlayViews& play) {
-    if (check.wins(play)) appendDrawLine(result.List2.emplace_back(), play);
-  });
-  return result;
-}
-
 // ---- Repeats and toggles ------------------------------------------------------------------------
 
+namespace {
 ToggleCaptions toggleCaptions(const DrawRecord& newest) {
   ToggleCaptions t;
   for (std::size_t i = 0; i < 5; ++i) {
@@ -345,6 +260,7 @@ ToggleCaptions toggleCaptions(const DrawRecord& newest) {
   t.Command23 = newest.groupPlay;
   return t;
 }
+}  // namespace
 
 Repeats repeats(DisplayFiles& files) {
   Repeats result;
@@ -379,12 +295,11 @@ PreviousPlayToggles previousPlayToggles(DisplayFiles& files, DisplayRun run) {
   PreviousPlayToggles result;
   const FileScan& plays = files.previousPlays();
   if (plays.records > 0) {
-    forEachRecordOf<PlayRecord>(plays, 1, [&](const PlayRecord& first) {
-      std::array<std::string, 6> captions;
-      for (std::size_t i = 0; i < 5; ++i) captions[i] = first.balls[i];
-      captions[5] = first.megaBall;
-      result.Command39to44 = captions;
-    });
+    const PlayRecord first = firstRecordOf<PlayRecord>(plays);
+    std::array<std::string, 6> captions;
+    for (std::size_t i = 0; i < 5; ++i) captions[i] = first.balls[i];
+    captions[5] = first.megaBall;
+    result.Command39to44 = captions;
   } else if (run == DisplayRun::Refresh) {
     result.Command39to44 = std::array<std::string, 6>{"..", "..", "..", "..", "..", ".."};
   }
@@ -444,9 +359,9 @@ std::optional<std::uint32_t> drawLineHead(std::string_view line) {
 
 // The rows of `lines` in the order of a sorted drop-down (sortedListLess(),
 // equal lines in their order). Draw lines are first ordered by the number
-// their heads make, and only lines of equal heads are compared whole: at
-// 100,000 draws, comparing every pair of lines whole put start-up past its
-// mark.
+// their heads make, and only lines of equal heads are compared whole:
+// comparing every pair of lines whole, the load at 100,000 draws and plays
+// (mainwindow_load_bench) took 57-59 ms, against 48-54 ms.
 std::vector<std::uint32_t> sortedOrder(const LineTable& lines) {
   std::vector<std::uint32_t> order(lines.size());
   std::iota(order.begin(), order.end(), std::uint32_t{0});
@@ -471,14 +386,12 @@ LineTable sortedLines(const LineTable& lines) { return lines.reordered(sortedOrd
 
 }  // namespace
 
-SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history) {
-  SearchSourcesOf<LineTable> result;
+SearchSources searchSources(DisplayFiles& files, const LineTable& history) {
+  SearchSources result;
   const FileScan& file = files.drawHistory();
   const bool any = file.records > 0;
   if (any) {
-    forEachRecordOf<DrawRecord>(file, 1, [&](const DrawRecord& first) {
-      result.Combo2to4Text = drawLine(first);
-    });
+    result.Combo2to4Text = drawLine(firstRecordOf<DrawRecord>(file));
   }
   // The sort needs the lines only: the text goes before it.
   files.release(file);
@@ -488,33 +401,15 @@ SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTabl
   return result;
 }
 
-SearchSources searchSources(DisplayFiles& files) {
-  const SearchSourcesOf<LineTable> lines = searchSourceLines(files, drawHistoryLines(files));
-  return {lines.Combo2to4Text, lines.Combo2to4Items.strings(), lines.List6to9.strings()};
-}
-
 // ---- Play lists -------------------------------------------------------------------------------------
 
-std::string numbersLine(const PlayRecord& play) {
-  std::string line;
-  line.reserve(20);
-  appendNumbersLine(line, viewsOf(play));
-  return line;
-}
-
-// Combo8 lists what Combo12 lists, without the marker of an empty file.
-template <typename Lines>
-PreviousPlaysCombo8Of<Lines> combo8Of(const PlayListOf<Lines>& previous) {
+PreviousPlaysCombo8 previousPlaysCombo8(const PlayList& previous) {
   if (previous.comboItems.empty()) return {};
   return {previous.comboText, previous.comboItems};
 }
 
-PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files) {
-  return combo8Of(previousPlayList(files));
-}
-
-SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files) {
-  SelectionCombo13Of<LineTable> result;
+SelectionCombo13 selectionCombo13(DisplayFiles& files) {
+  SelectionCombo13 result;
   const FileScan& file = files.selectionLines();
   if (file.records == 0) {
     result.Combo13Text = "**";
@@ -533,45 +428,28 @@ SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files) {
   return result;
 }
 
-namespace {
-SelectionCombo13 selectionStrings(const SelectionCombo13Of<LineTable>& lines) {
-  SelectionCombo13 result{lines.Combo13Text, {}};
-  result.Combo13Items.reserve(lines.Combo13Items.size());
-  for (std::string_view line : lines.Combo13Items) {
-    result.Combo13Items.push_back(std::string(kSelectionIndent).append(line));
-  }
-  return result;
-}
-}  // namespace
-
-SelectionCombo13 selectionCombo13(DisplayFiles& files) {
-  return selectionStrings(selectionCombo13Lines(files));
-}
-
-PlayListOf<LineTable> previousPlayLines(DisplayFiles& files) {
-  return playList(files.previousPlays());
-}
-
-namespace {
-// The previous plays' lists and, from the same pass, the winning plays: the
-// drop-down's lines of the plays that win, sharing their text.
-PlayListOf<LineTable> previousPlayLines(DisplayFiles& files, WinningPlaysOf<LineTable>& winning) {
+// The winning plays are the drop-down's lines of the plays that win,
+// sharing their text.
+PlayList previousPlayList(DisplayFiles& files, WinningPlays& winning) {
   const FileScan& plays = files.previousPlays();
-  if (plays.records == 0) return playList(plays);
+  if (plays.records == 0) {
+    winning = {};
+    return playList(plays);
+  }
   WinningCheck check(files.recentDraws().records);
   std::vector<std::uint32_t> rows;
   std::uint32_t row = 0;
-  PlayListOf<LineTable> list = playList(plays, [&](const PlayViews& play) {
+  PlayList list = playList(plays, [&](const PlayViews& play) {
     if (check.wins(play)) rows.push_back(row);
     ++row;
   });
   winning.List2 = list.comboItems.reordered(std::move(rows));
   return list;
 }
-}  // namespace
-PlayListOf<LineTable> nextPlayLines(DisplayFiles& files) { return playList(files.nextPlays()); }
-PlayList previousPlayList(DisplayFiles& files) { return playStrings(previousPlayLines(files)); }
-PlayList nextPlayList(DisplayFiles& files) { return playStrings(nextPlayLines(files)); }
+
+PlayList nextPlayList(DisplayFiles& files) {
+  return playList(files.nextPlays());
+}
 
 // ---- The runs ---------------------------------------------------------------------------------------
 
@@ -580,56 +458,33 @@ DisplayLists displayLists(DisplayFiles& files, DisplayRun run) {
   s.captions = listCaptions();
   // The amounts' lines are made in the pass that finds the recent draws'
   // amounts, when it reads them.
-  std::optional<LineTable> amountLines;
-  s.recent = recentDraws(files, &amountLines);
+  std::optional<AmountHistory> amounts;
+  s.recent = recentDraws(files, amounts);
   // The previous plays are read here; the winning plays are found in the
   // pass that makes their lists, below.
   files.previousPlays();
-  s.amountList.List3 = amountLines ? std::move(*amountLines) : amountHistoryLines(files);
+  s.amountList = amounts ? std::move(*amounts) : amountHistory(files);
   files.release(files.amounts());
-  s.drawList.List4 = drawHistoryLines(files);
+  s.drawList = drawHistory(files);
   s.repeatButtons = repeats(files);
   if (run == DisplayRun::StartUp) {
     s.previousToggles = previousPlayToggles(files, run);
-    s.sources = searchSourceLines(files, s.drawList.List4);
+    s.sources = searchSources(files, s.drawList.List4);
   } else {
-    s.sources = searchSourceLines(files, s.drawList.List4);
+    s.sources = searchSources(files, s.drawList.List4);
     s.previousToggles = previousPlayToggles(files, run);
   }
-  s.previousPlays = previousPlayLines(files, s.winning);
+  s.previousPlays = previousPlayList(files, s.winning);
   files.release(files.previousPlays());
-  s.combo8 = combo8Of(s.previousPlays);
-  s.combo13 = selectionCombo13Lines(files);
+  s.combo8 = previousPlaysCombo8(s.previousPlays);
+  s.combo13 = selectionCombo13(files);
   files.release(files.selectionLines());
-  s.nextPlays = nextPlayLines(files);
+  s.nextPlays = nextPlayList(files);
   return s;
 }
 
-DisplaySteps displayStrings(const DisplayLists& lists) {
-  DisplaySteps s;
-  s.captions = lists.captions;
-  s.recent = lists.recent;
-  s.winning.List2 = lists.winning.List2.strings();
-  s.amountList.List3 = lists.amountList.List3.strings();
-  s.drawList.List4 = lists.drawList.List4.strings();
-  s.repeatButtons = lists.repeatButtons;
-  s.previousToggles = lists.previousToggles;
-  s.sources = {lists.sources.Combo2to4Text, lists.sources.Combo2to4Items.strings(),
-               lists.sources.List6to9.strings()};
-  s.combo8 = {lists.combo8.Combo8Text, lists.combo8.Combo8Items.strings()};
-  s.combo13 = selectionStrings(lists.combo13);
-  s.previousPlays = playStrings(lists.previousPlays);
-  s.nextPlays = playStrings(lists.nextPlays);
-  return s;
-}
-
-DisplaySteps displaySteps(DisplayFiles& files, DisplayRun run) {
-  return displayStrings(displayLists(files, run));
-}
-
-MainDisplayOf<LineTable> loadMainLists(const std::filesystem::path& installFolder,
-                                       std::string_view today) {
-  MainDisplayOf<LineTable> d;
+MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::string_view today) {
+  MainDisplay d;
   DisplayFiles files(installFolder);
   const std::string date = trimBlanks(today);
   d.Label1 = currentDateLabel(date);
@@ -643,28 +498,11 @@ MainDisplayOf<LineTable> loadMainLists(const std::filesystem::path& installFolde
   return d;
 }
 
-MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today) {
-  MainDisplayOf<LineTable> lists = loadMainLists(installFolder, today);
-  MainDisplay d{std::move(lists.Label1),      std::move(lists.rollover),
-                std::move(lists.dateLists),   std::move(lists.nextPlay),
-                std::move(lists.previousDates), lists.offer,
-                displayStrings(lists.display), std::move(lists.failures)};
-  return d;
-}
-
-RefreshedDisplayOf<LineTable> refreshMainLists(const std::filesystem::path& installFolder) {
-  RefreshedDisplayOf<LineTable> r;
+RefreshedDisplay refreshMainLists(const std::filesystem::path& installFolder) {
+  RefreshedDisplay r;
   DisplayFiles files(installFolder);
   r.display = displayLists(files, DisplayRun::Refresh);
   r.failures = files.failures();
-  return r;
-}
-
-RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder) {
-  RefreshedDisplayOf<LineTable> lists = refreshMainLists(installFolder);
-  RefreshedDisplay r;
-  r.display = displayStrings(lists.display);
-  r.failures = std::move(lists.failures);
   return r;
 }
 

@@ -5,10 +5,8 @@
 // Label2, Command9to14 ...). The window only copies these values into its
 // controls.
 //
-// The long lists come in two forms: as a LineTable (one buffer shared by
-// every control that shows the same lines; what the window fills) and as
-// strings (the same lines one by one). A struct named ...Of<Lines> holds
-// either; the plain name is the form with strings.
+// The long lists are line tables: one buffer shared by every control that
+// shows the same lines.
 //
 // Texts are the files' own bytes (Windows-1252) and are shown unchanged.
 // Colours are the window's 32-bit colour values: 0x00BBGGRR for a plain
@@ -53,53 +51,40 @@ ListCaptions listCaptions();
 struct RecentDraws {
   std::vector<std::string> List1;
 };
-RecentDraws recentDraws(DisplayFiles& files);
-
-// One List1 line from a draw and its amount.
-std::string recentDrawLine(const DrawRecord& draw, std::string_view amount);
 
 // Form1.List3: one line per amount record (the file's last record is never
 // listed): " " date "    " amount (blanks trimmed) "  " and "   * " when
 // `winners` is a number of 1 or more, else five blanks (also when it is no
 // number).
-template <typename Lines>
-struct AmountHistoryOf {
-  Lines List3;
+struct AmountHistory {
+  LineTable List3;
 };
-using AmountHistory = AmountHistoryOf<std::vector<std::string>>;
+// When there are draws to list, the amounts are read for them and their
+// List3 is made in the same pass, into `amounts`; otherwise `amounts` stays
+// empty and nothing but QVLNUM6.Dat is read.
+RecentDraws recentDraws(DisplayFiles& files, std::optional<AmountHistory>& amounts);
 AmountHistory amountHistory(DisplayFiles& files);
-LineTable amountHistoryLines(DisplayFiles& files);
 
-std::string amountLine(const AmountRecord& record);
+// One List1 line from a draw and its amount.
+std::string recentDrawLine(const DrawRecord& draw, std::string_view amount);
 
 // Form1.List4: the DrawLine of every draw of QVLNUM62.Dat (the file's last
 // record is never listed).
-template <typename Lines>
-struct DrawHistoryOf {
-  Lines List4;
+struct DrawHistory {
+  LineTable List4;
 };
-using DrawHistory = DrawHistoryOf<std::vector<std::string>>;
 DrawHistory drawHistory(DisplayFiles& files);
-LineTable drawHistoryLines(DisplayFiles& files);
 
 // ---- Winning plays ---------------------------------------------------------------------
 
-// One point for each of the draw's white balls found among the play's white
-// balls, five for an equal Mega Ball: 0 to 10. All compared as exact texts.
-int ticketScore(const PlayRecord& play, const DrawRecord& draw);
-inline constexpr int kWinningScore = 3;
-
 // Form1.List2: the DrawLine of each previous play (QVL6MEG2.PLY, file order)
-// that scores 3 or more against the draw of its date in QVLNUM6.Dat (every
-// record looked at); plays without such a draw are passed over. As a
-// LineTable, the lines are those of the previous plays' drop-down
-// (PlayListOf::comboItems), shared.
-template <typename Lines>
-struct WinningPlaysOf {
-  Lines List2;
+// that scores 3 or more (ticket_score.h) against the draw of its date in
+// QVLNUM6.Dat (every record looked at); plays without such a draw are passed
+// over. The lines are those of the previous plays' drop-down
+// (PlayList::comboItems), shared; previousPlayList() finds them.
+struct WinningPlays {
+  LineTable List2;
 };
-using WinningPlays = WinningPlaysOf<std::vector<std::string>>;
-WinningPlays winningPlays(DisplayFiles& files);
 
 // ---- Repeats and number toggles ------------------------------------------------------
 
@@ -115,7 +100,6 @@ struct ToggleCaptions {
   std::string Command23;                     // groupPlay: the group-play key
   std::array<std::string, 6> Command31to36;  // ball1..ball5, megaBall
 };
-ToggleCaptions toggleCaptions(const DrawRecord& newest);
 
 // The newest draw of QVLNUM6.Dat on Command9 (ball1) .. Command13 (ball5) and
 // Command14 (megaBall); each white ball that equals any field (balls, Mega
@@ -159,130 +143,106 @@ bool sortedListLess(std::string_view a, std::string_view b);
 // record's DrawLine; empty when the file has none) and the same items (the
 // DrawLine of every listed draw, sorted); List6, List7, List8 and List9 the
 // same lines in file order. The file's last record is never listed.
-template <typename Lines>
-struct SearchSourcesOf {
+// Made from `history`, the List4 of drawHistory(): the lists share its
+// lines. The history's text is released (DisplayFiles::release) before the
+// lines are sorted.
+struct SearchSources {
   std::string Combo2to4Text;
-  Lines Combo2to4Items;  // already sorted
-  Lines List6to9;        // file order
+  LineTable Combo2to4Items;  // already sorted
+  LineTable List6to9;        // file order
 };
-using SearchSources = SearchSourcesOf<std::vector<std::string>>;
-SearchSources searchSources(DisplayFiles& files);
-// The same from the lines of drawHistoryLines(): the lists share them. The
-// history's text is released (DisplayFiles::release) before the lines are
-// sorted.
-SearchSourcesOf<LineTable> searchSourceLines(DisplayFiles& files, const LineTable& history);
+SearchSources searchSources(DisplayFiles& files, const LineTable& history);
 
 // ---- Play lists ---------------------------------------------------------------------------
 
-// " " b1 " " b2 " " b3 " " b4 " " b5 "   " mega: 20 characters at nominal widths.
-std::string numbersLine(const PlayRecord& play);
+// Combo12 with List14 (previous plays) or Combo16 with List17 (next plays):
+// the combo's text the first play's DrawLine ("**************" without
+// plays), its items every play's DrawLine, the list every play's
+// " " b1 " " b2 " " b3 " " b4 " " b5 "   " mega (20 characters at nominal
+// widths).
+struct PlayList {
+  std::string comboText;
+  LineTable comboItems;
+  LineTable listLines;
+};
+inline constexpr std::string_view kNoPlaysMarker = "**************";
+// Combo12, List14 (QVL6MEG2.PLY), and in the same pass List2 into `winning`.
+PlayList previousPlayList(DisplayFiles& files, WinningPlays& winning);
+PlayList nextPlayList(DisplayFiles& files);  // Combo16, List17 (QVL6MEG1.PLY)
 
 // Form1.Combo8 (tab "Previous Lotto Plays"): text the first previous play's
 // DrawLine, items every previous play's DrawLine; both empty without plays.
-template <typename Lines>
-struct PreviousPlaysCombo8Of {
+struct PreviousPlaysCombo8 {
   std::string Combo8Text;
-  Lines Combo8Items;
+  LineTable Combo8Items;
 };
-using PreviousPlaysCombo8 = PreviousPlaysCombo8Of<std::vector<std::string>>;
-PreviousPlaysCombo8 previousPlaysCombo8(DisplayFiles& files);
+// What Combo12 lists (previousPlayList()), without the marker of an empty file.
+PreviousPlaysCombo8 previousPlaysCombo8(const PlayList& previous);
 
 // Form1.Combo13: text four blanks and the first selection line, items four
 // blanks and each further line; "**" and no items for an empty file (or one
-// that cannot be read). As a LineTable, the items are kept without the four
-// blanks, which the drop-down shows before each: a file of empty selections
-// then costs no more than its text.
+// that cannot be read). The items are kept without the four blanks, which
+// the drop-down shows before each: a file of empty selections then costs no
+// more than its text.
 inline constexpr std::string_view kSelectionIndent = "    ";
-template <typename Lines>
-struct SelectionCombo13Of {
+struct SelectionCombo13 {
   std::string Combo13Text;
-  Lines Combo13Items;
+  LineTable Combo13Items;
 };
-using SelectionCombo13 = SelectionCombo13Of<std::vector<std::string>>;
 SelectionCombo13 selectionCombo13(DisplayFiles& files);
-SelectionCombo13Of<LineTable> selectionCombo13Lines(DisplayFiles& files);
-
-// Combo12 with List14 (previous plays) or Combo16 with List17 (next plays):
-// the combo's text the first play's DrawLine ("**************" without
-// plays), its items every play's DrawLine, the list every play's NumbersLine.
-template <typename Lines>
-struct PlayListOf {
-  std::string comboText;
-  Lines comboItems;
-  Lines listLines;
-};
-using PlayList = PlayListOf<std::vector<std::string>>;
-inline constexpr std::string_view kNoPlaysMarker = "**************";
-PlayList previousPlayList(DisplayFiles& files);  // Combo12, List14 (QVL6MEG2.PLY)
-PlayList nextPlayList(DisplayFiles& files);      // Combo16, List17 (QVL6MEG1.PLY)
-PlayListOf<LineTable> previousPlayLines(DisplayFiles& files);
-PlayListOf<LineTable> nextPlayLines(DisplayFiles& files);
 
 // ---- The whole display ---------------------------------------------------------------------
 
 // The display steps that the start-up and the refresh share, in their order.
-template <typename Lines>
-struct DisplayStepsOf {
-  ListCaptions captions;                    // Label15-22
-  RecentDraws recent;                       // List1
-  WinningPlaysOf<Lines> winning;            // List2
-  AmountHistoryOf<Lines> amountList;        // List3
-  DrawHistoryOf<Lines> drawList;            // List4
-  Repeats repeatButtons;                    // Command9-14, List5, Command15-20/23/31-36
-  PreviousPlayToggles previousToggles;      // Command39-44
-  SearchSourcesOf<Lines> sources;           // Combo2-4, List6-9
-  PreviousPlaysCombo8Of<Lines> combo8;      // Combo8
-  SelectionCombo13Of<Lines> combo13;        // Combo13
-  PlayListOf<Lines> previousPlays;          // Combo12, List14
-  PlayListOf<Lines> nextPlays;              // Combo16, List17
+// List4 and List6-9 share one table, Combo2-4 the same lines in sorted
+// order, Combo8 and Combo12 one table, List2 the lines of the winning ones
+// among them.
+struct DisplayLists {
+  ListCaptions captions;                // Label15-22
+  RecentDraws recent;                   // List1
+  WinningPlays winning;                 // List2
+  AmountHistory amountList;             // List3
+  DrawHistory drawList;                 // List4
+  Repeats repeatButtons;                // Command9-14, List5, Command15-20/23/31-36
+  PreviousPlayToggles previousToggles;  // Command39-44
+  SearchSources sources;                // Combo2-4, List6-9
+  PreviousPlaysCombo8 combo8;           // Combo8
+  SelectionCombo13 combo13;             // Combo13
+  PlayList previousPlays;               // Combo12, List14
+  PlayList nextPlays;                   // Combo16, List17
 };
-using DisplaySteps = DisplayStepsOf<std::vector<std::string>>;
-// The form the window fills: List4 and List6-9 share one table, Combo2-4
-// the same lines in sorted order, Combo8 and Combo12 one table, List2 the
-// lines of the winning ones among them.
-using DisplayLists = DisplayStepsOf<LineTable>;
 
 // Runs the shared display steps on `files` in the order of `run` (the order
 // only matters for which file is read first; the results are the same).
 DisplayLists displayLists(DisplayFiles& files, DisplayRun run);
-DisplaySteps displaySteps(DisplayFiles& files, DisplayRun run);
-// The lines one by one.
-DisplaySteps displayStrings(const DisplayLists& lists);
 
 // Everything the start-up fills, in the order of the load; every step runs
 // whatever failed before it. `failures` names each file that could not be read
 // or written, for the one message after the load.
-template <typename Lines>
-struct MainDisplayOf {
+struct MainDisplay {
   std::string Label1;                // " " + today
   CalendarRollover rollover;
   DateLists dateLists;
   NextPlayDate nextPlay;             // Label2
   PreviousPlayDates previousDates;   // Combo1
   UpdateOffer offer;                 // Command2, mnuMegaMillions2
-  DisplayStepsOf<Lines> display;
+  DisplayLists display;
   FileFailures failures;
 };
-using MainDisplay = MainDisplayOf<std::vector<std::string>>;
 // `today` is the date text "mm-dd-yyyy" (blanks around it are trimmed).
 // The chart and the ball pictures are not part of this.
-MainDisplay loadMainDisplay(const std::filesystem::path& installFolder, std::string_view today);
-MainDisplayOf<LineTable> loadMainLists(const std::filesystem::path& installFolder,
-                                       std::string_view today);
+MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::string_view today);
 
 // The display steps of a refresh, in the refresh's order, reading every file
 // anew. The refresh also withdraws the update offer, switches the selections
 // menu (Option > Mega Millions) off and sets Command48's caption to "Mega".
-template <typename Lines>
-struct RefreshedDisplayOf {
-  DisplayStepsOf<Lines> display;
+struct RefreshedDisplay {
+  DisplayLists display;
   FileFailures failures;
   std::string Command48Caption = "Mega";
   UpdateOffer offer = UpdateOffer::off();
   bool mnuMegaMillions3Enabled = false;
 };
-using RefreshedDisplay = RefreshedDisplayOf<std::vector<std::string>>;
-RefreshedDisplay refreshMainDisplay(const std::filesystem::path& installFolder);
-RefreshedDisplayOf<LineTable> refreshMainLists(const std::filesystem::path& installFolder);
+RefreshedDisplay refreshMainLists(const std::filesystem::path& installFolder);
 
 }  // namespace marnolt

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "mainwindow/display_steps.h"
+#include "mainwindow/ticket_score.h"
 #include "platform/claimed_task.h"
 #include "records/paths.h"
 
@@ -15,25 +15,15 @@ namespace marnolt {
 
 namespace {
 
-using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
-using PlayItems = std::array<std::string_view, PlayRecord::kItems>;
-
 // " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items,
 // appended to `line`.
-void appendWinnerLine(std::string& line, const PlayItems& play) {
+void appendWinnerLine(std::string& line, const PlayViews& play) {
   line.append(" ").append(play[0]).append("   ");
   for (std::size_t i = 1; i <= 5; ++i) {
     if (i > 1) line.append(" ");
     line.append(play[i]);
   }
   line.append("   ").append(play[6]);
-}
-
-std::string winnerLineOf(const PlayItems& play) {
-  std::string line;
-  line.reserve(34);
-  appendWinnerLine(line, play);
-  return line;
 }
 
 // The notes, appended to `note`.
@@ -100,7 +90,7 @@ class DrawsByDate {
   // One draw: its six numbers as two-digit codes, or, when `side` is set,
   // their texts in the side store.
   struct Entry {
-    std::array<std::uint8_t, 6> numbers{};  // ball1..ball5, megaBall
+    TicketNumbers<std::uint8_t> numbers{};  // ball1..ball5, megaBall
     bool used = false;
     bool side = false;
   };
@@ -108,7 +98,7 @@ class DrawsByDate {
   // Reads the history's first record, the newest draw. Throws RecordError
   // when the file holds no whole record.
   explicit DrawsByDate(RecordReader history) : history_(std::move(history)) {
-    DrawItems items;
+    DrawViews items;
     history_.readRecord(items, kDrawRecordShape);
     latestDate_ = dateText(items[0], items[1], items[2]);
     add(items);
@@ -136,7 +126,7 @@ class DrawsByDate {
     if (readAll_) return complete_;
     readAll_ = true;
     try {
-      history_.forEachRecord(kDrawRecordShape, [this](const DrawItems& items) { add(items); });
+      history_.forEachRecord(kDrawRecordShape, [this](const DrawViews& items) { add(items); });
       complete_ = true;
     } catch (const RecordError&) {
       complete_ = false;
@@ -144,17 +134,17 @@ class DrawsByDate {
     return complete_;
   }
 
-  // Number i of a draw (ball1..ball5, then the Mega Ball) equals `text`.
-  bool same(const Entry& entry, std::size_t i, std::string_view text, std::uint8_t code) const {
-    if (!entry.side) return entry.numbers[i] == code;
-    return sides_.at(&entry)[i] == text;
+  // The numbers of a draw kept on the side, as texts.
+  const TicketNumbers<std::string_view>& texts(const Entry& entry) const {
+    return sides_.at(&entry);
   }
 
  private:
   // Every day of the years the history has: a year's days are made when its
   // first draw is indexed, and stay where they are. This table stays because
-  // a std::unordered_map by day put the 100,000-draw bench at 4.4-6.8x the
-  // floor, against about 2x.
+  // with a std::unordered_map by day the search over 100,000 plays and draws
+  // (winning_tickets_bench) took 11-18 ms, against 6-8 ms, one plain read of
+  // both files taking 1.3 ms.
   class DayTable {
    public:
     DayTable() : years_(kYears) {}
@@ -182,7 +172,7 @@ class DrawsByDate {
   }
 
   // Indexes a draw unless its date has one already.
-  void add(const DrawItems& items) {
+  void add(const DrawViews& items) {
     const std::optional<DayKey> key = dayKeyOf(items[0], items[1], items[2]);
     std::string date;
     Entry* slot = nullptr;
@@ -208,66 +198,42 @@ class DrawsByDate {
     } else {
       placed = &otherDates_.emplace(std::move(date), entry).first->second;
     }
-    if (entry.side) {
-      std::array<std::string, 6>& texts = sides_[placed];
-      for (std::size_t i = 0; i < 6; ++i) texts[i] = std::string(items[3 + i]);
-    }
+    if (entry.side) sides_[placed] = ticketNumbers(items);
   }
 
   RecordReader history_;
   std::string latestDate_;
   DayTable days_;
   std::unordered_map<std::string, Entry> otherDates_;
-  std::unordered_map<const Entry*, std::array<std::string, 6>> sides_;
+  // Views into the history's text, which stays where it is while the index
+  // lives.
+  std::unordered_map<const Entry*, TicketNumbers<std::string_view>> sides_;
   bool readAll_ = false;
   bool complete_ = false;
 };
 
-// One point for each of the draw's white balls found among the play's white
-// balls, five for an equal Mega Ball: ticketScore() on the play's items.
-using PlayCodes = std::array<std::uint8_t, 6>;
+// A play's numbers as codes: equal to a draw's codes exactly where the texts
+// are equal, kNotTwoDigits (equal to no draw's code) for any other text.
+using PlayCodes = TicketNumbers<std::uint8_t>;
 
-inline PlayCodes codesOf(const PlayItems& play) {
+inline PlayCodes codesOf(const PlayViews& play) {
   PlayCodes codes;
   for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
   return codes;
 }
 
-// How many of the five drawn white balls `drawn`, codes 0..99, are among
-// the play's five `codes`; a code of kNotTwoDigits matches none.
-inline int whitesFound(const std::uint8_t* codes, const std::uint8_t* drawn) {
-  int found = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
-    for (std::size_t j = 0; j < 5; ++j) {
-      if (codes[j] == drawn[i]) {
-        ++found;
-        break;
-      }
-    }
-  }
-  return found;
-}
-
-int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayItems& play) {
-  const PlayCodes codes = codesOf(play);
-  int score = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
-    for (std::size_t j = 0; j < 5; ++j) {
-      if (draws.same(draw, i, play[1 + j], codes[j])) {
-        ++score;
-        break;
-      }
-    }
-  }
-  if (draws.same(draw, 5, play[6], codes[5])) score += 5;
-  return score;
+// The play's score against `draw`: by codes where the draw keeps codes, by
+// texts where it keeps them on the side.
+int scoreOf(const DrawsByDate& draws, const DrawsByDate::Entry& draw, const PlayViews& play) {
+  if (!draw.side) return ticketScore(codesOf(play), draw.numbers);
+  return ticketScore(ticketNumbers(play), draws.texts(draw));
 }
 
 // A play taken in for scoring. A play whose date is "mm-dd-yyyy" of digits
 // and whose numbers are all of two digits is kept as its day and codes, from
 // which its texts are made again as they stood; any other is kept whole on
-// the side. This compact form stays because keeping every play's eight texts
-// put the 100,000-play bench at 2.6-3.7x the floor, against 1.9-2.4x.
+// the side. This compact form stays because keeping every play's texts, the
+// search over 100,000 plays and draws took 12-16 ms, against 6-8 ms.
 struct Taken {
   DayKey key;
   PlayCodes codes;
@@ -276,7 +242,7 @@ struct Taken {
 
 // The date, the white balls and the Mega Ball of a regular play, as texts in
 // `text`.
-PlayItems regularItems(const Taken& play, std::array<char, 22>& text) {
+PlayViews regularItems(const Taken& play, std::array<char, 22>& text) {
   const auto two = [](char* at, unsigned n) {
     at[0] = static_cast<char>('0' + n / 10);
     at[1] = static_cast<char>('0' + n % 10);
@@ -288,7 +254,7 @@ PlayItems regularItems(const Taken& play, std::array<char, 22>& text) {
   at[5] = '-';
   two(at + 6, play.key.year / 100u);
   two(at + 8, play.key.year % 100u);
-  PlayItems items{};
+  PlayViews items{};
   items[0] = std::string_view(at, 10);
   for (std::size_t j = 0; j < 6; ++j) {
     two(at + 10 + 2 * j, play.codes[j]);
@@ -305,7 +271,7 @@ class Search {
 
   // Scores one play against its draw (none when the history has no draw of
   // its date); a winner is kept.
-  void examine(const PlayItems& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
+  void examine(const PlayViews& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
     if (draw == nullptr || scoreOf(draws_, *draw, play) < kWinningScore) return;
     winners_.push_back({{}, static_cast<std::uint32_t>(others_.size()), playNumber});
     others_.push_back(play);
@@ -314,14 +280,9 @@ class Search {
   // The same for a regular play.
   void examine(const Taken& play, std::size_t playNumber, const DrawsByDate::Entry* draw) {
     if (draw == nullptr) return;
-    int score = 0;
-    if (draw->side) {
-      std::array<char, 22> text;
-      score = scoreOf(draws_, *draw, regularItems(play, text));
-    } else {
-      score = whitesFound(play.codes.data(), draw->numbers.data());
-      if (draw->numbers[5] == play.codes[5]) score += 5;
-    }
+    std::array<char, 22> text;
+    const int score = draw->side ? scoreOf(draws_, *draw, regularItems(play, text))
+                                 : ticketScore(play.codes, draw->numbers);
     if (score >= kWinningScore) winners_.push_back({play, 0, playNumber});
   }
 
@@ -332,7 +293,7 @@ class Search {
     result.winnerLines.reserve(winners_.size());
     std::array<char, 22> text;
     for (const Winner& winner : winners_) {
-      const PlayItems play =
+      const PlayViews play =
           winner.taken.regular ? regularItems(winner.taken, text) : others_[winner.other];
       const std::string_view date = play[0];  // the draw's date text is the same
       result.notes.append_line([&](std::string& text) {
@@ -369,7 +330,7 @@ class Search {
   DrawsByDate& draws_;
   WinnerSearch which_;
   std::vector<Winner> winners_;
-  std::vector<PlayItems> others_;  // views into the plays' text, which outlives the search
+  std::vector<PlayViews> others_;  // views into the plays' text, which outlives the search
 };
 
 // One of the installation's files, read whole.
@@ -381,7 +342,7 @@ RecordReader openInstalled(const std::filesystem::path& installFolder, std::stri
 struct TakenPlays {
   std::optional<RecordReader> file;  // the text, which the views below point into
   std::vector<Taken> taken;          // every play, in file order
-  std::vector<PlayItems> others;     // the irregular ones, in file order
+  std::vector<PlayViews> others;     // the irregular ones, in file order
   std::exception_ptr cutShort;       // the file ends inside a record
 };
 
@@ -393,7 +354,7 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
   plays.file.emplace(openInstalled(installFolder, files::kPreviousPlays));
   plays.taken.reserve(plays.file->size() / 40 + 1);  // about forty characters a play
   try {
-    plays.file->forEachRecord(kPlayRecordShape, [&plays](const PlayItems& play) {
+    plays.file->forEachRecord(kPlayRecordShape, [&plays](const PlayViews& play) {
       Taken t;
       t.codes = codesOf(play);
       const std::optional<DayKey> key = dayKeyOf(play[0]);
@@ -411,8 +372,8 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
 
 // Every play in file order, scored against the history. A helper reads and
 // indexes the history while this thread reads the plays: with both read on
-// one thread, the 100,000-play bench ran at 2.4-2.6x the floor, against
-// 1.8-1.9x.
+// one thread, the search over 100,000 plays and draws took 7.6-8.8 ms,
+// against 6.3-7.6 ms.
 //
 // Failures are reported as reading play by play would meet them: a history
 // that cannot be read at all first; then the first play whose history look-up
@@ -442,7 +403,7 @@ WinningTickets anyWinners(const std::filesystem::path& installFolder) {
     if (t.regular) {
       search.examine(t, i + 1, draws.find({}, t.key));
     } else {
-      const PlayItems& play = plays.others[other++];
+      const PlayViews& play = plays.others[other++];
       search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
     }
   }
@@ -453,7 +414,7 @@ WinningTickets anyWinners(const std::filesystem::path& installFolder) {
 // The plays of the newest draw: from the first play dated so, up to the first
 // play of another date after it, which is read but not examined. Plays before
 // them are counted only; plays after it are not read.
-WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayItems& play) {
+WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayViews& play) {
   Search search(draws, WinnerSearch::LottoWinners);
   const std::string& latest = draws.latestDate();
   std::size_t number = 1;
@@ -476,23 +437,6 @@ WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayItems& 
 
 }  // namespace
 
-std::string winnerLine(const PlayRecord& play) {
-  return winnerLineOf({play.date, play.balls[0], play.balls[1], play.balls[2], play.balls[3],
-                       play.balls[4], play.megaBall, play.groupPlay});
-}
-
-std::string lottoWinnerNote(std::string_view date, std::size_t playNumber) {
-  std::string note;
-  appendLottoWinnerNote(note, date, playNumber);
-  return note;
-}
-
-std::string anyWinnerNote(std::string_view date) {
-  std::string note;
-  appendAnyWinnerNote(note, date);
-  return note;
-}
-
 WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
                                     WinnerSearch which) {
   if (which == WinnerSearch::AnyWinners) {
@@ -502,7 +446,7 @@ WinningTickets searchWinningTickets(const std::filesystem::path& installFolder,
   DrawsByDate draws(openInstalled(installFolder, files::kDrawHistory));
   if (which == WinnerSearch::None) return {};
   RecordReader plays = openInstalled(installFolder, files::kPreviousPlays);
-  PlayItems play;
+  PlayViews play;
   if (plays.atEnd()) return {{}, {}, std::string(kNoPlaysToSearch), {}};
   plays.readRecord(play, kPlayRecordShape);
   return lottoWinners(draws, plays, play);

@@ -24,6 +24,9 @@ enum class WinnerSearch {
 
 // What the search puts into the tab's three controls. The lists keep their
 // lines in line tables; the drop-down's list shares the text of winnerLines.
+// A note is " " date "   Winning Ticket... ", followed for the newest draw's
+// plays by "Play Number " and the play's place in the file; a winner line is
+// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega.
 struct WinningTickets {
   LineTable notes;        // one note per winning play
   LineTable winnerLines;  // the numbers of each winning play
@@ -34,13 +37,6 @@ struct WinningTickets {
 
 inline constexpr std::string_view kNoPlaysToSearch = " No Plays To Search For";
 inline constexpr std::string_view kNoCurrentWinner = " No Current Play is a Winning Ticket";
-
-// " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega
-std::string winnerLine(const PlayRecord& play);
-// " " date "   Winning Ticket... Play Number " number
-std::string lottoWinnerNote(std::string_view date, std::size_t playNumber);
-// " " date "   Winning Ticket... "
-std::string anyWinnerNote(std::string_view date);
 
 // Reads the newest draw of the history, then, for a search, the previous
 // plays in file order. Each play examined is scored against the first draw of

@@ -31,28 +31,6 @@ constexpr std::array kDataFiles{
     DataFile{files::kSelectionLines, Holds::SelectionLines, "a list of selections"},
 };
 
-std::string_view bareName(std::string_view relative) {
-  const std::size_t slash = relative.find_last_of('/');
-  return slash == std::string_view::npos ? relative : relative.substr(slash + 1);
-}
-
-// Whole records of K items in `text`, read as the program reads them; nothing
-// when the text ends inside a record, `count` then holding those before it.
-// `each` looks at every whole record and may refuse it with a problem.
-template <std::size_t K, typename Each>
-bool countRecords(std::string_view text, const RecordShape<K>* shape, std::size_t& count,
-                  Each&& each) {
-  RecordScanner scanner(text);
-  std::array<std::string_view, K> items;
-  count = 0;
-  while (!scanner.atEnd()) {
-    if (!(shape ? scanner.nextRecord(items, *shape) : scanner.nextRecord(items))) return false;
-    ++count;
-    if (!each(items)) return true;
-  }
-  return true;
-}
-
 bool allDigits(std::string_view text, std::size_t width) {
   if (text.size() != width) return false;
   for (char c : text) {
@@ -151,28 +129,28 @@ std::string dataFileProblem(std::string_view name, const std::filesystem::path& 
   } catch (const std::bad_alloc&) {
     return "could not be read";
   }
-  std::size_t count = 0;
-  bool whole = false;
+  RecordCount counted;
   std::string drawFault;
-  const auto anyRecord = [](const auto&) { return true; };
   switch (file->holds) {
     case Holds::Draws: {
       const auto latest = latestDrawDay(today);
-      whole = countRecords(text.view(), &kDrawRecordShape, count, [&](const auto& items) {
-        drawFault = drawProblem(items, count, latest);
+      std::size_t record = 0;
+      counted = countRecords(text.view(), &kDrawRecordShape, [&](const auto& items) {
+        drawFault = drawProblem(items, ++record, latest);
         return drawFault.empty();
       });
       break;
     }
     case Holds::Amounts:
-      whole = countRecords<AmountRecord::kItems>(text.view(), nullptr, count, anyRecord);
+      counted = countRecords<AmountRecord::kItems>(text.view(), nullptr);
       break;
     case Holds::SelectionLines:
-      whole = countRecords<SelectionLine::kItems>(text.view(), nullptr, count, anyRecord);
+      counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
       break;
   }
+  const std::size_t count = counted.records;
   const std::string what = std::string("is not ") + file->what + ": ";
-  if (!whole) return what + "it ends in the middle of record " + std::to_string(count + 1);
+  if (!counted.whole) return what + "it ends in the middle of record " + std::to_string(count + 1);
   if (!drawFault.empty()) return what + drawFault;
   // A history short of the draws the window lists would wipe out the
   // player's; so would recent draws of fewer.

@@ -60,10 +60,7 @@ bool isLetterOrDigit(char c) {
 // holds a few hundred files at most, each named in under 300 bytes.
 constexpr std::size_t kMarkerCap = std::size_t{1} << 20;
 
-std::string_view markerName() {
-  const std::string_view path = files::kUpdateMarker;
-  return path.substr(path.rfind('/') + 1);
-}
+std::string_view markerName() { return bareName(files::kUpdateMarker); }
 
 std::filesystem::path markerPath(const std::filesystem::path& folder) {
   return resolvePath(folder, markerName());

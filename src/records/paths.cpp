@@ -16,19 +16,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool isPlayersOwnFile(std::string_view bareName) {
-  const auto bare = [](std::string_view path) { return path.substr(path.rfind('/') + 1); };
+std::string_view bareName(std::string_view relative) {
+  const std::size_t slash = relative.find_last_of("/\\");
+  return slash == std::string_view::npos ? relative : relative.substr(slash + 1);
+}
+
+bool isPlayersOwnFile(std::string_view name) {
   static constexpr std::string_view kOthers[] = {files::kNextPlaysBackup, files::kPreviousPlaysBackup,
                                                  files::kRollOverMarker, files::kUpdateMarker,
                                                  files::kCompanionProgram};
   for (std::string_view path : kOthers) {
-    if (equalsIgnoringCase(bareName, bare(path))) return true;
+    if (equalsIgnoringCase(name, bareName(path))) return true;
   }
   // QVL6MEG1.PLY to QVL6MEG7.PLY: the plays and the roll-over's work files.
-  const std::string_view plays = bare(files::kNextPlays);  // QVL6MEG1.PLY
-  if (bareName.size() != plays.size() || bareName[7] < '1' || bareName[7] > '7') return false;
-  return equalsIgnoringCase(bareName.substr(0, 7), plays.substr(0, 7)) &&
-         equalsIgnoringCase(bareName.substr(8), plays.substr(8));
+  const std::string_view plays = bareName(files::kNextPlays);  // QVL6MEG1.PLY
+  if (name.size() != plays.size() || name[7] < '1' || name[7] > '7') return false;
+  return equalsIgnoringCase(name.substr(0, 7), plays.substr(0, 7)) &&
+         equalsIgnoringCase(name.substr(8), plays.substr(8));
 }
 
 fs::path resolvePath(const fs::path& base, std::string_view relative) {

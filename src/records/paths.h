@@ -61,6 +61,11 @@ inline constexpr std::string_view kDateListPr2 = "QVLNUM2.Pr2";
 inline constexpr std::string_view kHelpFile = "qvlhelp.chm";
 }  // namespace files
 
+// The last part of a relative name, the name of the file itself:
+// "QVLNUMBERS/QVL6MEG/QVLNUM6.Dat" gives "QVLNUM6.Dat". Backslashes separate
+// parts like slashes.
+std::string_view bareName(std::string_view relative);
+
 // Finds `relative` under `base`, matching each part of the path without
 // regard to letter case. A part that exists with exactly that spelling wins;
 // otherwise the first entry of the folder whose name equals it ignoring case.
@@ -74,12 +79,12 @@ fs::path resolvePath(const fs::path& base, std::string_view relative);
 // letters, as the installation's file names are matched.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-// True when `bareName` (a name without folder) is, in any letter case, one of
+// True when `name` (a name without folder) is, in any letter case, one of
 // the data folder's files that belong to the player or to the program and
 // that an update never takes from a server: the play files QVL6MEG1.PLY to
 // QVL6MEG7.PLY, their backups, the roll-over marker, the update marker and
 // the companion program.
-bool isPlayersOwnFile(std::string_view bareName);
+bool isPlayersOwnFile(std::string_view name);
 
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);

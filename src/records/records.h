@@ -1,6 +1,9 @@
 #pragma once
-// Record types of the installation's files and the display lines built from
-// them. Every item is text and stays text: balls, dates and codes are
+// The records of the installation's data and play files: the record types,
+// each naming its fields in file order once; the form in which the program
+// writes draws and plays; the lines the windows show of a draw or a play;
+// the group-play code; and reading draw files and reading and writing play
+// files whole. Every item is text and stays text: balls, dates and codes are
 // compared as exact strings.
 
 #include <array>
@@ -8,7 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "records/record_file.h"
@@ -18,12 +20,45 @@ namespace marnolt {
 // "mm-dd-yyyy" from the three items of a record, joined as they are.
 std::string dateText(std::string_view month, std::string_view day, std::string_view year);
 
-// month, day and year run together: the key joining amounts and plays to draws.
-std::string drawDateKey(std::string_view month, std::string_view day, std::string_view year);
-
 // The characters of `text` from 1-based `column`, at most `length` of them;
 // fewer, or none, when the text is shorter. Never reads out of range.
 std::string columnCut(std::string_view text, std::size_t column, std::size_t length);
+
+// ---- Records ------------------------------------------------------------
+
+// Each record type below names its fields in file order once, in fields():
+// pointers to them, const for a const record. Reading, writing and viewing
+// a record all go by that list.
+
+// The items of `record` in file order, as views into it.
+template <typename Record>
+std::array<std::string_view, Record::kItems> viewsOf(const Record& record) {
+  const auto fields = Record::fields(record);
+  std::array<std::string_view, Record::kItems> views;
+  for (std::size_t i = 0; i < views.size(); ++i) views[i] = *fields[i];
+  return views;
+}
+
+// The items of `record` in file order, as texts of their own.
+template <typename Record>
+Items itemsOf(const Record& record) {
+  const auto views = viewsOf(record);
+  return Items(views.begin(), views.end());
+}
+
+// Sets the fields of `record` to `items` (texts or views) in file order, each
+// reusing its storage; a field that no item is left for is emptied.
+template <typename Record, typename List>
+void assignItems(Record& record, const List& items) {
+  const auto fields = Record::fields(record);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i < std::size(items)) {
+      fields[i]->assign(items[i]);
+    } else {
+      fields[i]->clear();
+    }
+  }
+}
 
 // One draw: QVLNUM6.Dat and QVLNUM62.Dat, newest first.
 struct DrawRecord {
@@ -33,10 +68,21 @@ struct DrawRecord {
   std::string megaBall;
   std::string groupPlay;
 
-  static DrawRecord fromItems(const Items& items);
-  Items toItems() const;
+  template <typename Draw>
+  static auto fields(Draw& d) {
+    return std::array{&d.month,    &d.day,      &d.year,     &d.balls[0], &d.balls[1],
+                      &d.balls[2], &d.balls[3], &d.balls[4], &d.megaBall, &d.groupPlay};
+  }
+  // The draw of these items (texts or views) in file order.
+  static DrawRecord fromItems(const auto& items) {
+    DrawRecord draw;
+    assignItems(draw, items);
+    return draw;
+  }
+  Items toItems() const { return itemsOf(*this); }
   std::string date() const { return dateText(month, day, year); }
-  std::string key() const { return drawDateKey(month, day, year); }
+  // Month, day and year run together: the key that finds a draw by date.
+  std::string key() const { return month + day + year; }
   bool operator==(const DrawRecord&) const = default;
 };
 
@@ -49,9 +95,11 @@ struct AmountRecord {
   static constexpr std::size_t kItems = 5;
   std::string month, day, year, amount, winners;
 
-  static AmountRecord fromItems(const Items& items);
-  Items toItems() const { return {month, day, year, amount, winners}; }
-  std::string key() const { return drawDateKey(month, day, year); }
+  template <typename Amount>
+  static auto fields(Amount& a) {
+    return std::array{&a.month, &a.day, &a.year, &a.amount, &a.winners};
+  }
+  Items toItems() const { return itemsOf(*this); }
   bool operator==(const AmountRecord&) const = default;
 };
 
@@ -68,13 +116,12 @@ struct PlayRecord {
   std::string megaBall;
   std::string groupPlay;
 
-  static PlayRecord fromItems(const Items& items);
-  Items toItems() const;
-  // The date cut as the play files are read: characters 1-2, 4-5 and 7 on.
-  std::string month() const { return columnCut(date, 1, 2); }
-  std::string day() const { return columnCut(date, 4, 2); }
-  std::string year() const { return columnCut(date, 7, std::string::npos); }
-  std::string key() const { return drawDateKey(month(), day(), year()); }
+  template <typename Play>
+  static auto fields(Play& p) {
+    return std::array{&p.date,     &p.balls[0], &p.balls[1], &p.balls[2],
+                      &p.balls[3], &p.balls[4], &p.megaBall, &p.groupPlay};
+  }
+  Items toItems() const { return itemsOf(*this); }
   bool operator==(const PlayRecord&) const = default;
 };
 
@@ -85,44 +132,30 @@ inline constexpr RecordShape<PlayRecord::kItems> kPlayRecordShape({10, 2, 2, 2, 
 
 // ---- Display lines ------------------------------------------------------
 
-// The fixed-column line of one draw or play in the main window's lists:
-// " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group.
-// 47 characters when every item has its nominal width; items go in as they
-// are, so other widths shift the columns.
-std::string drawLine(std::string_view date, const std::array<std::string, 5>& balls,
-                     std::string_view megaBall, std::string_view groupPlay);
-std::string drawLine(const DrawRecord& draw);
-// The same from a draw record's ten items, in file order.
-std::string drawLine(const std::array<std::string_view, DrawRecord::kItems>& items);
-// The same line added at the end of `line`.
-void appendDrawLine(std::string& line,
-                    const std::array<std::string_view, DrawRecord::kItems>& items);
-// Characters of a draw line whose items have their nominal widths.
-inline constexpr std::size_t kDrawLineLength = 47;
-std::string drawLine(const PlayRecord& play);
-
-// Columns of a draw line as the parsers cut them.
-inline constexpr std::array<std::size_t, 5> kDrawLineBallColumns = {16, 19, 22, 25, 28};
-inline constexpr std::size_t kDrawLineMegaColumn = 33;
-inline constexpr std::size_t kDrawLineGroupColumn = 40;
-// Ball i (0..4), the Mega Ball (i = 5) and the group-play code of a draw line.
-std::string drawLineNumber(std::string_view line, std::size_t i);
-std::string drawLineGroupPlay(std::string_view line);
-
 // A draw record's ten items, in file order, as views.
 using DrawViews = std::array<std::string_view, DrawRecord::kItems>;
 // A play record's eight items, in file order, as views.
 using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
-PlayViews viewsOf(const PlayRecord& play);
-// drawLine() of a play given as its items, appended to `line`.
+
+// The fixed-column line of one draw or play in the main window's lists:
+// " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group.
+// 47 characters when every item has its nominal width; items go in as they
+// are, so other widths shift the columns.
+std::string drawLine(const DrawRecord& draw);
+// The same line of a draw's or a play's items added at the end of `line`.
+void appendDrawLine(std::string& line, const DrawViews& draw);
 void appendDrawLine(std::string& line, const PlayViews& play);
+
+// Ball i (0..4), the Mega Ball (i = 5) and the group-play code of a draw
+// line, cut from their columns.
+std::string drawLineNumber(std::string_view line, std::size_t i);
+std::string drawLineGroupPlay(std::string_view line);
 
 // The play-selection window's list line: 54 characters at nominal widths.
 std::string formatPlayLine(const PlayViews& play);
 std::string formatPlayLine(const PlayRecord& play);
 // A further play of the same date, without the date: 62 characters.
 std::string formatPlayContinuationLine(const PlayViews& play);
-std::string formatPlayContinuationLine(const PlayRecord& play);
 
 // ---- Group-play code ----------------------------------------------------
 
@@ -135,16 +168,8 @@ std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,
 
 // ---- File operations ----------------------------------------------------
 
-// Every record of the file, the last included. Throws RecordError.
+// Every draw of the file, the last included. Throws RecordError.
 std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path);
-std::vector<AmountRecord> readAmountRecords(const std::filesystem::path& path);
-std::vector<std::string> readSelectionLines(const std::filesystem::path& path);
-
-// The draw and amount loaders of the main window read one record ahead and
-// stop as soon as the file is at its end: the file's last record is read but
-// never listed. These give the records such a loader lists.
-std::vector<DrawRecord> readDrawRecordsAhead(const std::filesystem::path& path);
-std::vector<AmountRecord> readAmountRecordsAhead(const std::filesystem::path& path);
 
 // Play files: all records in file order (none for an empty file).
 std::vector<PlayRecord> readPlayRecords(const std::filesystem::path& path);
@@ -153,26 +178,7 @@ void appendPlayRecord(const std::filesystem::path& path, const PlayRecord& play)
 // Replaces the file whole with these records (empty list: empty file).
 void writePlayRecords(const std::filesystem::path& path, const std::vector<PlayRecord>& plays);
 
-// ---- Amounts ------------------------------------------------------------
-
-// The amounts of QvlMeg.Win by DrawDateKey, read once. As the loader does,
-// the file's last record is not looked at; a later record of the same key
-// replaces an earlier one. Amounts are kept with their outer blanks removed.
-class AmountIndex {
- public:
-  AmountIndex() = default;
-  explicit AmountIndex(const std::vector<AmountRecord>& listed);
-  static AmountIndex load(const std::filesystem::path& path);
-
-  // The amount of the draw with this key; empty when no record has it.
-  std::string find(std::string_view key) const;
-
- private:
-  std::unordered_map<std::string, std::string> amounts_;
-};
-
-// The amount text for one draw, read from the amounts file at `path`.
-std::string findDrawAmount(const std::filesystem::path& path, std::string_view key);
+// ---- Blanks -------------------------------------------------------------
 
 // Blanks removed from both ends.
 std::string trimBlanks(std::string_view text);

@@ -69,6 +69,7 @@ class Form1Fixture : public ::testing::Test {
   static QStringList texts(const std::vector<std::string>& lines) {
     return fromWindows1252Lines(lines);
   }
+  static QStringList texts(const LineTable& lines) { return texts(strings(lines)); }
   static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   TempFolder folder;

@@ -153,18 +153,19 @@ TEST_F(Form1RefreshTest, RefreshShowsTheNewFilesOnceAndResetsTheTabs) {
   form.Command4_Click();  // twice: nothing may pile up
   EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
 
-  const RefreshedDisplay expected = refreshMainDisplay(folder.path());
-  const DisplaySteps& steps = expected.display;
+  const RefreshedDisplay expected = refreshMainLists(folder.path());
+  const DisplayLists& steps = expected.display;
   ASSERT_EQ(steps.recent.List1.size(), 8u);
-  const std::pair<const QAbstractItemView*, const std::vector<std::string>*> lists[] = {
-      {form.List1, &steps.recent.List1},        {form.List2, &steps.winning.List2},
-      {form.List3, &steps.amountList.List3},    {form.List4, &steps.drawList.List4},
-      {form.List5, &steps.repeatButtons.List5}, {form.List6, &steps.sources.List6to9},
-      {form.List9, &steps.sources.List6to9},    {form.List14, &steps.previousPlays.listLines},
-      {form.List17, &steps.nextPlays.listLines}};
+  const std::pair<const QAbstractItemView*, QStringList> lists[] = {
+      {form.List1, texts(steps.recent.List1)},        {form.List2, texts(steps.winning.List2)},
+      {form.List3, texts(steps.amountList.List3)},    {form.List4, texts(steps.drawList.List4)},
+      {form.List5, texts(steps.repeatButtons.List5)}, {form.List6, texts(steps.sources.List6to9)},
+      {form.List9, texts(steps.sources.List6to9)},
+      {form.List14, texts(steps.previousPlays.listLines)},
+      {form.List17, texts(steps.nextPlays.listLines)}};
   for (const auto& [list, lines] : lists) {
     SCOPED_TRACE(list->objectName().toStdString());
-    EXPECT_EQ(items(list), texts(*lines));
+    EXPECT_EQ(items(list), lines);
   }
   EXPECT_TRUE(form.List1->item(0)->text().startsWith(" 01-17-2020"));
   EXPECT_EQ(items(form.Combo12), texts(steps.previousPlays.comboItems));

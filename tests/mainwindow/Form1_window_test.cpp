@@ -73,37 +73,39 @@ TEST_F(Form1Test, LoadFillsEveryControlWithWhatTheDataSideComputes) {
   // The data side's own results for the same files, after the load wrote the
   // date lists.
   DisplayFiles files(folder.path());
-  const DisplaySteps steps = displaySteps(files, DisplayRun::StartUp);
+  const DisplayLists steps = displayLists(files, DisplayRun::StartUp);
 
-  const std::pair<const QAbstractItemView*, const std::vector<std::string>*> lists[] = {
-      {form.List1, &steps.recent.List1},         {form.List2, &steps.winning.List2},
-      {form.List3, &steps.amountList.List3},     {form.List4, &steps.drawList.List4},
-      {form.List5, &steps.repeatButtons.List5},  {form.List6, &steps.sources.List6to9},
-      {form.List7, &steps.sources.List6to9},     {form.List8, &steps.sources.List6to9},
-      {form.List9, &steps.sources.List6to9},     {form.List14, &steps.previousPlays.listLines},
-      {form.List17, &steps.nextPlays.listLines}};
+  const std::pair<const QAbstractItemView*, QStringList> lists[] = {
+      {form.List1, texts(steps.recent.List1)},        {form.List2, texts(steps.winning.List2)},
+      {form.List3, texts(steps.amountList.List3)},    {form.List4, texts(steps.drawList.List4)},
+      {form.List5, texts(steps.repeatButtons.List5)}, {form.List6, texts(steps.sources.List6to9)},
+      {form.List7, texts(steps.sources.List6to9)},    {form.List8, texts(steps.sources.List6to9)},
+      {form.List9, texts(steps.sources.List6to9)},
+      {form.List14, texts(steps.previousPlays.listLines)},
+      {form.List17, texts(steps.nextPlays.listLines)}};
   for (const auto& [list, expected] : lists) {
     SCOPED_TRACE(list->objectName().toStdString());
-    EXPECT_FALSE(expected->empty());
-    EXPECT_EQ(items(list), texts(*expected));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(items(list), expected);
   }
 
   struct ComboCase {
     const QComboBox* combo;
-    const std::vector<std::string>* items;
+    QStringList items;
     std::string text;
   };
   const ComboCase combos[] = {
-      {form.Combo2, &steps.sources.Combo2to4Items, steps.sources.Combo2to4Text},
-      {form.Combo3, &steps.sources.Combo2to4Items, steps.sources.Combo2to4Text},
-      {form.Combo4, &steps.sources.Combo2to4Items, steps.sources.Combo2to4Text},
-      {form.Combo8, &steps.combo8.Combo8Items, steps.combo8.Combo8Text},
-      {form.Combo12, &steps.previousPlays.comboItems, steps.previousPlays.comboText},
-      {form.Combo13, &steps.combo13.Combo13Items, steps.combo13.Combo13Text},
-      {form.Combo16, &steps.nextPlays.comboItems, steps.nextPlays.comboText}};
+      {form.Combo2, texts(steps.sources.Combo2to4Items), steps.sources.Combo2to4Text},
+      {form.Combo3, texts(steps.sources.Combo2to4Items), steps.sources.Combo2to4Text},
+      {form.Combo4, texts(steps.sources.Combo2to4Items), steps.sources.Combo2to4Text},
+      {form.Combo8, texts(steps.combo8.Combo8Items), steps.combo8.Combo8Text},
+      {form.Combo12, texts(steps.previousPlays.comboItems), steps.previousPlays.comboText},
+      {form.Combo13, texts(testing::indentedSelections(steps.combo13.Combo13Items)),
+       steps.combo13.Combo13Text},
+      {form.Combo16, texts(steps.nextPlays.comboItems), steps.nextPlays.comboText}};
   for (const ComboCase& c : combos) {
     SCOPED_TRACE(c.combo->objectName().toStdString());
-    EXPECT_EQ(items(c.combo), texts(*c.items));
+    EXPECT_EQ(items(c.combo), c.items);
     EXPECT_EQ(c.combo->currentText(), fromWindows1252(c.text));
   }
 

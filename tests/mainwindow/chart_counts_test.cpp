@@ -68,7 +68,7 @@ TEST(ChartCounts, CountsTheNewestHundredDraws) {
 
 TEST(ChartCounts, TheNewestDrawCountsItself) {
   const std::vector<DrawRecord> draws = {
-      DrawRecord::fromItems({"01", "15", "2020", "05", "12", "23", "34", "45", "07", "x"})};
+      DrawRecord::fromItems(Items{"01", "15", "2020", "05", "12", "23", "34", "45", "07", "x"})};
   EXPECT_EQ(countNumbers(draws, kNumbers), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/line_table.h"
 #include "records/record_file.h"
 #include "support/data_paths.h"
 #include "support/temp_folder.h"
@@ -47,5 +48,11 @@ void writeInstallation(const TempFolder& folder, const InstallationFiles& data);
 
 // Writes `draws` into both draw files.
 void writeDraws(const TempFolder& folder, const std::vector<Items>& draws);
+
+// The lines of a table one by one.
+std::vector<std::string> strings(const LineTable& lines);
+
+// Combo13's items as the drop-down shows them: each after the four blanks.
+std::vector<std::string> indentedSelections(const LineTable& items);
 
 }  // namespace marnolt::testing

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "display_fixture.h"
+#include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
 namespace marnolt::testing {
@@ -82,6 +83,18 @@ void writeDraws(const TempFolder& folder, const std::vector<Items>& draws) {
   const std::string text = recordsText(draws);
   folder.write(files::kRecentDraws, text);
   folder.write(files::kDrawHistory, text);
+}
+
+std::vector<std::string> strings(const LineTable& lines) {
+  std::vector<std::string> result;
+  for (std::string_view line : lines) result.emplace_back(line);
+  return result;
+}
+
+std::vector<std::string> indentedSelections(const LineTable& items) {
+  std::vector<std::string> result;
+  for (std::string_view item : items) result.push_back(std::string(kSelectionIndent).append(item));
+  return result;
 }
 
 }  // namespace marnolt::testing

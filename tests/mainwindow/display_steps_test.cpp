@@ -21,6 +21,7 @@ using testing::kSelection;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
+using testing::strings;
 using testing::TempFolder;
 
 // Draws on consecutive days of January 2020 counting back from the 28th,
@@ -35,6 +36,24 @@ std::vector<Items> distinctDraws(int count) {  // count <= 27
     draws.push_back(d);
   }
   return draws;
+}
+
+// List1 of the recent draws, their amounts made in the same pass.
+std::vector<std::string> recentLines(DisplayFiles& files) {
+  std::optional<AmountHistory> amounts;
+  return recentDraws(files, amounts).List1;
+}
+
+// List2: the previous plays that win.
+LineTable winningLines(DisplayFiles& files) {
+  WinningPlays winning;
+  previousPlayList(files, winning);
+  return winning.List2;
+}
+
+// The search tabs' sources from the draw history.
+SearchSources searchSourcesOf(DisplayFiles& files) {
+  return searchSources(files, drawHistory(files).List4);
 }
 
 // ---- Captions, geometry, toggles ---------------------------------------------------
@@ -131,7 +150,7 @@ TEST(RecentDraws, FifteenNewestWithTheirAmounts) {
                                       amountItems("01-27-2020", "125"),  // the later one wins
                                       amountItems("01-26-2020", "15")}));  // never looked at
   DisplayFiles files(folder.path());
-  const std::vector<std::string> list = recentDraws(files).List1;
+  const std::vector<std::string> list = recentLines(files);
   ASSERT_EQ(list.size(), 15u);
   EXPECT_EQ(list[0], " 01-28-2020    10 11 12 13 14   100  *  20");
   EXPECT_EQ(list[1], " 01-27-2020    15 16 17 18 19   101     125");
@@ -141,7 +160,7 @@ TEST(RecentDraws, FifteenNewestWithTheirAmounts) {
   EXPECT_TRUE(files.failures().empty());
   // The whole display lists the amounts in the same pass.
   DisplayFiles again(folder.path());
-  const DisplaySteps steps = displaySteps(again, DisplayRun::StartUp);
+  const DisplayLists steps = displayLists(again, DisplayRun::StartUp);
   EXPECT_EQ(steps.recent.List1, list);
   EXPECT_EQ(steps.amountList.List3, amountHistory(files).List3);
   EXPECT_EQ(steps.amountList.List3.size(), 3u);
@@ -151,7 +170,7 @@ TEST(RecentDraws, FewerThanFifteenDrawsListsWhatIsThere) {
   TempFolder folder;
   folder.write(kRecent, recordsText(distinctDraws(3)));
   DisplayFiles files(folder.path());
-  const std::vector<std::string> list = recentDraws(files).List1;
+  const std::vector<std::string> list = recentLines(files);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[2].substr(0, 11), " 01-26-2020");
   // The amounts file is missing: the draws still show, without amounts.
@@ -164,7 +183,7 @@ TEST(RecentDraws, ShortLastRecordKeepsTheCompleteOnes) {
   folder.write(kRecent, recordsText(distinctDraws(2)) + "\"01\",\"15\"\r\n");
   folder.write(kAmounts, "");
   DisplayFiles files(folder.path());
-  EXPECT_EQ(recentDraws(files).List1.size(), 2u);
+  EXPECT_EQ(recentLines(files).size(), 2u);
   EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{"QVLNUM6.Dat"});
 }
 
@@ -185,20 +204,6 @@ TEST(FileReading, AFileTooLargeOrMissingIsNamedAndNothingThrows) {
 }
 
 TEST(AmountHistory, LinesAndWinnersMarker) {
-  struct Case {
-    const char* winners;
-    bool marked;
-  };
-  for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"3", true}, Case{" 2 ", true},
-                        Case{"0.5", false}, Case{"1.0", true}, Case{"-4", false},
-                        Case{"", false}, Case{"many", false}, Case{"1x", false},
-                        Case{"000", false}, Case{"0010", true}, Case{"+2", true},
-                        Case{"+", false}, Case{"1e400", false},
-                        Case{"123456789012345678901234567890", true}}) {
-    AmountRecord r = AmountRecord::fromItems(amountItems("01-15-2020", " 20 ", c.winners));
-    EXPECT_EQ(amountLine(r), std::string(" 01-15-2020    20  ") + (c.marked ? "   * " : "     "))
-        << c.winners;
-  }
   TempFolder folder;
   folder.write(kAmounts, recordsText({amountItems("01-15-2020", "1,000,000", "1"),
                                       amountItems("01-14-2020", "20"),
@@ -207,6 +212,28 @@ TEST(AmountHistory, LinesAndWinnersMarker) {
   EXPECT_EQ(amountHistory(files).List3,
             (std::vector<std::string>{" 01-15-2020    1,000,000     * ",
                                       " 01-14-2020    20       "}));
+
+  // The marker for the winners' texts, one record each.
+  struct Case {
+    const char* winners;
+    bool marked;
+  };
+  const Case cases[] = {{"0", false},    {"1", true},     {"3", true},     {" 2 ", true},
+                        {"0.5", false},  {"1.0", true},   {"-4", false},   {"", false},
+                        {"many", false}, {"1x", false},   {"000", false},  {"0010", true},
+                        {"+2", true},    {"+", false},    {"1e400", false},
+                        {"123456789012345678901234567890", true}};
+  std::vector<Items> records;
+  for (const Case& c : cases) records.push_back(amountItems("01-15-2020", " 20 ", c.winners));
+  records.push_back(amountItems("01-10-2020", "last"));
+  folder.write(kAmounts, recordsText(records));
+  DisplayFiles again(folder.path());
+  const LineTable lines = amountHistory(again).List3;
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(lines[i], std::string(" 01-15-2020    20  ") + (cases[i].marked ? "   * " : "     "))
+        << cases[i].winners;
+  }
 }
 
 TEST(DrawHistory, EveryDrawButTheLastRecord) {
@@ -219,23 +246,6 @@ TEST(DrawHistory, EveryDrawButTheLastRecord) {
 }
 
 // ---- Winning plays ---------------------------------------------------------------------
-
-TEST(TicketScore, WhiteBallsAndMegaBall) {
-  struct Case {
-    const char* drawBalls;
-    const char* drawMega;
-    int score;
-  };
-  const PlayRecord play =
-      PlayRecord::fromItems(playItems("01-15-2020", "05 12 23 34 45", "07"));
-  for (const Case& c : {Case{"45 34 05 60 61", "10", 3}, Case{"05 12 60 61 62", "07", 7},
-                        Case{"05 12 60 61 62", "10", 2}, Case{"60 61 62 63 64", "07", 5},
-                        Case{"05 12 23 34 45", "07", 10}, Case{"07 61 62 63 64", "05", 0},
-                        Case{"5 12 60 61 62", "7", 1}}) {
-    DrawRecord draw = DrawRecord::fromItems(drawItems("01-15-2020", c.drawBalls, c.drawMega));
-    EXPECT_EQ(ticketScore(play, draw), c.score) << c.drawBalls << " / " << c.drawMega;
-  }
-}
 
 TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
   TempFolder folder;
@@ -251,14 +261,14 @@ TEST(WinningPlays, EachPlayAgainstTheDrawOfItsDate) {
                             playItems("01-10-2020", "01 02 03 04 05", "06"),   // no draw
                             playItems("01-14-2020", "11 12 13 20 21", "22")}));  // 3 against the file's last draw
   DisplayFiles files(folder.path());
-  const std::vector<std::string> list = winningPlays(files).List2;
+  const LineTable list = winningLines(files);
   EXPECT_EQ(list, (std::vector<std::string>{" 01-15-2020    05 12 23 34 45   07     21111000",
                                             " 01-15-2020    05 12 50 51 52   10     21111000",
                                             " 01-14-2020    11 12 13 20 21   22     21111000"}));
   EXPECT_EQ(list[0].size(), 47u);
   // The whole display finds them in the pass that lists the plays.
   DisplayFiles again(folder.path());
-  EXPECT_EQ(displaySteps(again, DisplayRun::StartUp).winning.List2, list);
+  EXPECT_EQ(displayLists(again, DisplayRun::StartUp).winning.List2, list);
 }
 
 // Past the fifteen listed draws a record that repeats the date of the one
@@ -278,7 +288,7 @@ TEST(WinningPlays, PastTheListedDrawsOnlyTheFirstOfADateIsKept) {
   DisplayFiles files(folder.path());
   EXPECT_EQ(files.recentDraws().records.size(), 17u);
   EXPECT_TRUE(files.recentDraws().complete);
-  const std::vector<std::string> list = winningPlays(files).List2;
+  const LineTable list = winningLines(files);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].substr(0, 25), " 01-13-2020    85 86 87 0");
 }
@@ -300,10 +310,10 @@ TEST(WinningPlays, DatesThatTakeTurnsFindTheFirstDrawOfEach) {
                             playItems("12-31-2019", "70 71 72 01 02", "08")}));  // 0: a later draw's
   DisplayFiles files(folder.path());
   EXPECT_EQ(files.recentDraws().records.size(), 17u);
-  const std::vector<std::string> listed = recentDraws(files).List1;
+  const std::vector<std::string> listed = recentLines(files);
   ASSERT_EQ(listed.size(), 15u);
   EXPECT_EQ(listed[14].substr(0, 11), " 01-14-2020");
-  EXPECT_EQ(winningPlays(files).List2,
+  EXPECT_EQ(winningLines(files),
             (std::vector<std::string>{" 12-31-2019    60 61 62 01 02   01     21111000",
                                       " 12-27-2019    63 64 01 02 03   07     21111000"}));
 }
@@ -331,14 +341,14 @@ TEST(WinningPlays, ManyDrawsEachFoundByItsDate) {
   folder.write(kRecent, recordsText(draws));
   folder.write(kPrevious, recordsText(plays));
   DisplayFiles files(folder.path());
-  EXPECT_EQ(winningPlays(files).List2.size(), 12u * 12u * 4u);
+  EXPECT_EQ(winningLines(files).size(), 12u * 12u * 4u);
 }
 
 TEST(WinningPlays, MissingFilesGiveAnEmptyList) {
   TempFolder folder;
   folder.write(kPrevious, recordsText({playItems("01-15-2020", "05 12 23 34 45", "07")}));
   DisplayFiles files(folder.path());
-  EXPECT_TRUE(winningPlays(files).List2.empty());
+  EXPECT_TRUE(winningLines(files).empty());
   EXPECT_EQ(files.failures().unreadable, std::vector<std::string>{"QVLNUM6.Dat"});
 }
 
@@ -451,12 +461,12 @@ TEST(SearchSources, TextFirstDrawItemsSortedListsInFileOrder) {
                                       drawItems("01-16-2018", "21 22 23 24 25", "01"),
                                       drawItems("01-10-2018", "31 32 33 34 35", "02")}));
   DisplayFiles files(folder.path());
-  SearchSources s = searchSources(files);
+  SearchSources s = searchSourcesOf(files);
   EXPECT_EQ(s.Combo2to4Text, " 01-15-2020    05 12 23 34 45   07     21111000");
   ASSERT_EQ(s.List6to9.size(), 4u);
   EXPECT_EQ(s.List6to9[1].substr(1, 10), "12-31-2019");
   std::vector<std::string> dates;
-  for (const std::string& item : s.Combo2to4Items) dates.push_back(item.substr(1, 10));
+  for (std::string_view item : s.Combo2to4Items) dates.emplace_back(item.substr(1, 10));
   // Month, then day, then year: earlier January days of every year first.
   EXPECT_EQ(dates, (std::vector<std::string>{"01-14-2019", "01-15-2020", "01-16-2018",
                                              "12-31-2019"}));
@@ -486,8 +496,8 @@ TEST(SearchSources, DropDownOrderIsAStableSortOfTheLines) {
     TempFolder folder;
     folder.write(kHistory, recordsText(draws));
     DisplayFiles files(folder.path());
-    const SearchSources s = searchSources(files);
-    std::vector<std::string> expected = s.List6to9;
+    const SearchSources s = searchSourcesOf(files);
+    std::vector<std::string> expected = strings(s.List6to9);
     std::stable_sort(expected.begin(), expected.end(),
                      [](const std::string& a, const std::string& b) { return sortedListLess(a, b); });
     ASSERT_EQ(s.Combo2to4Items.size(), 399u);
@@ -507,13 +517,13 @@ TEST(SearchSources, EmptyOrMissingHistory) {
   TempFolder folder;
   folder.write(kHistory, recordsText({drawItems("01-15-2020", "05 12 23 34 45", "07")}));
   DisplayFiles files(folder.path());
-  SearchSources one = searchSources(files);
+  SearchSources one = searchSourcesOf(files);
   EXPECT_EQ(one.Combo2to4Text.substr(1, 10), "01-15-2020");
   EXPECT_TRUE(one.List6to9.empty());
 
   TempFolder empty;
   DisplayFiles none(empty.path());
-  SearchSources s = searchSources(none);
+  SearchSources s = searchSourcesOf(none);
   EXPECT_EQ(s.Combo2to4Text, "");
   EXPECT_TRUE(s.Combo2to4Items.empty());
   EXPECT_EQ(none.failures().unreadable, std::vector<std::string>{"QVLNUM62.Dat"});
@@ -526,15 +536,17 @@ TEST(PlayLists, PreviousAndNextPlays) {
   folder.write(kPrevious, recordsText({playItems("01-15-2020", "05 12 23 34 45", "07"),
                                        playItems("01-14-2020", "01 02 03 04 05", "06")}));
   folder.write(kNext, "");
+  folder.write(kRecent, "");  // the winning plays are looked up there
   DisplayFiles files(folder.path());
 
   const std::string first = " 01-15-2020    05 12 23 34 45   07     21111000";
   const std::string second = " 01-14-2020    01 02 03 04 05   06     21111000";
-  PreviousPlaysCombo8 combo8 = previousPlaysCombo8(files);
+  WinningPlays winning;
+  PlayList previous = previousPlayList(files, winning);
+  PreviousPlaysCombo8 combo8 = previousPlaysCombo8(previous);
   EXPECT_EQ(combo8.Combo8Text, first);
   EXPECT_EQ(combo8.Combo8Items, (std::vector<std::string>{first, second}));
 
-  PlayList previous = previousPlayList(files);
   EXPECT_EQ(previous.comboText, first);
   EXPECT_EQ(previous.comboItems, (std::vector<std::string>{first, second}));
   EXPECT_EQ(previous.listLines,
@@ -554,7 +566,8 @@ TEST(PlayLists, PlaysOfOtherWidthsKeepTheirNumbersLines) {
                                        playItems("1-15-2020", "05 12 23 34 45", "07"),
                                        playItems("01-14-2020", "5 12 23 34 145", "7")}));
   DisplayFiles files(folder.path());
-  const PlayList previous = previousPlayList(files);
+  WinningPlays winning;
+  const PlayList previous = previousPlayList(files, winning);
   EXPECT_EQ(previous.listLines,
             (std::vector<std::string>{" 05 12 23 34 45   07", " 05 12 23 34 45   07",
                                       " 5 12 23 34 145   7"}));
@@ -565,8 +578,10 @@ TEST(PlayLists, EmptyPreviousPlaysLeaveCombo8Empty) {
   TempFolder folder;
   folder.write(kPrevious, "");
   DisplayFiles files(folder.path());
-  EXPECT_EQ(previousPlaysCombo8(files).Combo8Text, "");
-  EXPECT_EQ(previousPlayList(files).comboText, "**************");
+  WinningPlays winning;
+  const PlayList previous = previousPlayList(files, winning);
+  EXPECT_EQ(previousPlaysCombo8(previous).Combo8Text, "");
+  EXPECT_EQ(previous.comboText, "**************");
 }
 
 TEST(PlayLists, SelectionLines) {
@@ -583,7 +598,7 @@ TEST(PlayLists, SelectionLines) {
     DisplayFiles files(folder.path());
     SelectionCombo13 combo = selectionCombo13(files);
     EXPECT_EQ(combo.Combo13Text, c.text);
-    EXPECT_EQ(combo.Combo13Items, c.items);
+    EXPECT_EQ(testing::indentedSelections(combo.Combo13Items), c.items);
   }
   TempFolder missing;
   DisplayFiles files(missing.path());

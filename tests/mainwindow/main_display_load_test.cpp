@@ -32,7 +32,7 @@ void writeInstallation(const TempFolder& folder, std::string_view newestDraw) {
 TEST(LoadMainDisplay, FillsEveryStepFromACompleteInstallation) {
   TempFolder folder;
   writeInstallation(folder, "01-14-2020");
-  MainDisplay d = loadMainDisplay(folder.path(), " 01-15-2020 ");
+  MainDisplay d = loadMainLists(folder.path(), " 01-15-2020 ");
 
   EXPECT_TRUE(d.failures.empty()) << fileFailureMessage(d.failures);
   EXPECT_EQ(fileFailureMessage(d.failures), "");
@@ -46,7 +46,7 @@ TEST(LoadMainDisplay, FillsEveryStepFromACompleteInstallation) {
   EXPECT_FALSE(d.offer.Command2Visible);
   EXPECT_FALSE(d.offer.mnuMegaMillions2Enabled);
 
-  const DisplaySteps& s = d.display;
+  const DisplayLists& s = d.display;
   EXPECT_EQ(s.recent.List1.front(), " 01-14-2020    05 12 23 34 45   07  *  20");
   EXPECT_EQ(s.recent.List1.size(), 3u);
   EXPECT_EQ(s.winning.List2,
@@ -66,7 +66,7 @@ TEST(LoadMainDisplay, FillsEveryStepFromACompleteInstallation) {
 TEST(LoadMainDisplay, OfferStaysOnWhenTheLastDrawIsMissing) {
   TempFolder folder;
   writeInstallation(folder, "01-10-2020");
-  EXPECT_TRUE(loadMainDisplay(folder.path(), "01-15-2020").offer.Command2Visible);
+  EXPECT_TRUE(loadMainLists(folder.path(), "01-15-2020").offer.Command2Visible);
 }
 
 TEST(LoadMainDisplay, EveryStepRunsWhateverFailsAndOneMessageNamesTheFiles) {
@@ -74,7 +74,7 @@ TEST(LoadMainDisplay, EveryStepRunsWhateverFailsAndOneMessageNamesTheFiles) {
   folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
   folder.write("QVLNUM32.Dte", recordsText(calendarRecords(2020, 1, 1, 60)));
   folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG9.Sel", recordsText({{"only"}}));
-  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+  MainDisplay d = loadMainLists(folder.path(), "01-15-2020");
 
   EXPECT_EQ(d.nextPlay.Label2, " 01-17-2020");
   EXPECT_EQ(d.previousDates.Combo1Text, "  01-14-2020");
@@ -104,7 +104,7 @@ TEST(LoadMainDisplay, AFileOverTheCapIsNotReadAndNamedAsTooLarge) {
                                                  drawItems("01-10-2020", "05 50 51 52 53", "01")}));
   std::filesystem::resize_file(history, kRecordFileSizeCap + 1);
   folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY", "\"01-17-2020\",\"01\"");
-  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+  MainDisplay d = loadMainLists(folder.path(), "01-15-2020");
 
   EXPECT_TRUE(d.display.drawList.List4.empty());
   EXPECT_EQ(d.display.sources.Combo2to4Text, "");
@@ -121,7 +121,7 @@ TEST(LoadMainDisplay, NewYearRollsTheCalendarOverBeforeTheDatesAreRead) {
   folder.write("QVLNUM2.Dte", recordsText(calendarRecords(2019, 12, 1, 20)));
   folder.write("QVLNUM3.dte", recordsText(calendarRecords(2020, 1, 1, 60)));
   folder.write("QVLNUM33.dte", "next");
-  MainDisplay d = loadMainDisplay(folder.path(), "01-15-2020");
+  MainDisplay d = loadMainLists(folder.path(), "01-15-2020");
   EXPECT_TRUE(d.rollover.replacedQVLNUM2);
   EXPECT_EQ(d.previousDates.Combo1Items.front(), "  01-03-2020");
   EXPECT_EQ(d.previousDates.Combo1Text, "  01-14-2020");
@@ -132,13 +132,13 @@ TEST(LoadMainDisplay, NewYearRollsTheCalendarOverBeforeTheDatesAreRead) {
 TEST(RefreshMainDisplay, SameStepsWithTheRefreshsOwnCaptions) {
   TempFolder folder;
   writeInstallation(folder, "01-14-2020");
-  RefreshedDisplay first = refreshMainDisplay(folder.path());
-  MainDisplay loaded = loadMainDisplay(folder.path(), "01-15-2020");
+  RefreshedDisplay first = refreshMainLists(folder.path());
+  MainDisplay loaded = loadMainLists(folder.path(), "01-15-2020");
   EXPECT_EQ(first.display.recent.List1, loaded.display.recent.List1);
   EXPECT_EQ(first.display.sources.Combo2to4Items, loaded.display.sources.Combo2to4Items);
 
   folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG2.PLY", "");
-  RefreshedDisplay r = refreshMainDisplay(folder.path());
+  RefreshedDisplay r = refreshMainLists(folder.path());
   EXPECT_EQ((*r.display.previousToggles.Command39to44)[5], "..");
   EXPECT_TRUE(r.display.winning.List2.empty());
   EXPECT_TRUE(r.failures.empty());

@@ -49,12 +49,16 @@ class WinningTicketsTest : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST(WinningTicketLines, HaveTheirFixedColumns) {
-  const PlayRecord p = PlayRecord::fromItems(kWins3);
-  EXPECT_EQ(winnerLine(p), " 01-15-2020   05 12 23 34 45   07");
-  EXPECT_EQ(winnerLine(p).size(), 33u);
-  EXPECT_EQ(lottoWinnerNote("01-15-2020", 12), " 01-15-2020   Winning Ticket... Play Number 12");
-  EXPECT_EQ(anyWinnerNote("01-15-2020"), " 01-15-2020   Winning Ticket... ");
+TEST_F(WinningTicketsTest, LinesHaveTheirFixedColumns) {
+  // Eleven plays of the newest draw that lose, then the twelfth that wins.
+  write({kLoses, kLoses, kLoses, kLoses, kLoses, kLoses, kLoses, kLoses, kLoses, kLoses, kLoses,
+         kWins3});
+  const WinningTickets lotto = search(WinnerSearch::LottoWinners);
+  ASSERT_EQ(lotto.winnerLines.size(), 1u);
+  EXPECT_EQ(lotto.winnerLines[0], " 01-15-2020   05 12 23 34 45   07");
+  EXPECT_EQ(lotto.winnerLines[0].size(), 33u);
+  EXPECT_EQ(lotto.notes[0], " 01-15-2020   Winning Ticket... Play Number 12");
+  EXPECT_EQ(search(WinnerSearch::AnyWinners).notes[0], " 01-15-2020   Winning Ticket... ");
 }
 
 TEST_F(WinningTicketsTest, AnyWinnersListsEveryWinningPlayInFileOrder) {

@@ -112,5 +112,36 @@ TEST(RecordScanner, ARecordReadAgainFromItsPlaceIsTheSame) {
   }
 }
 
+// Counting gives the whole records, with a shape or item by item alike, and
+// whether the text ends inside a record; a count stopped by its caller
+// counts the records up to the one it stopped at.
+TEST(RecordScanner, CountsTheWholeRecords) {
+  struct Case {
+    std::string text;
+    std::size_t records;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"", 0, true},
+      {"\r\n \r\n", 0, true},
+      {kWritten + kWritten + kWritten, 3, true},
+      {kWritten + "a,b,c,d,e,f,g,h,i,j\n" + kWritten, 3, true},
+      {kWritten + R"("01","15","2020")" "\r\n", 1, false},
+  };
+  for (const Case& c : cases) {
+    using Shape = const RecordShape<DrawRecord::kItems>*;
+    for (const Shape shape : {Shape{&kDrawRecordShape}, Shape{nullptr}}) {
+      const RecordCount count = countRecords(c.text, shape);
+      EXPECT_EQ(count.records, c.records) << c.text;
+      EXPECT_EQ(count.whole, c.whole) << c.text;
+    }
+  }
+  std::size_t seen = 0;
+  const RecordCount stopped = countRecords(kWritten + kWritten + kWritten, &kDrawRecordShape,
+                                           [&](const auto&) { return ++seen < 2; });
+  EXPECT_EQ(stopped.records, 2u);
+  EXPECT_TRUE(stopped.whole);
+}
+
 }  // namespace
 }  // namespace marnolt

@@ -18,7 +18,7 @@ namespace {
 using testing::TempFolder;
 
 const DrawRecord kDraw = DrawRecord::fromItems(
-    {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"});
+    Items{"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"});
 
 TEST(DrawRecord, DateKeyAndDrawLine) {
   EXPECT_EQ(kDraw.date(), "01-15-2020");
@@ -51,8 +51,7 @@ TEST(DrawLine, CutsOfShortTextsNeverReadOutOfRange) {
   EXPECT_EQ(columnCut("abc", 3, 5), "c");
 }
 
-const PlayRecord kPlay =
-    PlayRecord::fromItems({"03-15-2024", "05", "12", "23", "34", "45", "07", "21111000"});
+const PlayRecord kPlay{"03-15-2024", {"05", "12", "23", "34", "45"}, "07", "21111000"};
 
 TEST(PlayRecord, ListLines) {
   const std::string line = formatPlayLine(kPlay);
@@ -62,26 +61,26 @@ TEST(PlayRecord, ListLines) {
   EXPECT_EQ(line.substr(34, 2), "45");
   EXPECT_EQ(line.substr(38, 2), "07");
 
-  const std::string more = formatPlayContinuationLine(kPlay);
+  const std::string more = formatPlayContinuationLine(viewsOf(kPlay));
   EXPECT_EQ(more.size(), 62u);
   EXPECT_EQ(more.substr(0, 26), std::string(26, ' '));
   EXPECT_EQ(more.substr(26, 2), "05");
   EXPECT_EQ(more.substr(46, 2), "07");
   EXPECT_EQ(more.substr(54), "21111000");
 
-  EXPECT_EQ(drawLine(kPlay), " 03-15-2024    05 12 23 34 45   07     21111000");
-  EXPECT_EQ(kPlay.key(), "03152024");
-
-  // The line made in place from a play's views is the same, whatever the
+  // The draw line of a play, added to what the line holds, whatever the
   // widths of its items.
   PlayRecord odd = kPlay;
   odd.date = "3-15-2024";
   odd.balls[1] = "5";
   odd.groupPlay = "211";
-  for (const PlayRecord& play : {kPlay, odd}) {
+  const std::pair<PlayRecord, std::string> cases[] = {
+      {kPlay, " 03-15-2024    05 12 23 34 45   07     21111000"},
+      {odd, " 3-15-2024    05 5 23 34 45   07     211"}};
+  for (const auto& [play, drawn] : cases) {
     std::string line = "x";
     appendDrawLine(line, viewsOf(play));
-    EXPECT_EQ(line, "x" + drawLine(play));
+    EXPECT_EQ(line, "x" + drawn);
   }
 }
 
@@ -113,31 +112,17 @@ TEST(PlayFiles, UnquotedAndBlankPrefixedFieldsReadTheSame) {
   EXPECT_EQ(plays[2].date, " 3-15-2024");
 }
 
-TEST(Loaders, ReadAheadLeavesTheLastRecordUnlisted) {
+TEST(DrawFiles, EveryRecordIsReadTheLastIncluded) {
   TempFolder dir;
   auto path = dir.write("QVLNUM62.Dat", testing::recordsText({
       {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"},
       {"01", "12", "2020", "01", "02", "03", "04", "05", "06", "60000000"},
       {"01", "08", "2020", "11", "12", "13", "14", "15", "16", "06000000"}}));
-  EXPECT_EQ(readDrawRecords(path).size(), 3u);
-  auto listed = readDrawRecordsAhead(path);
-  ASSERT_EQ(listed.size(), 2u);
-  EXPECT_EQ(listed[0], kDraw);
-  EXPECT_EQ(listed[1].day, "12");
-}
-
-TEST(Amounts, LookUpByDrawDateKey) {
-  TempFolder dir;
-  auto path = dir.write("QvlMeg.Win", testing::recordsText({
-      {"01", "15", "2020", " 20 ", "0"},
-      {"01", "12", "2020", "$1,000,000", "1"},
-      {"01", "12", "2020", "$2,000,000", "2"},
-      {"01", "08", "2020", "$9", "0"}}));  // last record: never looked at
-  EXPECT_EQ(findDrawAmount(path, "01152020"), "20");
-  EXPECT_EQ(findDrawAmount(path, "01122020"), "$2,000,000");  // a later record wins
-  EXPECT_EQ(findDrawAmount(path, "01082020"), "");
-  // A draw that no record has gets no amount (not another draw's amount).
-  EXPECT_EQ(findDrawAmount(path, "12312019"), "");
+  const std::vector<DrawRecord> draws = readDrawRecords(path);
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[0], kDraw);
+  EXPECT_EQ(draws[1].day, "12");
+  EXPECT_EQ(draws[2].day, "08");
 }
 
 struct GroupCase {
@@ -161,6 +146,16 @@ TEST(GroupPlayCode, WorkedExamplesAndBoundaries) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(computeGroupPlayCode(c.balls, c.mega), c.code) << c.balls[0] << " " << c.mega;
+  }
+}
+
+TEST(Paths, BareNameIsTheLastPart) {
+  for (const auto& [relative, bare] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"QVLNUMBERS/QVL6MEG/QVLNUM6.Dat", "QVLNUM6.Dat"},
+           {"QVLNUMBERS\\QVL6MEG\\QvlMeg.Win", "QvlMeg.Win"},
+           {"QVLNUM2.Dte", "QVLNUM2.Dte"},
+           {"QVLNUMBERS/", ""}}) {
+    EXPECT_EQ(bareName(relative), bare) << relative;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "records/paths.h"
+#include "records/record_file.h"
 #include "records/records.h"
 #include "support/temp_folder.h"
 
@@ -31,6 +32,19 @@ bool isDrawCode(const std::string& code) { return code == "2" || code == "5"; }
 
 fs::path at(const TempFolder& folder, std::string_view relative) {
   return resolvePath(folder.path(), relative);
+}
+
+// Every amount record of the file at `path`.
+std::vector<AmountRecord> readAmounts(const fs::path& path) {
+  std::vector<AmountRecord> amounts;
+  for (const Items& items : RecordFile::openForReading(path).readAll(AmountRecord::kItems)) {
+    assignItems(amounts.emplace_back(), items);
+  }
+  return amounts;
+}
+
+std::string dateOf(const AmountRecord& amount) {
+  return dateText(amount.month, amount.day, amount.year);
 }
 
 // Five distinct white balls 01-70 in ascending order, a Mega Ball 01-25 and
@@ -100,9 +114,7 @@ class SampleInstallation : public ::testing::Test {
 TEST_F(SampleInstallation, DrawFilesFollowTheScheduleUpToTheLastDrawDay) {
   std::vector<DrawRecord> history = readDrawRecords(at(folder_, files::kDrawHistory));
   std::vector<DrawRecord> recent = readDrawRecords(at(folder_, files::kRecentDraws));
-  // One record more than the lists show: the loaders never list the last one.
-  EXPECT_EQ(readDrawRecordsAhead(at(folder_, files::kDrawHistory)).size(), 150u);
-  EXPECT_EQ(readDrawRecordsAhead(at(folder_, files::kRecentDraws)).size(), 20u);
+  // One record more than the lists show: the lists never show the last one.
   ASSERT_EQ(history.size(), 151u);
   ASSERT_EQ(recent.size(), 21u);
   EXPECT_TRUE(std::equal(recent.begin(), recent.end(), history.begin()));
@@ -122,17 +134,17 @@ TEST_F(SampleInstallation, DrawFilesFollowTheScheduleUpToTheLastDrawDay) {
 
 TEST_F(SampleInstallation, AmountsCoverEveryDrawAndEveryMark) {
   std::vector<DrawRecord> history = readDrawRecords(at(folder_, files::kDrawHistory));
-  std::vector<AmountRecord> amounts = readAmountRecords(at(folder_, files::kAmounts));
+  std::vector<AmountRecord> amounts = readAmounts(at(folder_, files::kAmounts));
   ASSERT_EQ(amounts.size(), history.size());
-  for (std::size_t i = 0; i < amounts.size(); ++i) EXPECT_EQ(amounts[i].key(), history[i].key());
+  for (std::size_t i = 0; i < amounts.size(); ++i) EXPECT_EQ(dateOf(amounts[i]), history[i].date());
 
-  // Within the fifteen draws of the last-draws list: each marked amount,
-  // unmarked ones, and winners none, one and several.
+  // Within the fifteen draws of the last-draws list (each the amount of its
+  // own date, shown without its outer blanks): each marked amount, unmarked
+  // ones, and winners none, one and several.
   std::set<std::string> shown;
   std::set<std::string> winners;
-  AmountIndex index(readAmountRecordsAhead(at(folder_, files::kAmounts)));
   for (std::size_t i = 0; i < 15; ++i) {
-    shown.insert(index.find(history[i].key()));
+    shown.insert(trimBlanks(amounts[i].amount));
     winners.insert(amounts[i].winners);
   }
   for (const char* marked : {"05", "10", "15", "20"}) EXPECT_TRUE(shown.count(marked)) << marked;
@@ -140,7 +152,7 @@ TEST_F(SampleInstallation, AmountsCoverEveryDrawAndEveryMark) {
   EXPECT_TRUE(winners.count("0"));
   EXPECT_TRUE(winners.count("1"));
   EXPECT_TRUE(winners.count("3"));
-  EXPECT_EQ(readSelectionLines(at(folder_, files::kSelectionLines)).size(), 5u);
+  EXPECT_EQ(RecordFile::openForReading(at(folder_, files::kSelectionLines)).readAll(1).size(), 5u);
 }
 
 TEST_F(SampleInstallation, PlaysAreDatedOnDrawDaysAndSomePreviousPlaysWin) {
@@ -156,7 +168,8 @@ TEST_F(SampleInstallation, PlaysAreDatedOnDrawDaysAndSomePreviousPlaysWin) {
   EXPECT_EQ(next.front().date, "12-15-2026");
 
   std::vector<PlayRecord> previous = readPlayRecords(at(folder_, files::kPreviousPlays));
-  std::vector<DrawRecord> recent = readDrawRecordsAhead(at(folder_, files::kRecentDraws));
+  std::vector<DrawRecord> recent = readDrawRecords(at(folder_, files::kRecentDraws));
+  recent.pop_back();  // the file's last draw is never listed
   ASSERT_EQ(previous.size(), 30u);
   std::size_t winners = 0;
   std::size_t losers = 0;
@@ -165,7 +178,7 @@ TEST_F(SampleInstallation, PlaysAreDatedOnDrawDaysAndSomePreviousPlaysWin) {
     SCOPED_TRACE(p.date);
     expectWellFormed(p);
     // Newest first, each on a draw of the recent file.
-    while (drawIndex < recent.size() && recent[drawIndex].key() != p.key()) ++drawIndex;
+    while (drawIndex < recent.size() && recent[drawIndex].date() != p.date) ++drawIndex;
     ASSERT_LT(drawIndex, recent.size());
     (ticketScore(p, recent[drawIndex]) >= 3 ? winners : losers) += 1;
   }
@@ -197,8 +210,8 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     EXPECT_TRUE(std::equal(mine.begin(), mine.end() - 1, theirs.begin() + 1)) << today;
     EXPECT_EQ(readDrawRecords(serverData / "QVLNUM62.Dat").size(),
               readDrawRecords(at(install, files::kDrawHistory)).size());
-    std::vector<AmountRecord> amounts = readAmountRecords(serverData / "QvlMeg.Win");
-    EXPECT_EQ(amounts.front().key(), theirs.front().key());
+    std::vector<AmountRecord> amounts = readAmounts(serverData / "QvlMeg.Win");
+    EXPECT_EQ(dateOf(amounts.front()), theirs.front().date());
 
     std::vector<PlayRecord> next = readPlayRecords(at(install, files::kNextPlays));
     ASSERT_FALSE(next.empty());
