@@ -32,7 +32,6 @@ struct WinningTickets {
   LineTable winnerLines;  // the numbers of each winning play
   std::string comboText;  // the drop-down's text: first play's numbers, or a message
   LineTable comboItems;   // the drop-down's list: later winning plays
-  bool operator==(const WinningTickets&) const = default;
 };
 
 inline constexpr std::string_view kNoPlaysToSearch = " No Plays To Search For";

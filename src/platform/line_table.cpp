@@ -6,13 +6,6 @@
 
 namespace marnolt {
 
-LineTable::LineTable(const std::vector<std::string>& lines) {
-  std::size_t bytes = 0;
-  for (const std::string& line : lines) bytes += line.size();
-  ownStore().text.reserve(bytes);
-  for (const std::string& line : lines) push_back(line);
-}
-
 LineTable::Store& LineTable::ownStore() {
   if (!store_) store_ = std::make_shared<Store>();
   return *store_;
@@ -79,13 +72,6 @@ LineTable LineTable::columns(std::size_t column, std::size_t length) const {
   return result;
 }
 
-std::vector<std::string> LineTable::strings() const {
-  std::vector<std::string> lines;
-  lines.reserve(size());
-  for (std::string_view line : *this) lines.emplace_back(line);
-  return lines;
-}
-
 LineTable LineTable::inserted(std::size_t row, std::size_t count, std::string_view text) const {
   LineTable result;
   for (std::size_t i = 0; i <= size(); ++i) {
@@ -109,20 +95,6 @@ LineTable LineTable::replaced(std::size_t row, std::string_view text) const {
   LineTable result;
   for (std::size_t i = 0; i < size(); ++i) result.push_back(i == row ? text : line(i));
   return result;
-}
-
-bool operator==(const LineTable& a, const LineTable& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-bool operator==(const LineTable& a, const std::vector<std::string>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-std::ostream& operator<<(std::ostream& out, const LineTable& table) {
-  out << "{";
-  for (std::size_t i = 0; i < table.size(); ++i) out << (i ? ", \"" : " \"") << table[i] << '"';
-  return out << " }";
 }
 
 }  // namespace marnolt

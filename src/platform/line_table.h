@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,6 @@ namespace marnolt {
 class LineTable {
  public:
   LineTable() = default;
-  explicit LineTable(const std::vector<std::string>& lines);
 
   // Adds a line at the end (only while no other table shares the text).
   void push_back(std::string_view line);
@@ -58,8 +56,6 @@ class LineTable {
   LineTable removed(std::size_t row, std::size_t count) const;
   LineTable replaced(std::size_t row, std::string_view text) const;
 
-  std::vector<std::string> strings() const;
-
   class const_iterator {
    public:
     using value_type = std::string_view;
@@ -78,9 +74,6 @@ class LineTable {
   using iterator = const_iterator;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
-
-  friend bool operator==(const LineTable& a, const LineTable& b);
-  friend bool operator==(const LineTable& a, const std::vector<std::string>& b);
 
  private:
   // The lines' bytes and where each starts, shared by every copy and every
@@ -104,7 +97,5 @@ class LineTable {
   std::size_t column_ = 0;           // each line shown from here on,
   std::size_t length_ = std::string_view::npos;  // for at most so many characters
 };
-
-std::ostream& operator<<(std::ostream& out, const LineTable& table);
 
 }  // namespace marnolt

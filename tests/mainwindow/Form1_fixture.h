@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt::testing {
 
@@ -69,7 +70,7 @@ class Form1Fixture : public ::testing::Test {
   static QStringList texts(const std::vector<std::string>& lines) {
     return fromWindows1252Lines(lines);
   }
-  static QStringList texts(const LineTable& lines) { return texts(strings(lines)); }
+  static QStringList texts(const LineTable& lines) { return texts(linesOf(lines)); }
   static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   TempFolder folder;

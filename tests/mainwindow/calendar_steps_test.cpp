@@ -4,6 +4,7 @@
 #include "mainwindow/main_display.h"
 #include "records/file_replace.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt {
 namespace {

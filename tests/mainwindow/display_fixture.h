@@ -9,6 +9,7 @@
 #include "records/record_file.h"
 #include "support/data_paths.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt::testing {
 
@@ -50,7 +51,6 @@ void writeInstallation(const TempFolder& folder, const InstallationFiles& data);
 void writeDraws(const TempFolder& folder, const std::vector<Items>& draws);
 
 // The lines of a table one by one.
-std::vector<std::string> strings(const LineTable& lines);
 
 // Combo13's items as the drop-down shows them: each after the four blanks.
 std::vector<std::string> indentedSelections(const LineTable& items);

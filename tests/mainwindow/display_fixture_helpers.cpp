@@ -85,12 +85,6 @@ void writeDraws(const TempFolder& folder, const std::vector<Items>& draws) {
   folder.write(files::kDrawHistory, text);
 }
 
-std::vector<std::string> strings(const LineTable& lines) {
-  std::vector<std::string> result;
-  for (std::string_view line : lines) result.emplace_back(line);
-  return result;
-}
-
 std::vector<std::string> indentedSelections(const LineTable& items) {
   std::vector<std::string> result;
   for (std::string_view item : items) result.push_back(std::string(kSelectionIndent).append(item));

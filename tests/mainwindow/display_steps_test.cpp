@@ -7,6 +7,7 @@
 #include "mainwindow/display_reading.h"
 #include "mainwindow/main_display.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt {
 namespace {
@@ -21,7 +22,6 @@ using testing::kSelection;
 using testing::drawItems;
 using testing::playItems;
 using testing::recordsText;
-using testing::strings;
 using testing::TempFolder;
 
 // Draws on consecutive days of January 2020 counting back from the 28th,
@@ -497,7 +497,7 @@ TEST(SearchSources, DropDownOrderIsAStableSortOfTheLines) {
     folder.write(kHistory, recordsText(draws));
     DisplayFiles files(folder.path());
     const SearchSources s = searchSourcesOf(files);
-    std::vector<std::string> expected = strings(s.List6to9);
+    std::vector<std::string> expected = linesOf(s.List6to9);
     std::stable_sort(expected.begin(), expected.end(),
                      [](const std::string& a, const std::string& b) { return sortedListLess(a, b); });
     ASSERT_EQ(s.Combo2to4Items.size(), 399u);

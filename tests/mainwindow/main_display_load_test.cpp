@@ -5,6 +5,7 @@
 #include "display_fixture.h"
 #include "mainwindow/main_display.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "records/paths.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt {
 namespace {
@@ -37,6 +38,14 @@ const Record kCrossed = play("01-15-2020", "10", "45", "34", "36", "46", "05"); 
 const Record kOldWins = play("01-11-2020", "01", "02", "03", "50", "51", "09");  // 3 whites
 const Record kNoDraw = play("01-04-2020", "01", "02", "03", "04", "06", "07");   // no draw
 const Record kNoZeros = play("1-11-2020", "01", "02", "03", "04", "06", "07");   // no draw
+
+// Every control of the tab left empty.
+void expectNothingShown(const WinningTickets& shown) {
+  EXPECT_TRUE(shown.notes.empty());
+  EXPECT_TRUE(shown.winnerLines.empty());
+  EXPECT_EQ(shown.comboText, "");
+  EXPECT_TRUE(shown.comboItems.empty());
+}
 
 class WinningTicketsTest : public ::testing::Test {
  protected:
@@ -87,7 +96,7 @@ TEST_F(WinningTicketsTest, FirstPlayThatWinsGoesToTheDropDownText) {
 
 TEST_F(WinningTicketsTest, AnyWinnersWithoutWinnerShowsNothing) {
   write({kLoses, kCrossed, kNoDraw});
-  EXPECT_EQ(search(WinnerSearch::AnyWinners), WinningTickets{});
+  expectNothingShown(search(WinnerSearch::AnyWinners));
 }
 
 TEST_F(WinningTicketsTest, LottoWinnersExaminesOnlyTheNewestDrawsPlays) {
@@ -125,7 +134,7 @@ TEST_F(WinningTicketsTest, EmptyPlayFileAndNoOption) {
     EXPECT_TRUE(r.notes.empty() && r.winnerLines.empty() && r.comboItems.empty());
   }
   write({kWins3});
-  EXPECT_EQ(search(WinnerSearch::None), WinningTickets{});
+  expectNothingShown(search(WinnerSearch::None));
 }
 
 TEST_F(WinningTicketsTest, PlayFindsTheFirstDrawOfItsDate) {
@@ -182,7 +191,12 @@ TEST_F(WinningTicketsTest, DatesAndNumbersCompareAsExactTexts) {
 
 TEST_F(WinningTicketsTest, TwoSearchesGiveTheSameResult) {
   write({kWins3, kMegaOnly});
-  EXPECT_EQ(search(WinnerSearch::LottoWinners), search(WinnerSearch::LottoWinners));
+  const WinningTickets first = search(WinnerSearch::LottoWinners);
+  const WinningTickets second = search(WinnerSearch::LottoWinners);
+  EXPECT_EQ(first.notes, second.notes);
+  EXPECT_EQ(first.winnerLines, second.winnerLines);
+  EXPECT_EQ(first.comboText, second.comboText);
+  EXPECT_EQ(first.comboItems, second.comboItems);
 }
 
 TEST_F(WinningTicketsTest, UnreadableFilesThrowAndNameTheFile) {
@@ -280,7 +294,7 @@ TEST_F(WinningTicketsTest, PlaysOfOtherFormsKeepTheirPlaceAmongMany) {
   const WinningTickets any = search(WinnerSearch::AnyWinners);
   const std::string mega = " 01-15-2020   09 12 23 35 46   10";
   const std::string other = " 1-5-2020   5 12 23 60 61   01";
-  EXPECT_EQ(any.winnerLines.strings(), (std::vector<std::string>{mega, other, other, mega, other}));
+  EXPECT_EQ(linesOf(any.winnerLines), (std::vector<std::string>{mega, other, other, mega, other}));
   EXPECT_EQ(any.notes[1], " 1-5-2020   Winning Ticket... ");
 }
 

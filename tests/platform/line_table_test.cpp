@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/line_tables.h"
 
 namespace marnolt {
 namespace {
@@ -17,13 +18,12 @@ TEST(LineTable, KeepsLinesOfOneOrManyLengthsInOrder) {
     table.reserve(lines.size());
     for (const std::string& line : lines) table.push_back(line);
     EXPECT_EQ(table, lines);
-    EXPECT_EQ(table.strings(), lines);
-    EXPECT_EQ(LineTable(lines), table);
+    EXPECT_EQ(tableOf(lines), table);
   }
 }
 
 TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
-  const LineTable table(Lines{"one", "three", "two"});
+  const LineTable table = tableOf({"one", "three", "two"});
   const LineTable sorted = table.reordered({0, 2, 1});
   EXPECT_EQ(sorted, (Lines{"one", "two", "three"}));
   EXPECT_EQ(sorted.reordered({2, 0}), (Lines{"three", "one"}));
@@ -33,7 +33,7 @@ TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
 }
 
 TEST(LineTable, ColumnsShareTheLinesAndEndWithEachLine) {
-  const LineTable table(Lines{"abcdef", "ghij", "k", ""});
+  const LineTable table = tableOf({"abcdef", "ghij", "k", ""});
   const LineTable middle = table.columns(1, 3);
   EXPECT_EQ(middle, (Lines{"bcd", "hij", "", ""}));
   EXPECT_EQ(middle.columns(1, 5), (Lines{"cd", "ij", "", ""}));
@@ -43,7 +43,7 @@ TEST(LineTable, ColumnsShareTheLinesAndEndWithEachLine) {
 }
 
 TEST(LineTable, EditsMakeATableOfTheirOwn) {
-  const LineTable table = LineTable(Lines{"aa", "bb", "cc"}).reordered({2, 1, 0});
+  const LineTable table = tableOf({"aa", "bb", "cc"}).reordered({2, 1, 0});
   EXPECT_EQ(table.inserted(1, 2, "x"), (Lines{"cc", "x", "x", "bb", "aa"}));
   EXPECT_EQ(table.inserted(3, 1, ""), (Lines{"cc", "bb", "aa", ""}));
   EXPECT_EQ(table.removed(0, 2), (Lines{"aa"}));

@@ -6,6 +6,7 @@
 
 #include "records/record_error.h"
 #include "support/temp_folder.h"
+#include "support/line_tables.h"
 
 namespace marnolt::search {
 namespace {

@@ -16,7 +16,9 @@ const SharedLines& noLines() {
 }  // namespace
 
 SharedLines shareLines(const std::vector<std::string>& lines) {
-  return std::make_shared<const LineTable>(lines);
+  LineTable table;
+  for (const std::string& line : lines) table.push_back(line);
+  return shareLines(std::move(table));
 }
 
 SharedLines shareLines(LineTable lines) { return std::make_shared<const LineTable>(std::move(lines)); }
