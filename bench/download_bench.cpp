@@ -1,6 +1,7 @@
-// A download of a folder holding one 50 MB file and 200 small files from the
-// loopback FTP server, against the curl command line fetching the same files
-// (one connection, passive mode) in the same run. Prints the ratio. Ours
+// A download of a folder holding one 30 MB file (under the cap of any one
+// file) and 200 small files from the loopback FTP server, against the curl
+// command line fetching the same files (one connection, passive mode) in the
+// same run. Prints the ratio. Ours
 // also flushes every file to disk before it replaces the old one; curl does
 // not.
 
@@ -30,7 +31,7 @@ struct Served {
   Served() {
     const fs::path folder = temp.path() / "root" / "D:" / "QVL" / "Z2-Meg" / "Qvl6";
     fs::create_directories(folder);
-    std::string big(50u * 1024 * 1024, 'x');
+    std::string big(30u * 1024 * 1024, 'x');
     for (std::size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i / 4096);
     std::ofstream(folder / "QVLNUM62.Dat", std::ios::binary) << big;
     for (int i = 0; i < 200; ++i) {
