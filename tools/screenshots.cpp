@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "Usage: MARNOLT_SCREENSHOTS=<folder> marnolt-screenshots [installation]\n"
                  "Writes PNG pictures of every tab of the main window, of the play-selection\n"
-                 "window and of the About box into <folder>; without an installation folder\n"
-                 "the windows show a sample installation for %s.\n",
+                 "window and of the About box into <folder>, working on a copy of the\n"
+                 "installation; without one the windows show a sample installation for %s.\n",
                  kSampleDay);
     return 2;
   }
@@ -140,7 +140,10 @@ int main(int argc, char** argv) {
   std::filesystem::path install;
   try {
     if (argc == 2) {
-      install = std::filesystem::absolute(argv[1]);
+      // The pictures press buttons ("Done" among them) and the start writes
+      // files: a copy takes that, never the player's own installation.
+      install = sample.path().toStdString();
+      std::filesystem::copy(argv[1], install, std::filesystem::copy_options::recursive);
     } else {
       install = sample.path().toStdString();
       sample::Options options;
