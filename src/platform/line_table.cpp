@@ -17,6 +17,7 @@ void LineTable::push_back(std::string_view line) {
 
 void LineTable::reserve(std::size_t lines, std::size_t bytes) {
   expected_ = lines;
+  bounded_ = true;
   ownStore().text.reserve(bytes);
 }
 
@@ -33,8 +34,15 @@ void LineTable::ended(std::size_t start) {
   const std::size_t length = text.size() - start;
   if (count_ == 0) {
     width_ = length;
-    // Lines of a file the program wrote are all of one length.
-    if (expected_ * width_ > text.capacity()) text.reserve(expected_ * width_);
+    // Lines of a file the program wrote are all of one length, so the first
+    // tells the room for all, where no bound was given. A first line of a
+    // garbage file can be far longer than the rest: past this the text grows
+    // as it goes.
+    constexpr std::size_t kMostGuessed = std::size_t{64} << 20;
+    if (!bounded_ && width_ > 0 && expected_ <= kMostGuessed / width_ &&
+        expected_ * width_ > text.capacity()) {
+      text.reserve(expected_ * width_);
+    }
   }
   if (uniform_ && length != width_) {
     // From here on each line keeps where it starts: room for them all at

@@ -91,6 +91,7 @@ class LineTable {
   std::shared_ptr<Store> store_;
   std::size_t count_ = 0;    // lines in the text
   std::size_t expected_ = 0;
+  bool bounded_ = false;     // reserve() was told how many bytes the lines take
   std::size_t width_ = 0;    // the length of every line while all are equal
   bool uniform_ = true;      // every line is width_ long: no starts kept
   std::shared_ptr<const std::vector<std::uint32_t>> order_;  // row -> line; none: text order

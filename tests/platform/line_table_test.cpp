@@ -22,6 +22,25 @@ TEST(LineTable, KeepsLinesOfOneOrManyLengthsInOrder) {
   }
 }
 
+// A first line far longer than the rest (a garbage file's) is no guide to
+// the room the lines take: millions of lines expected after one of a MiB
+// must not ask for terabytes.
+TEST(LineTable, AFirstLongLineReservesNoMoreThanTheLinesCanTake) {
+  const std::string longLine(1 << 20, 'x');
+  for (const bool bounded : {false, true}) {
+    LineTable table;
+    if (bounded) {
+      table.reserve(15'000'000, (1 << 20) + 2 * 1000);
+    } else {
+      table.reserve(15'000'000);
+    }
+    table.push_back(longLine);
+    for (int i = 0; i < 1000; ++i) table.push_back("a");
+    EXPECT_EQ(table.size(), 1001u);
+    EXPECT_EQ(table[1000], "a");
+  }
+}
+
 TEST(LineTable, AnotherOrderSharesTheLinesAndLeavesTheFirstAsItWas) {
   const LineTable table = tableOf({"one", "three", "two"});
   const LineTable sorted = table.reordered({0, 2, 1});
