@@ -336,6 +336,7 @@ class Form1 : public QMainWindow {
   // 1,000 draws 6 ms later (40 ms instead of 34 ms), medians of startup_bench.
   struct StartupRead {
     std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
+    std::optional<std::string> damagedUpdateMarker;  // a marker it could not follow, removed
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
     MainDisplay display;
   };

@@ -46,12 +46,14 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
   // its files wait under temporary names, which the clean-up below would
   // remove.
   const fs::path data = resolvePath(installFolder, files::kDataFolder);
-  bool updateCompleted = false;
+  const std::string marker = resolvePath(installFolder, files::kUpdateMarker).filename().string();
+  SetCompletion update = SetCompletion::NoneUnderWay;
   try {
-    updateCompleted = completeInterruptedSet(data);
+    update = completeInterruptedSet(data);
   } catch (const RecordError&) {
-    read.unfinishedUpdate = resolvePath(installFolder, files::kUpdateMarker).filename().string();
+    read.unfinishedUpdate = marker;
   }
+  if (update == SetCompletion::DamagedMarkerRemoved) read.damagedUpdateMarker = marker;
 
   // Temporary files that an interrupted replacement left behind; those of
   // an update that could not be completed stay for the next try.
@@ -67,7 +69,7 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
   // The update that was completed here never rolled the plays of its draw
   // over: it stays offered, whatever the newest draw, so that the player can
   // run it for that.
-  if (updateCompleted) read.display.offer = UpdateOffer{};
+  if (update == SetCompletion::Completed) read.display.offer = UpdateOffer{};
   return read;
 }
 
@@ -84,6 +86,7 @@ void Form1::Form_Load() {
                                                   : readInstallation(installFolder_, Clock::today());
   const MainDisplay& display = read.display;
   FileFailures failures;
+  if (read.damagedUpdateMarker) failures.addUnreadable(*read.damagedUpdateMarker);
   if (read.unfinishedUpdate) failures.addUnwritable(*read.unfinishedUpdate);
   if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);
   failures.add(display.failures);

@@ -102,7 +102,7 @@ bool plainTarget(std::string_view name) {
   for (char c : name) {
     if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   }
-  return !isOurTemporaryFile(name) && !isSetMarker(name);
+  return !isOurTemporaryFile(name) && !isSetMarker(name) && !isPlayersOwnFile(name);
 }
 
 // The marker's text: one line per file, its temporary name, a tab and its
@@ -121,7 +121,7 @@ std::string markerText(const std::vector<StagedFile>& files) {
 // The files a marker lists; nothing when it is not as markerText() writes it.
 std::optional<std::vector<StagedFile>> readMarker(const std::filesystem::path& folder,
                                                   const std::filesystem::path& marker) {
-  const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   std::string text;
   char buffer[8192];
@@ -295,25 +295,24 @@ void putSetInPlace(const std::filesystem::path& folder, const std::vector<Staged
   renameSet(folder, files, false);
 }
 
-bool completeInterruptedSet(const std::filesystem::path& folder) {
+SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
   const std::filesystem::path marker = markerPath(folder);
   struct stat st {};
-  if (::lstat(marker.c_str(), &st) != 0) return false;
-  const std::string name = marker.filename().string();
+  if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return SetCompletion::NoneUnderWay;
+  }
   const std::optional<std::vector<StagedFile>> files = readMarker(folder, marker);
   if (!files) {
-    // Not ours to follow, and kept it would stop every later update: it
-    // goes, and is reported once.
     ::unlink(marker.c_str());
     syncFolder(folder);
-    failReplace(marker, name + " was damaged: it was not a list of files to put in place");
+    return SetCompletion::DamagedMarkerRemoved;
   }
   try {
     renameSet(folder, *files, true);
   } catch (const RecordError& error) {
     failReplace(marker, error.what());
   }
-  return true;
+  return SetCompletion::Completed;
 }
 
 }  // namespace marnolt

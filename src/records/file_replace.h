@@ -82,13 +82,13 @@ void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>&
 void putSetInPlace(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
 // Completes a set that was marked in `folder` but not put in place whole:
 // every temporary file of it that is still there is renamed over its
-// target, then the marker goes. True when it completed a set, false when
-// none was under way. Throws RecordError (Kind::Replace, naming the marker)
-// when one is under way that it cannot complete: a rename fails (the marker
-// then stays, for the next try), or the marker is over 1 MiB or not as
-// markSet() writes it (it is not followed: nothing is renamed, and it is
-// removed).
-bool completeInterruptedSet(const std::filesystem::path& folder);
+// target, then the marker goes. A marker over 1 MiB or not as markSet()
+// writes it is not followed (nothing is renamed) and is removed: kept, it
+// would stop every later update. Anything but a regular file of the
+// marker's name is no marker. Throws RecordError (Kind::Replace, naming the
+// marker) when a rename fails: the marker then stays, for the next try.
+enum class SetCompletion { NoneUnderWay, Completed, DamagedMarkerRemoved };
+SetCompletion completeInterruptedSet(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by
 // replaceFile(), renameOver() and the set functions calls it first, and a

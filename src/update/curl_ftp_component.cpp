@@ -626,7 +626,8 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     fail(ftp_errors::kLocal, "could not write to " + folder.string() + ": no such folder");
   }
   // An earlier download cut short while its files were put in place is
-  // completed first: the folder then holds one whole set again.
+  // completed first: the folder then holds one whole set again. (A damaged
+  // marker is simply gone: this download replaces every file it names.)
   try {
     completeInterruptedSet(folder);
   } catch (const RecordError& e) {

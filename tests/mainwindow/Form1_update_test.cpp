@@ -540,23 +540,23 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
   EXPECT_FALSE(offered());
 }
 
-// An update the start cannot complete is named among the files it could not
-// write. A damaged marker is not followed: it is named once and goes, and so
-// do its files at the start after.
-TEST_F(Form1UpdateTest, StartUpNamesAnUpdateItCouldNotComplete) {
+// A damaged update marker is not followed: the start names it once among
+// the files it could not read, and it goes with the files it named.
+TEST_F(Form1UpdateTest, ADamagedUpdateMarkerIsNamedOnceAndGoes) {
   const std::string staged = "QVLNUMBERS/QVL6MEG/.marnolt-new.a1B2c3.tmp";
   folder.write(staged, "staged");
   folder.write(files::kUpdateMarker, "not a list of files\r\n");
 
   form = std::make_unique<Form1>(folder.path());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.contains("QVL6UPDT.PND")) << boxes.shown[0].text.toStdString();
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("These files could not be read:\n    QVL6UPDT.PND"))
+      << boxes.shown[0].text.toStdString();
   EXPECT_FALSE(folder.exists(files::kUpdateMarker));
+  EXPECT_FALSE(folder.exists(staged));
 
   boxes.shown.clear();
   form = std::make_unique<Form1>(folder.path());
   EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
-  EXPECT_FALSE(folder.exists(staged));
 }
 
 }  // namespace

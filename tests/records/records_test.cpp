@@ -369,9 +369,9 @@ TEST_F(ReplaceSet, AKillBetweenTwoRenamesIsCompletedFromTheMarker) {
                                                      {"temp new b.DAT", "new b.DAT"},
                                                      {"temp new C.dat", "new C.dat"}}));
 
-  EXPECT_TRUE(completeInterruptedSet(dir.path()));
+  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::Completed);
   expectAllNew();
-  EXPECT_FALSE(completeInterruptedSet(dir.path()));
+  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
 }
 
 TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
@@ -397,7 +397,7 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
   EXPECT_EQ(dir.read("C.dat"), "old C.dat");
 
   setRenameHookForTesting(nullptr);
-  EXPECT_TRUE(completeInterruptedSet(dir.path()));
+  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::Completed);
   expectAllNew();
 }
 
@@ -419,6 +419,7 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
       {"a target that leaves the folder", temp + "\t..\r\n"},
       {"a temporary file as target", temp + "\t" + staged[1].temporary.filename().string() + "\r\n"},
       {"the marker as target", temp + "\tqvl6updt.PND\r\n"},
+      {"a play file as target", temp + "\tqvl6meg1.ply\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -426,10 +427,13 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
     dir.write("QVL6UPDT.PND", c.text);
     // Nothing is renamed, and the marker goes: kept, it would stop every
     // later update.
-    EXPECT_THROW(completeInterruptedSet(dir.path()), RecordError);
+    EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::DamagedMarkerRemoved);
     EXPECT_EQ(files(), before);
-    EXPECT_FALSE(completeInterruptedSet(dir.path()));
+    EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
   }
+  // What is no regular file is no marker, and is not waited on.
+  ASSERT_EQ(::mkfifo((dir.path() / "QVL6UPDT.PND").c_str(), 0600), 0);
+  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
 }
 
 }  // namespace

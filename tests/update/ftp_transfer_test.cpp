@@ -406,7 +406,7 @@ TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLa
     ++kinds[isSetMarker(name) ? "marker" : isOurTemporaryFile(name) ? "temporary" : content.substr(0, 3)];
   }
   EXPECT_EQ(kinds, (std::map<std::string, int>{{"marker", 1}, {"temporary", 2}, {"new", 1}, {"old", 2}}));
-  EXPECT_TRUE(completeInterruptedSet(local_));
+  EXPECT_EQ(completeInterruptedSet(local_), SetCompletion::Completed);
   EXPECT_EQ(snapshot(local_), folderHolds("new"));
 
   const auto download = [this]() -> std::string {
@@ -430,6 +430,12 @@ TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLa
   setRenameHookForTesting(nullptr);
   EXPECT_EQ(download(), "done");
   EXPECT_EQ(snapshot(local_), folderHolds("newer"));
+
+  // A marker that cannot be followed goes, and the download goes on.
+  for (const std::string& name : names) serve(name, "newest " + name);
+  temp_.write("data/QVL6UPDT.PND", "not a list of files\r\n");
+  EXPECT_EQ(download(), "done");
+  EXPECT_EQ(snapshot(local_), folderHolds("newest"));
 }
 
 // A stop asked for from another thread ends the download at once, while
