@@ -17,8 +17,8 @@ namespace marnolt {
 // ("mm-dd-yyyy") no later than the day after `today` ("mm-dd-yyyy"), with
 // five balls and a Mega Ball of two digits each (01 to 99) and a group-play
 // code of eight digits. Empty too for a name that is not one of the draw
-// files, the amounts or the selection lines. The file is read once, at most kRecordFileSizeCap bytes of it, and
-// only its text is held.
+// files, the amounts or the selection lines. The file is read once, at most
+// kRecordFileSizeCap bytes of it, and only its text is held.
 std::string dataFileProblem(std::string_view name, const std::filesystem::path& path,
                             std::string_view today);
 

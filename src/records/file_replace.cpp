@@ -25,13 +25,6 @@ RenameHook& renameHook() {
   return hook;
 }
 
-// The system's reason, as a clause of our messages ("permission denied").
-std::string systemError(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 bool writeAll(int fd, std::string_view content) {
   const char* data = content.data();
   std::size_t left = content.size();

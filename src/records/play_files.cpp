@@ -94,7 +94,7 @@ void FileSteps::remove(const fs::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     const int err = errno;
     throw RecordError(RecordError::Kind::Write, path,
-                      "could not remove " + path.filename().string() + ": " + std::strerror(err));
+                      "could not remove " + path.filename().string() + ": " + systemError(err));
   }
   syncFolder(path.parent_path());
 }

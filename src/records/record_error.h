@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace marnolt {
+
+// The system's reason for the error number `err`, as a clause of our
+// messages ("permission denied").
+inline std::string systemError(int err) {
+  std::string text = std::strerror(err);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 // A file of the installation that could not be opened, read or written.
 // `file()` is the path as the program named it; what() tells what failed.

@@ -139,12 +139,6 @@ Items RecordReader::readRecord(std::size_t k) {
   return items;
 }
 
-std::vector<Items> RecordReader::readAll(std::size_t k) {
-  std::vector<Items> records;
-  while (!atEnd()) records.push_back(readRecord(k));
-  return records;
-}
-
 RecordReader RecordFile::openForReading(const std::filesystem::path& path, std::size_t limit) {
   return RecordReader(FileText::read(path, limit), path);
 }
@@ -186,12 +180,12 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   if (fd < 0) {
     int err = errno;
     throw RecordError(RecordError::Kind::Write, path,
-                      "could not open " + path.filename().string() + ": " + std::strerror(err));
+                      "could not open " + path.filename().string() + ": " + systemError(err));
   }
   auto fail = [&](int err) {
     ::close(fd);
     throw RecordError(RecordError::Kind::Write, path,
-                      "could not write " + path.filename().string() + ": " + std::strerror(err));
+                      "could not write " + path.filename().string() + ": " + systemError(err));
   };
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(errno);

@@ -73,10 +73,6 @@ class RecordReader {
     }
   }
 
-  // Every remaining record of k items. A last record with fewer than k items
-  // throws, as readRecord() does.
-  std::vector<Items> readAll(std::size_t k);
-
   // Reads the next item into `out` (reusing its storage). Throws as
   // readRecord() does when no item is left.
   void readItem(std::string& out);

@@ -61,12 +61,6 @@ std::string sentOtherThanListed(const std::string& host, const char* what,
   return serverName(host) + " sent " + what + " than its listing announced for " + name;
 }
 
-std::string systemError(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 std::optional<TransferFailure> transferFailure(const TransferFacts& facts) {
   const std::string server = serverName(facts.host);
   const TransferRequest& request = facts.request;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "records/record_error.h"
 #include "update/curl_ftp_component.h"
 
 namespace marnolt::update {
@@ -76,7 +77,5 @@ std::string totalTooLarge(const std::string& host, const std::string& folder,
 // `what` is "more" or "less".
 std::string sentOtherThanListed(const std::string& host, const char* what,
                                 const std::string& name);
-// The system's reason for `err`, as a clause of a description ("permission denied").
-std::string systemError(int err);
 
 }  // namespace marnolt::update

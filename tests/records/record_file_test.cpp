@@ -20,11 +20,19 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+// Every remaining record of k items, as the program reads them one by one.
+std::vector<Items> readAll(RecordReader& reader, std::size_t k) {
+  std::vector<Items> records;
+  while (!reader.atEnd()) records.push_back(reader.readRecord(k));
+  return records;
+}
+
+
 class RecordReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(RecordReading, ReadsEveryRecord) {
   RecordReader reader(GetParam().text);
-  EXPECT_EQ(reader.readAll(GetParam().k), GetParam().expected);
+  EXPECT_EQ(readAll(reader, GetParam().k), GetParam().expected);
   EXPECT_TRUE(reader.atEnd());
 }
 
@@ -103,7 +111,7 @@ TEST(RecordFile, AppendStartsOnANewLineAfterAnUnendedLastRecord) {
   const auto path = dir.write("QVL6MEG7.PLY", "\"a\",\"b\"");
   RecordFile::appendRecords(path, {{"c", "d"}});
   EXPECT_EQ(dir.read("QVL6MEG7.PLY"), "\"a\",\"b\"\r\n\"c\",\"d\"\r\n");
-  EXPECT_EQ(RecordFile::openForReading(path).readAll(2),
+  EXPECT_EQ(testing::readRecords(path, 2),
             (std::vector<Items>{{"a", "b"}, {"c", "d"}}));
 }
 
@@ -119,7 +127,7 @@ TEST(RecordFile, AppendAfterAMalformedEndIsRefusedAndChangesNothing) {
        }) {
     testing::TempFolder dir;
     const auto path = dir.write("QVL6MEG7.PLY", before);
-    ASSERT_EQ(RecordFile::openForReading(path).readAll(2).size(), 2u) << before;
+    ASSERT_EQ(testing::readRecords(path, 2).size(), 2u) << before;
     try {
       RecordFile::appendRecords(path, {{"x", "y"}});
       ADD_FAILURE() << "appended after " << before;
@@ -137,11 +145,11 @@ TEST(RecordFile, AppendAfterAMalformedEndIsRefusedAndChangesNothing) {
        }) {
     testing::TempFolder dir;
     const auto path = dir.write("QVL6MEG7.PLY", before);
-    const auto old = RecordFile::openForReading(path).readAll(2);
+    const auto old = testing::readRecords(path, 2);
     RecordFile::appendRecords(path, {{"x", "y"}});
     auto expected = old;
     expected.push_back({"x", "y"});
-    EXPECT_EQ(RecordFile::openForReading(path).readAll(2), expected) << before;
+    EXPECT_EQ(testing::readRecords(path, 2), expected) << before;
   }
 }
 

@@ -42,6 +42,13 @@ std::string recordsText(const std::vector<std::vector<std::string>>& records) {
   return text;
 }
 
+std::vector<std::vector<std::string>> readRecords(const std::filesystem::path& path, std::size_t k) {
+  RecordReader reader = RecordFile::openForReading(path);
+  std::vector<std::vector<std::string>> records;
+  while (!reader.atEnd()) records.push_back(reader.readRecord(k));
+  return records;
+}
+
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

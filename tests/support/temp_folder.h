@@ -2,6 +2,7 @@
 // A temporary folder for one test, removed when the test ends, with helpers
 // to write and read files in it byte for byte.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class TempFolder {
 
 // Records formatted as the program writes them: quoted items, CR LF.
 std::string recordsText(const std::vector<std::vector<std::string>>& records);
+
+// Every record of k items the file at `path` holds, read one by one as the
+// program reads them (RecordError as it throws).
+std::vector<std::vector<std::string>> readRecords(const std::filesystem::path& path, std::size_t k);
 
 // Reads a whole file; empty when it does not exist.
 std::string readFile(const std::filesystem::path& path);

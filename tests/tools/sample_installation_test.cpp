@@ -37,7 +37,7 @@ fs::path at(const TempFolder& folder, std::string_view relative) {
 // Every amount record of the file at `path`.
 std::vector<AmountRecord> readAmounts(const fs::path& path) {
   std::vector<AmountRecord> amounts;
-  for (const Items& items : RecordFile::openForReading(path).readAll(AmountRecord::kItems)) {
+  for (const Items& items : testing::readRecords(path, AmountRecord::kItems)) {
     assignItems(amounts.emplace_back(), items);
   }
   return amounts;
@@ -152,7 +152,7 @@ TEST_F(SampleInstallation, AmountsCoverEveryDrawAndEveryMark) {
   EXPECT_TRUE(winners.count("0"));
   EXPECT_TRUE(winners.count("1"));
   EXPECT_TRUE(winners.count("3"));
-  EXPECT_EQ(RecordFile::openForReading(at(folder_, files::kSelectionLines)).readAll(1).size(), 5u);
+  EXPECT_EQ(testing::readRecords(at(folder_, files::kSelectionLines), 1).size(), 5u);
 }
 
 TEST_F(SampleInstallation, PlaysAreDatedOnDrawDaysAndSomePreviousPlaysWin) {
@@ -255,7 +255,7 @@ TEST(SampleCalendars, CoverTodayAndTenDrawDaysPastEachYearEnd) {
     };
     for (const File& file : calendars) {
       SCOPED_TRACE(file.name);
-      std::vector<Items> records = RecordFile::openForReading(at(folder, file.name)).readAll(6);
+      std::vector<Items> records = testing::readRecords(at(folder, file.name), 6);
       ASSERT_FALSE(records.empty());
       if (!file.firstDate.empty()) {
         EXPECT_EQ(dateText(records[0][1], records[0][2], records[0][3]), file.firstDate);
