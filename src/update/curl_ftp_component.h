@@ -38,7 +38,9 @@ class CurlFtpComponent : public FtpComponent {
  public:
   struct Limits {
     // How long a TCP connect to the server (a data connection among them;
-    // in active mode, the server's connect to us) may take.
+    // in active mode, the server's connect to us) may take. A connection
+    // that libcurl makes anew after the log-in (the server dropped it) gets
+    // this long for its greeting and log-in too.
     std::chrono::milliseconds connectTimeout{15000};
     // An answer (the greeting and the log-in's among them), or a transfer's
     // data, with no byte for this long: the server did not answer.
