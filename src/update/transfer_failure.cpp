@@ -1,8 +1,6 @@
 #include "update/transfer_failure.h"
 
-#include <cctype>
 #include <chrono>
-#include <cstring>
 
 #include "update/ftp_component.h"
 
