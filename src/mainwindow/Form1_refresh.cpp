@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +18,8 @@
 #include "mainwindow/chart_counts.h"
 #include "platform/bar_chart.h"
 #include "platform/message_box.h"
+#include "records/record_error.h"
+#include "records/record_scan.h"
 
 namespace marnolt {
 
@@ -120,16 +121,33 @@ void Form1::Command3_Click() {
   report(this, failures);
 }
 
+namespace {
+
+// The picture of the file `path`, read as every file of the installation is
+// (a regular file, within the size cap); a null one when it cannot be read.
+QPixmap pictureFrom(const std::filesystem::path& path) {
+  QPixmap picture;
+  try {
+    const FileText bytes = FileText::read(path);
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.view().data()),
+                         static_cast<uint>(bytes.size()));
+  } catch (const RecordError&) {
+  }
+  return picture;
+}
+
+}  // namespace
+
 void Form1::loadBallPictures(FileFailures& failures) {
   const auto pictures = newestDrawPictures(installFolder_, failures);
   if (!pictures) return;  // the boxes keep what they show
   const std::array<QLabel*, 6> boxes = {Image39, Image40, Image41, Image42, Image43, Image38};
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const BallPicture& ball = (*pictures)[i];
-    QPixmap picture;
     // A value without a picture name, or a picture that does not load, stops
     // the load there: that box and the ones after it keep what they show.
-    if (ball.path.empty() || !picture.load(QFile::decodeName(ball.path.c_str()))) {
+    const QPixmap picture = ball.path.empty() ? QPixmap() : pictureFrom(ball.path);
+    if (picture.isNull()) {
       failures.addUnreadable(ball.name);
       return;
     }

@@ -51,6 +51,13 @@ bool present(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+// The marker is a regular file that the roll-over wrote; anything else at its
+// name (a pipe, a folder) is none, and is not waited on.
+bool markerPresent(const fs::path& marker) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(marker, ec));
+}
+
 RolloverFailure failure(const RecordError& error, std::string_view outcome) {
   return {error.fileName(), fileFailureText(error) + " " + std::string(outcome)};
 }
@@ -152,7 +159,7 @@ bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_
 std::optional<RolloverFailure> finishRolloverSwitch(const fs::path& installFolder,
                                                     FileSteps& steps) {
   const RolloverPaths paths(installFolder);
-  if (!present(paths.marker)) return std::nullopt;
+  if (!markerPresent(paths.marker)) return std::nullopt;
   bool switched = false;
   try {
     switched = markerSaysSwitched(paths.marker);

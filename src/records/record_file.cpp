@@ -1,6 +1,5 @@
 #include "records/record_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "records/file_io.h"
 #include "records/file_replace.h"
 #include "records/record_error.h"
 
@@ -64,17 +64,13 @@ FileText FileText::copyOf(std::string_view text) {
 }
 
 FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
-  int fd = ::open(path.c_str(), O_RDONLY);
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (fd >= 0) ::close(fd);
+  OwnedFd fd = openRegularForReading(path, &st);
+  if (!fd.valid()) {
     throw RecordError(RecordError::Kind::Open, path,
                       "could not open " + path.filename().string());
   }
-  if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) {
-    ::close(fd);
-    throw tooLarge(path);
-  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) throw tooLarge(path);
   // A file that grows past the cap while it is read is refused too: one
   // byte over it is as far as the reading goes.
   const bool capped = limit > kRecordFileSizeCap;
@@ -84,7 +80,6 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
   std::size_t capacity = std::min(static_cast<std::size_t>(st.st_size) + 1, limit);
   auto data = std::make_unique_for_overwrite<char[]>(capacity);
   std::size_t got = 0;
-  bool ok = true;
   for (;;) {
     if (got == capacity) {
       if (capacity == limit) break;
@@ -94,19 +89,14 @@ FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
       data = std::move(grown);
       capacity = larger;
     }
-    const ssize_t n = ::read(fd, data.get() + got, capacity - got);
+    const ssize_t n = ::read(fd.get(), data.get() + got, capacity - got);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
-      break;
+      throw RecordError(RecordError::Kind::Open, path,
+                        "could not read " + path.filename().string());
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (!ok) {
-    throw RecordError(RecordError::Kind::Open, path,
-                      "could not read " + path.filename().string());
   }
   if (capped && got > kRecordFileSizeCap) throw tooLarge(path);
   FileText text;
@@ -176,31 +166,27 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
                                const std::vector<Items>& records) {
   std::string content;
   for (const Items& r : records) content += formatRecord(r);
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT, 0644);
-  if (fd < 0) {
-    int err = errno;
-    throw RecordError(RecordError::Kind::Write, path,
-                      "could not open " + path.filename().string() + ": " + systemError(err));
-  }
-  auto fail = [&](int err) {
-    ::close(fd);
+  struct stat st {};
+  OwnedFd fd = openRegularForAppending(path, &st);
+  const auto fail = [&path](int err) {
     throw RecordError(RecordError::Kind::Write, path,
                       "could not write " + path.filename().string() + ": " + systemError(err));
   };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) fail(errno);
+  if (!fd.valid()) {
+    const int err = errno;
+    throw RecordError(RecordError::Kind::Write, path,
+                      "could not open " + path.filename().string() + ": " + systemError(err));
+  }
   const off_t oldSize = st.st_size;
   // Its last record is read to tell how it ends: as every read, at most
   // kRecordFileSizeCap bytes.
-  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) {
-    ::close(fd);
-    throw tooLarge(path);
-  }
+  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) throw tooLarge(path);
   if (oldSize > 0) {
     std::string old(static_cast<std::size_t>(oldSize), '\0');
     std::size_t got = 0;
     while (got < old.size()) {
-      const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+      const ssize_t n =
+          ::pread(fd.get(), old.data() + got, old.size() - got, static_cast<off_t>(got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) fail(errno);
       if (n == 0) break;
@@ -208,7 +194,6 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
     }
     old.resize(got);
     if (endSwallowsAppend(old)) {
-      ::close(fd);
       throw RecordError(RecordError::Kind::Write, path,
                         "could not append to " + path.filename().string() +
                             ": its last record is not closed");
@@ -217,31 +202,12 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
     // the new one: start it on a line of its own.
     if (!old.empty() && !isLineEndChar(old.back())) content.insert(0, "\r\n");
   }
-  const char* data = content.data();
-  std::size_t left = content.size();
-  bool ok = true;
-  int err = 0;
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      err = errno;
-      break;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
+  if (!writeAll(fd.get(), content) || ::fsync(fd.get()) != 0) {
+    const int err = errno;
     // Never leave part of a record behind: the file keeps what it held.
-    if (::ftruncate(fd, oldSize) == 0) ::fsync(fd);
+    if (::ftruncate(fd.get(), oldSize) == 0) ::fsync(fd.get());
     fail(err);
   }
-  ::close(fd);
 }
 
 }  // namespace marnolt

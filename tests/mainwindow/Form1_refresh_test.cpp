@@ -3,6 +3,7 @@
 // refresh.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -291,6 +292,7 @@ TEST_F(Form1RefreshTest, APictureThatCannotLoadKeepsItsBoxAndTheRestAndIsNamed) 
            {"03 14 2 36 47", "09", "#2.bmp", 2},    // a ball without a picture name
            {"03 14 25 36 47", "09", "#36.BMP", 3},  // a picture that is no bitmap
            {"03 14 25 36 47", "09", "%09.bmp", 5},  // a missing picture
+           {"03 14 25 36 47", "09", "#25.BMP", 2},  // a pipe, which is not waited on
        }) {
     SCOPED_TRACE(c.named);
     SetUp();
@@ -302,6 +304,10 @@ TEST_F(Form1RefreshTest, APictureThatCannotLoadKeepsItsBoxAndTheRestAndIsNamed) 
     writeDraws(draws);
     if (std::string_view(c.named) == "#36.BMP") folder.write("QVLNUMBERS/plynumbers/#36.BMP", "not a picture");
     if (std::string_view(c.named) == "%09.bmp") std::filesystem::remove(picturePath(9, true));
+    if (std::string_view(c.named) == "#25.BMP") {
+      std::filesystem::remove(picturePath(25, false));
+      ASSERT_EQ(::mkfifo(picturePath(25, false).c_str(), 0600), 0);
+    }
 
     form.Command3_Click();
     const std::array<QLabel*, 6> shownBoxes = {form.Image39, form.Image40, form.Image41,

@@ -3,6 +3,7 @@
 // Display buttons, the locked drop-downs and the centring.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -189,6 +190,26 @@ TEST_F(Form1Test, StartWithMissingAndMalformedFilesOpensAndNamesThemOnce) {
   EXPECT_FALSE(form.Command2->isHidden());
   EXPECT_TRUE(form.mnuMegaMillions2->isEnabled());
   EXPECT_TRUE(form.Command9->text().isEmpty());
+}
+
+// A pipe where a file belongs would hold an open until something writes to
+// it: the start never waits on one. At a data file's name it is named as a
+// file that could not be read; at the roll-over marker's it is no marker.
+TEST_F(Form1Test, StartNeverWaitsOnAPipeAtAFilesName) {
+  writeInstallation();
+  for (std::string_view name : {files::kRecentDraws, files::kRollOverMarker}) {
+    const auto path = resolvePath(folder.path(), name);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << name;
+  }
+  Form1 form(folder.path());
+
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text,
+            "These files could not be read:\n    QVLNUM6.Dat\n\n"
+            "What comes from them is missing or incomplete.");
+  EXPECT_EQ(form.List1->count(), 0);
+  EXPECT_GT(form.List4->model()->rowCount(), 0);  // the rest of the start went on
 }
 
 TEST_F(Form1Test, StartRemovesTemporaryFilesThatAnInterruptedReplacementLeft) {
