@@ -5,6 +5,7 @@
 #include "mainwindow/calendar_steps.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
+#include "records/play_files.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -216,6 +217,17 @@ PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today)
     });
   });
   return result;
+}
+
+bool drawnPlaysWaiting(DisplayFiles& files) {
+  const RecentDrawFile& draws = files.recentDraws();
+  if (draws.records.empty()) return false;
+  const DrawViews newest = draws.records.items(0);
+  bool waiting = false;
+  files.nextPlays().forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
+    waiting = waiting || playDrawnBy(play[0], newest[0], newest[1], newest[2]);
+  });
+  return waiting;
 }
 
 UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text) {

@@ -67,13 +67,20 @@ struct PreviousPlayDates {
 PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today);
 
 // Whether the update is offered: Form1.Command2 visible together with
-// Form1.mnuMegaMillions2 (Option > Update > Mega Millions) enabled. On unless
-// the newest draw of QVLNUM6.Dat is dated Combo1's text (blanks trimmed).
+// Form1.mnuMegaMillions2 (Option > Update > Mega Millions) enabled. At start
+// on unless the newest draw of QVLNUM6.Dat is dated Combo1's text (blanks
+// trimmed) and no drawn play waits to be rolled over (drawnPlaysWaiting).
 struct UpdateOffer {
   bool Command2Visible = true;
   bool mnuMegaMillions2Enabled = true;
   static UpdateOffer off() { return {false, false}; }
 };
 UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text);
+
+// True while the next plays hold a play that the newest draw of QVLNUM6.Dat
+// has drawn (one the roll-over would move: dated on or before that draw).
+// An update cut short after its files went in place, or whose roll-over
+// failed, leaves such plays: the update stays offered until they move.
+bool drawnPlaysWaiting(DisplayFiles& files);
 
 }  // namespace marnolt

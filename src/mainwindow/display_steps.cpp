@@ -494,6 +494,8 @@ MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::strin
   d.previousDates = previousPlayDates(files, date);
   d.offer = updateOffer(files, d.previousDates.Combo1Text);
   d.display = displayLists(files, DisplayRun::StartUp);
+  // Asked after the lists, which have read the next plays already.
+  if (drawnPlaysWaiting(files)) d.offer = UpdateOffer{};
   d.failures = files.failures();
   return d;
 }
@@ -502,6 +504,7 @@ RefreshedDisplay refreshMainLists(const std::filesystem::path& installFolder) {
   RefreshedDisplay r;
   DisplayFiles files(installFolder);
   r.display = displayLists(files, DisplayRun::Refresh);
+  if (drawnPlaysWaiting(files)) r.offer = UpdateOffer{};
   r.failures = files.failures();
   return r;
 }

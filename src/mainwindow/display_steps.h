@@ -234,7 +234,8 @@ struct MainDisplay {
 MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::string_view today);
 
 // The display steps of a refresh, in the refresh's order, reading every file
-// anew. The refresh also withdraws the update offer, switches the selections
+// anew. The refresh also withdraws the update offer (unless drawn plays
+// still wait to be rolled over: drawnPlaysWaiting), switches the selections
 // menu (Option > Mega Millions) off and sets Command48's caption to "Mega".
 struct RefreshedDisplay {
   DisplayLists display;

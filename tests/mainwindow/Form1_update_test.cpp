@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "Form1_fixture.h"
@@ -25,6 +26,7 @@
 #include "platform/launcher.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
+#include "update/play_rollover.h"
 #include "update/update_commands.h"
 
 namespace marnolt::testing {
@@ -538,6 +540,75 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
   EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
   EXPECT_LT(readPlayRecords(nextPlays).size(), nextBefore.size());
   EXPECT_FALSE(offered());
+}
+
+// A kill after the download's files are all in place, before or during the
+// roll-over: the next start finds the drawn plays still among the next plays
+// (or finishes the roll-over's own switch) and offers the update until they
+// have moved. No play is lost, and the update then ends where an update
+// that was never killed ends.
+TEST_F(Form1UpdateTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffered) {
+  const auto download = [this] {
+    update::Download d;
+    d.setServer(update::serverAddress());
+    d.setLogin(std::string(sample::kDemoLogin));
+    d.setPassword(std::string(sample::kDemoPassword));
+    d.setSourceFolder(std::string(update::kServerFolder));
+    d.setTargetFolder(update::targetFolder(folder.path()).string());
+    d.setPassive(false);
+    d.Start();
+  };
+  const auto plays = [this] {
+    std::multiset<std::string> all;
+    for (std::string_view file : {files::kNextPlays, files::kPreviousPlays}) {
+      for (const PlayRecord& play : readPlayRecords(resolvePath(folder.path(), file))) {
+        all.insert(RecordFile::formatRecord(play.toItems()));
+      }
+    }
+    return all;
+  };
+  // The data folder after an update that ran whole.
+  startServer();
+  openForm();
+  const auto playsBefore = plays();
+  click(form->Command2);
+  ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  const auto updated = snapshot(data());
+
+  // Killed at the roll-over's rename number `kill` (0: before it began),
+  // until a roll-over runs whole before the kill.
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE("killed at rename " + std::to_string(kill));
+    TearDown();
+    SetUp();
+    startServer();
+    download();
+    int renames = 0;
+    bool killed = kill == 0;
+    if (!killed) {
+      setRenameHookForTesting([&](const fs::path&, const fs::path&) {
+        if (++renames == kill) throw Killed{};
+        return true;
+      });
+      try {
+        update::rollOverPlays(folder.path());
+      } catch (const Killed&) {
+        killed = true;
+      }
+      setRenameHookForTesting(nullptr);
+    }
+    if (!killed) break;
+
+    openForm();
+    EXPECT_EQ(plays(), playsBefore);
+    if (offered()) {
+      click(form->Command2);
+      EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+    }
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(snapshot(data()), updated);
+    EXPECT_EQ(plays(), playsBefore);
+  }
 }
 
 // A damaged update marker is not followed: the start names it once among
