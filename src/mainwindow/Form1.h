@@ -335,7 +335,8 @@ class Form1 : public QMainWindow {
   // instead, 100,000 draws start 12 ms later (80 ms instead of 68 ms) and
   // 1,000 draws 6 ms later (40 ms instead of 34 ms), medians of startup_bench.
   struct StartupRead {
-    std::optional<std::string> unfinishedUpdate;  // the marker of an update it could not complete
+    // An update cut short that could not be completed: what to tell the player.
+    std::optional<std::string> unfinishedUpdate;
     std::optional<std::string> damagedUpdateMarker;  // a marker it could not follow, removed
     std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
     MainDisplay display;

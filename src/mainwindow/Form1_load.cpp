@@ -17,7 +17,6 @@
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
 
 namespace marnolt {
 
@@ -46,14 +45,21 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
   // its files wait under temporary names, which the clean-up below would
   // remove.
   const fs::path data = resolvePath(installFolder, files::kDataFolder);
-  const std::string marker = resolvePath(installFolder, files::kUpdateMarker).filename().string();
-  SetCompletion update = SetCompletion::NoneUnderWay;
-  try {
-    update = completeInterruptedSet(data);
-  } catch (const RecordError&) {
-    read.unfinishedUpdate = marker;
+  const SetCompletion update = completeInterruptedSet(data);
+  switch (update.state) {
+    case SetCompletion::State::DamagedMarkerRemoved:
+      read.damagedUpdateMarker =
+          resolvePath(installFolder, files::kUpdateMarker).filename().string();
+      break;
+    case SetCompletion::State::MarkerUnreadable:
+    case SetCompletion::State::NotCompleted:
+      read.unfinishedUpdate = "An earlier update could not be completed: " + update.problem +
+                              ". It is completed when the program starts again.";
+      break;
+    case SetCompletion::State::NoneUnderWay:
+    case SetCompletion::State::Completed:
+      break;
   }
-  if (update == SetCompletion::DamagedMarkerRemoved) read.damagedUpdateMarker = marker;
 
   // Temporary files that an interrupted replacement left behind; those of
   // an update that could not be completed stay for the next try.
@@ -66,10 +72,6 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
     read.unfinishedSwitch = unfinished->file;
   }
   read.display = loadMainLists(installFolder, today);
-  // The update that was completed here never rolled the plays of its draw
-  // over: it stays offered, whatever the newest draw, so that the player can
-  // run it for that.
-  if (update == SetCompletion::Completed) read.display.offer = UpdateOffer{};
   return read;
 }
 
@@ -87,7 +89,7 @@ void Form1::Form_Load() {
   const MainDisplay& display = read.display;
   FileFailures failures;
   if (read.damagedUpdateMarker) failures.addUnreadable(*read.damagedUpdateMarker);
-  if (read.unfinishedUpdate) failures.addUnwritable(*read.unfinishedUpdate);
+  if (read.unfinishedUpdate) failures.addNote(*read.unfinishedUpdate);
   if (read.unfinishedSwitch) failures.addUnwritable(*read.unfinishedSwitch);
   failures.add(display.failures);
 

@@ -127,7 +127,6 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setTargetFolder(update::targetFolder(installFolder_).string());
   download->setPassive(false);
   download->setArrivalCheck(update::checkArrivedDrawData);
-  download->setLeftAlone(isPlayersOwnFile);
   const TransferOutcome outcome = startTransfer(*download, component, this);
   if (outcome.closeRequested) {
     if (outcome.failure) {

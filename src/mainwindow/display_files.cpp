@@ -53,12 +53,14 @@ void FileFailures::addUnreadable(std::string_view name, const std::exception& er
 }
 void FileFailures::addUnwritable(std::string_view name) { addOnce(unwritable, name); }
 void FileFailures::addOutOfDate(std::string_view name) { addOnce(outOfDate, name); }
+void FileFailures::addNote(std::string_view sentence) { addOnce(notes, sentence); }
 
 void FileFailures::add(const FileFailures& other) {
   for (const std::string& name : other.unreadable) addUnreadable(name);
   for (const std::string& name : other.tooLarge) addOnce(tooLarge, name);
   for (const std::string& name : other.unwritable) addUnwritable(name);
   for (const std::string& name : other.outOfDate) addOutOfDate(name);
+  for (const std::string& sentence : other.notes) addNote(sentence);
 }
 
 std::string fileFailureMessage(const FileFailures& failures) {
@@ -80,6 +82,10 @@ std::string fileFailureMessage(const FileFailures& failures) {
   section("These files could not be written:", failures.unwritable);
   section("These calendar files are out of date or damaged:", failures.outOfDate);
   if (!text.empty()) text += "\n\nWhat comes from them is missing or incomplete.";
+  for (const std::string& sentence : failures.notes) {
+    if (!text.empty()) text += "\n\n";
+    text += sentence;
+  }
   return text;
 }
 

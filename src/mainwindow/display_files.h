@@ -40,20 +40,26 @@ struct FileFailures {
   std::vector<std::string> tooLarge;   // of those unreadable, the ones over the size cap
   std::vector<std::string> unwritable;
   std::vector<std::string> outOfDate;  // calendars left as they were
+  // Whole sentences about a failure that is no one file's, said after the
+  // files.
+  std::vector<std::string> notes;
 
-  bool empty() const { return unreadable.empty() && unwritable.empty() && outOfDate.empty(); }
+  bool empty() const {
+    return unreadable.empty() && unwritable.empty() && outOfDate.empty() && notes.empty();
+  }
   void addUnreadable(std::string_view name);
   // The file could not be read for `error`; a file over the size cap is
   // noted as too large as well.
   void addUnreadable(std::string_view name, const std::exception& error);
   void addUnwritable(std::string_view name);
   void addOutOfDate(std::string_view name);
+  void addNote(std::string_view sentence);
   // Every file of `other` not yet named here.
   void add(const FileFailures& other);
 };
 
 // The one message that names the files (a file over the size cap with
-// " (too large)" after its name); empty when there are none.
+// " (too large)" after its name), then the notes; empty when there are none.
 std::string fileFailureMessage(const FileFailures& failures);
 // That message as the window shows it (the program's exclamation); nothing
 // when there are no such files.

@@ -25,21 +25,6 @@ RenameHook& renameHook() {
   return hook;
 }
 
-bool writeAll(int fd, std::string_view content) {
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 constexpr std::string_view kTempPrefix = ".marnolt-";
 constexpr std::string_view kTempStem = "new";
 constexpr std::string_view kTempSuffix = ".tmp";
@@ -69,15 +54,15 @@ std::filesystem::path markerPath(const std::filesystem::path& folder) {
 std::filesystem::path writeTemporary(const std::filesystem::path& folder,
                                      const std::filesystem::path& target,
                                      std::string_view content, std::optional<mode_t> mode) {
-  const TemporaryFile temp = createTemporaryFile(folder);
-  if (temp.fd < 0) {
+  TemporaryFile temp = createTemporaryFile(folder);
+  if (!temp.fd.valid()) {
     failReplace(target, "could not write " + target.filename().string() + ": " +
                             systemError(temp.error));
   }
-  bool ok = (!mode || ::fchmod(temp.fd, *mode) == 0) && writeAll(temp.fd, content) &&
-            ::fsync(temp.fd) == 0;
+  bool ok = (!mode || ::fchmod(temp.fd.get(), *mode) == 0) && writeAll(temp.fd.get(), content) &&
+            ::fsync(temp.fd.get()) == 0;
   int err = errno;
-  if (::close(temp.fd) != 0 && ok) {
+  if (!temp.fd.close() && ok) {
     ok = false;
     err = errno;
   }
@@ -86,16 +71,6 @@ std::filesystem::path writeTemporary(const std::filesystem::path& folder,
     failReplace(target, "could not write " + target.filename().string() + ": " + systemError(err));
   }
   return temp.path;
-}
-
-// A target of a set: a plain name of the folder that is neither ours (a
-// temporary file, the marker) nor able to lead out of the folder.
-bool plainTarget(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  }
-  return !isOurTemporaryFile(name) && !isSetMarker(name) && !isPlayersOwnFile(name);
 }
 
 // The marker's text: one line per file, its temporary name, a tab and its
@@ -111,44 +86,58 @@ std::string markerText(const std::vector<StagedFile>& files) {
   return text;
 }
 
-// The files a marker lists; nothing when it is not as markerText() writes it.
-std::optional<std::vector<StagedFile>> readMarker(const std::filesystem::path& folder,
-                                                  const std::filesystem::path& marker) {
-  const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+// One line of a marker as markerText() writes it, or nothing.
+std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  const std::string_view temporary = line.substr(0, tab);
+  const std::string_view target = line.substr(tab + 1);
+  if (!isFreshTemporaryName(temporary) || !isSetTarget(target)) return std::nullopt;
+  return StagedFile{folder / std::string(temporary), std::string(target)};
+}
+
+// What reading a marker came to: its files, or why there are none.
+struct MarkerRead {
+  std::optional<std::vector<StagedFile>> files;  // nothing: damaged or unreadable
+  int error = 0;  // the errno of a marker that could not be opened or read
+};
+
+// The files a marker lists; nothing, with `error` 0, when it is not as
+// markerText() writes it.
+MarkerRead readMarker(const std::filesystem::path& folder, const std::filesystem::path& marker) {
+  MarkerRead read;
+  const OwnedFd fd = openRegularForReading(marker);
+  if (!fd.valid()) {
+    read.error = errno;
+    return read;
+  }
   std::string text;
   char buffer[8192];
-  bool readWhole = false;
-  while (text.size() <= kMarkerCap) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      readWhole = n == 0;
-      break;
+    if (n < 0) {
+      read.error = errno;
+      return read;
     }
+    if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMarkerCap) return read;
   }
-  ::close(fd);
-  if (!readWhole || text.empty()) return std::nullopt;
+  if (text.empty()) return read;
   std::vector<StagedFile> files;
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;  // cut short
-    std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) return read;  // cut short
+    const std::optional<StagedFile> file = markerLine(folder, rest.substr(0, end));
+    if (!file) return read;
+    files.push_back(*file);
     rest.remove_prefix(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    const std::string_view temporary = line.substr(0, tab);
-    const std::string_view target = line.substr(tab + 1);
-    if (!isOurTemporaryFile(temporary) || temporary.find('/') != std::string_view::npos ||
-        !plainTarget(target)) {
-      return std::nullopt;
-    }
-    files.push_back({folder / std::string(temporary), std::string(target)});
   }
-  return files;
+  read.files = std::move(files);
+  return read;
 }
 
 bool isRegularFile(const std::filesystem::path& path) {
@@ -204,6 +193,13 @@ bool isOurTemporaryFile(std::string_view fileName) {
   return true;
 }
 
+bool isFreshTemporaryName(std::string_view fileName) {
+  const std::size_t stem = kTempPrefix.size() + kTempStem.size();
+  return fileName.size() == stem + 1 + kTempRandom + kTempSuffix.size() &&
+         fileName.substr(0, stem) == std::string(kTempPrefix) + std::string(kTempStem) &&
+         fileName[stem] == '.' && isOurTemporaryFile(fileName);
+}
+
 int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
   int removed = 0;
   std::error_code ec;
@@ -225,10 +221,10 @@ TemporaryFile createTemporaryFile(const std::filesystem::path& folder) {
   const std::filesystem::path base = folder.empty() ? std::filesystem::path(".") : folder;
   TemporaryFile temp;
   temp.error = EEXIST;
-  for (int attempt = 0; attempt < 100 && temp.fd < 0 && temp.error == EEXIST; ++attempt) {
+  for (int attempt = 0; attempt < 100 && !temp.fd.valid() && temp.error == EEXIST; ++attempt) {
     temp.path = base / freshTemporaryName();
-    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    temp.error = temp.fd < 0 ? errno : 0;
+    temp.fd = OwnedFd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+    temp.error = temp.fd.valid() ? 0 : errno;
   }
   return temp;
 }
@@ -236,11 +232,8 @@ TemporaryFile createTemporaryFile(const std::filesystem::path& folder) {
 void setRenameHookForTesting(RenameHook hook) { renameHook() = std::move(hook); }
 
 void syncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  const OwnedFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) ::fsync(fd.get());
 }
 
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -269,12 +262,25 @@ void replaceFile(const std::filesystem::path& target, std::string_view content) 
 
 bool isSetMarker(std::string_view fileName) { return equalsIgnoringCase(fileName, markerName()); }
 
+bool isKeptFromSets(std::string_view fileName) {
+  return isOurTemporaryFile(fileName) || isSetMarker(fileName) || isPlayersOwnFile(fileName);
+}
+
+bool isSetTarget(std::string_view fileName) {
+  return fileNameProblem(fileName).empty() && !isKeptFromSets(fileName);
+}
+
 void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files) {
   const std::filesystem::path marker = markerPath(folder);
-  const std::string text = markerText(files);
-  if (text.size() > kMarkerCap) {
-    failReplace(marker, "could not write " + marker.filename().string() + ": too many files");
+  const std::string cannot = "could not write " + marker.filename().string() + ": ";
+  for (const StagedFile& file : files) {
+    // The reader follows only what this writer may write.
+    if (!markerLine(folder, file.temporary.filename().string() + "\t" + file.target)) {
+      failReplace(marker, cannot + "it may not list " + file.target);
+    }
   }
+  const std::string text = markerText(files);
+  if (text.size() > kMarkerCap) failReplace(marker, cannot + "too many files");
   const std::filesystem::path temp = writeTemporary(folder, marker, text, std::nullopt);
   try {
     renameOver(temp, marker);
@@ -289,23 +295,33 @@ void putSetInPlace(const std::filesystem::path& folder, const std::vector<Staged
 }
 
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
+  using State = SetCompletion::State;
   const std::filesystem::path marker = markerPath(folder);
   struct stat st {};
-  if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    return SetCompletion::NoneUnderWay;
+  if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  const MarkerRead read = readMarker(folder, marker);
+  if (read.error != 0) {
+    return {State::MarkerUnreadable,
+            marker.filename().string() + " could not be read: " + systemError(read.error)};
   }
-  const std::optional<std::vector<StagedFile>> files = readMarker(folder, marker);
-  if (!files) {
+  if (!read.files) {
     ::unlink(marker.c_str());
     syncFolder(folder);
-    return SetCompletion::DamagedMarkerRemoved;
+    return {State::DamagedMarkerRemoved, {}};
   }
   try {
-    renameSet(folder, *files, true);
+    renameSet(folder, *read.files, true);
   } catch (const RecordError& error) {
-    failReplace(marker, error.what());
+    const std::string name = error.fileName();
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(error.file(), ec))) {
+      return {State::NotCompleted, "a folder named " + name + " stands in " + folder.string() +
+                                       " where the update's file of that name belongs; move "
+                                       "that folder away"};
+    }
+    return {State::NotCompleted, std::string(error.what()) + ", in the folder " + folder.string()};
   }
-  return SetCompletion::Completed;
+  return {State::Completed, {}};
 }
 
 }  // namespace marnolt

@@ -15,10 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "records/file_io.h"
+
 namespace marnolt {
 
 // Replaces `target` with `content`. The new file keeps the mode of the one it
-// replaces (a new file gets 0666 less the umask). Throws RecordError
+// replaces (a new file gets kNewFileMode less the umask). Throws RecordError
 // (Kind::Replace) when the temporary file cannot be written or the rename
 // fails; the target is then unchanged and no temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
@@ -31,8 +33,11 @@ void replaceFile(const std::filesystem::path& target, std::string_view content);
 
 // A fresh temporary name (no file is made).
 std::string freshTemporaryName();
-// True when `fileName` (a name without folder) has the form of our temporary files.
+// True when `fileName` (a name without folder) has the form of our temporary
+// files, those of older versions included.
 bool isOurTemporaryFile(std::string_view fileName);
+// True when `fileName` is exactly of the form freshTemporaryName() gives.
+bool isFreshTemporaryName(std::string_view fileName);
 // Removes every regular file of `folder` (not its sub-folders) named as one of
 // our temporary files. Returns how many were removed; a missing folder or a
 // file that cannot be removed is skipped.
@@ -40,10 +45,10 @@ int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // A new, empty file under a fresh temporary name in `folder` (a name that is
 // taken already is never used: another is tried), open for writing, with
-// mode 0666 less the umask. The caller closes `fd`.
+// kNewFileMode less the umask.
 struct TemporaryFile {
   std::filesystem::path path;
-  int fd = -1;    // -1 when no file could be made
+  OwnedFd fd;     // not valid when no file could be made
   int error = 0;  // then the reason, an errno value
 };
 TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
@@ -70,24 +75,52 @@ struct StagedFile {
 // The marker's name (files::kUpdateMarker's), matched in any letter case.
 bool isSetMarker(std::string_view fileName);
 
+// True for the names a set never replaces, whatever it is asked: our own
+// files (temporary files, the marker) and the player's (isPlayersOwnFile).
+bool isKeptFromSets(std::string_view fileName);
+
+// True when a set may put a file in place under `fileName`: a name that can
+// be a file here (fileNameProblem) and is not kept from sets. The one rule
+// of what markSet() writes and of what a marker it did not write holds.
+bool isSetTarget(std::string_view fileName);
+
 // Writes the marker of `files` into `folder` (temporary file, fsync, rename,
 // folder flushed). From then on the temporary files belong to the set: they
 // go only by being put in place. Throws RecordError (Kind::Replace, naming
-// the marker) when it cannot be written; nothing has changed then.
+// the marker) when it cannot be written, or when a file is not one the
+// marker may list (a target that is no set target, a temporary file not of
+// our fresh form); nothing has changed then.
 void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
 // Renames each temporary file of a marked set over its target, flushes the
 // folder and removes the marker. Throws RecordError (Kind::Replace, naming
 // the target) when a rename fails: the marker and the temporary files not
 // yet in place stay, for completeInterruptedSet().
 void putSetInPlace(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
+
+// What completeInterruptedSet() found and did.
+struct SetCompletion {
+  enum class State {
+    NoneUnderWay,          // no marker: nothing to do
+    Completed,             // a set was under way and is now in place whole
+    DamagedMarkerRemoved,  // a marker markSet() could not have written: removed, not followed
+    MarkerUnreadable,      // the marker could not be read now: it stays for the next try
+    NotCompleted,          // a rename failed: the marker and what is left of the set stay
+  };
+  State state = State::NoneUnderWay;
+  // For MarkerUnreadable and NotCompleted: what stands in the way and, where
+  // the player must act, what to do, as a clause that follows "could not be
+  // completed: ".
+  std::string problem;
+};
+
 // Completes a set that was marked in `folder` but not put in place whole:
 // every temporary file of it that is still there is renamed over its
 // target, then the marker goes. A marker over 1 MiB or not as markSet()
 // writes it is not followed (nothing is renamed) and is removed: kept, it
-// would stop every later update. Anything but a regular file of the
-// marker's name is no marker. Throws RecordError (Kind::Replace, naming the
-// marker) when a rename fails: the marker then stays, for the next try.
-enum class SetCompletion { NoneUnderWay, Completed, DamagedMarkerRemoved };
+// would stop every later update. One that cannot be opened or read for a
+// passing reason (an input/output error, too many open files) stays, and
+// so does one whose set cannot be put in place. Anything but a regular file
+// of the marker's name is no marker.
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <system_error>
 
 namespace marnolt {
@@ -33,6 +34,20 @@ bool isPlayersOwnFile(std::string_view name) {
   if (name.size() != plays.size() || name[7] < '1' || name[7] > '7') return false;
   return equalsIgnoringCase(name.substr(0, 7), plays.substr(0, 7)) &&
          equalsIgnoringCase(name.substr(8), plays.substr(8));
+}
+
+std::string fileNameProblem(std::string_view name) {
+  if (name.empty()) return "an empty name";
+  if (name == "." || name == "..") return "not a file name";
+  if (name.size() > kLongestFileName) {
+    return "a name longer than " + std::to_string(kLongestFileName) + " bytes";
+  }
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\') return "a name with a folder separator";
+    if (u < 0x20 || u == 0x7f) return "a name with a control character";
+  }
+  return {};
 }
 
 fs::path resolvePath(const fs::path& base, std::string_view relative) {

@@ -86,6 +86,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // the companion program.
 bool isPlayersOwnFile(std::string_view name);
 
+// The longest file name a folder takes here, in bytes.
+inline constexpr std::size_t kLongestFileName = 255;
+
+// Empty when `name` can be the name of a file in a folder here; else why
+// not, in words that follow "it is": an empty name, "." and "..", a name
+// holding "/", "\" or a control character (NUL included), and one longer
+// than kLongestFileName bytes are refused.
+std::string fileNameProblem(std::string_view name);
+
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "records/file_io.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/record_error.h"
@@ -104,23 +105,6 @@ CurlFtpComponent::Limits& defaultLimitsStore() {
   static CurlFtpComponent::Limits limits;
   return limits;
 }
-
-// A file descriptor, closed when its owner goes unless closed before.
-class OwnedFd {
- public:
-  explicit OwnedFd(int fd) : fd_(fd) {}
-  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  OwnedFd& operator=(OwnedFd&&) = delete;
-  ~OwnedFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes it now; false, with errno set, when that fails.
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -433,7 +417,7 @@ struct CurlFtpComponent::Impl {
   static size_t writeToFile(char* data, size_t size, size_t count, void* sinkPtr) {
     auto* sink = static_cast<FileSink*>(sinkPtr);
     Impl& impl = *sink->impl;
-    size_t left = size * count;
+    const size_t left = size * count;
     const std::int64_t after = sink->written + static_cast<std::int64_t>(left);
     if (sink->listedSize >= 0 && after > sink->listedSize) {
       impl.ended = TransferEnd::MoreThanListed;
@@ -447,17 +431,11 @@ struct CurlFtpComponent::Impl {
       impl.ended = TransferEnd::TotalTooLarge;
       return 0;
     }
-    while (left > 0) {
-      const ssize_t n = ::write(sink->fd, data, left);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        impl.localError = writeProblem(*sink->name, errno);
-        return 0;
-      }
-      data += n;
-      left -= static_cast<size_t>(n);
-      sink->written += n;
+    if (!writeAll(sink->fd, std::string_view(data, left))) {
+      impl.localError = writeProblem(*sink->name, errno);
+      return 0;
     }
+    sink->written = after;
     return size * count;
   }
 
@@ -628,10 +606,10 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   // An earlier download cut short while its files were put in place is
   // completed first: the folder then holds one whole set again. (A damaged
   // marker is simply gone: this download replaces every file it names.)
-  try {
-    completeInterruptedSet(folder);
-  } catch (const RecordError& e) {
-    fail(ftp_errors::kLocal, std::string("an earlier update could not be completed: ") + e.what());
+  const SetCompletion earlier = completeInterruptedSet(folder);
+  if (earlier.state == SetCompletion::State::MarkerUnreadable ||
+      earlier.state == SetCompletion::State::NotCompleted) {
+    fail(ftp_errors::kLocal, "an earlier update could not be completed: " + earlier.problem);
   }
 
   // Every name is checked before anything is written.
@@ -654,9 +632,9 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   for (ListedEntry& item : listed) {
     const std::string& name = item.entry.name;
     if (!matchesMask(remote.mask, name)) continue;
-    // Files that stay as they are here, and names of this component's own
-    // files, whatever a server lists.
-    if (leftAlone(name) || isOurTemporaryFile(name) || isSetMarker(name)) continue;
+    // The player's files and this component's own stay as they are here,
+    // whatever a server lists.
+    if (isKeptFromSets(name)) continue;
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
     if (fs::is_directory(fs::symlink_status(resolvePath(folder, name), ec))) {
@@ -693,11 +671,10 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
   TemporaryFiles temps;
   std::vector<ArrivedFile> arrived;
   for (const ListedEntry& item : wanted) {
-    const TemporaryFile temp = createTemporaryFile(folder);
-    if (temp.fd < 0) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
-    OwnedFd fd(temp.fd);
+    TemporaryFile temp = createTemporaryFile(folder);
+    if (!temp.fd.valid()) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
     temps.add(temp.path);
-    impl_->fetch(remote.folder, item, std::move(fd));
+    impl_->fetch(remote.folder, item, std::move(temp.fd));
     arrived.push_back({item.entry.name, temp.path});
   }
   // All arrived whole: looked over, then put in place as one set, each

@@ -32,9 +32,6 @@ class Download : public TransferSettings {
   // Looks over the fetched files before they replace the local ones (see
   // FtpComponent::onArrival); an error it throws ends Start with it.
   void setArrivalCheck(FtpComponent::ArrivalCheck check) { mFTP->onArrival(std::move(check)); }
-  // Names the server's files that the download leaves alone (see
-  // FtpComponent::leaveAlone).
-  void setLeftAlone(FtpComponent::NameTest test) { mFTP->leaveAlone(std::move(test)); }
 
  private:
   void DownloadFiles();

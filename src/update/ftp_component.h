@@ -128,12 +128,6 @@ class FtpComponent {
   using ArrivalCheck = std::function<void(const std::vector<ArrivedFile>&)>;
   void onArrival(ArrivalCheck check) { arrivalCheck_ = std::move(check); }
 
-  // Server files that GetFiles leaves alone: one whose name `test` answers
-  // true for is neither fetched nor put in place of its local namesake; the
-  // others are, as always. An empty function leaves none alone.
-  using NameTest = std::function<bool(std::string_view name)>;
-  void leaveAlone(NameTest test) { leftAlone_ = std::move(test); }
-
  protected:
   void raiseStatus(const StatusEvent& event) const {
     if (statusHandler_) statusHandler_(event);
@@ -144,13 +138,11 @@ class FtpComponent {
   void checkArrival(const std::vector<ArrivedFile>& files) const {
     if (arrivalCheck_) arrivalCheck_(files);
   }
-  bool leftAlone(std::string_view name) const { return leftAlone_ && leftAlone_(name); }
 
  private:
   StatusHandler statusHandler_;
   TransferInfoHandler transferInfoHandler_;
   ArrivalCheck arrivalCheck_;
-  NameTest leftAlone_;
 };
 
 }  // namespace marnolt::update

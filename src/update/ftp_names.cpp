@@ -45,17 +45,6 @@ bool matchesMask(const std::string& mask, const std::string& name) {
   return ::fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
 }
 
-std::string fileNameProblem(std::string_view name) {
-  if (name.empty()) return "an empty name";
-  if (name == "." || name == "..") return "not a file name";
-  for (char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\') return "a name with a folder separator";
-    if (u < 0x20 || u == 0x7f) return "a name with a control character";
-  }
-  return "";
-}
-
 std::string quotedForMessage(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Names and listings of FTP transfers: splitting "<folder>/*.*" patterns,
-// telling plain file names from anything that could leave a folder, and
-// reading server listings.
+// matching masks, quoting names for messages and reading server listings.
+// (Whether a name can be a file here is records/paths.h' fileNameProblem.)
 
 #include <optional>
 #include <string>
@@ -24,11 +24,6 @@ FilePattern splitPattern(std::string_view pattern, std::string_view separators);
 // Whether `name` matches a mask ("*.*" and "*" match every name; other masks
 // are shell patterns compared without regard to case).
 bool matchesMask(const std::string& mask, const std::string& name);
-
-// Empty when `name` is a plain file name; else why it is not one. Empty
-// names, "." and "..", and names holding "/", "\" or a control character are
-// refused.
-std::string fileNameProblem(std::string_view name);
 
 // `text` with control characters written as \xNN, quoted, for messages.
 std::string quotedForMessage(std::string_view text);

@@ -511,7 +511,6 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
     download.setTargetFolder(update::targetFolder(folder.path()).string());
     download.setPassive(false);
     download.setArrivalCheck(update::checkArrivedDrawData);
-    download.setLeftAlone(isPlayersOwnFile);
     int renames = 0;
     setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {
       if (!isSetMarker(to.filename().string()) && ++renames == 2) throw Killed{};
@@ -628,6 +627,42 @@ TEST_F(Form1UpdateTest, ADamagedUpdateMarkerIsNamedOnceAndGoes) {
   boxes.shown.clear();
   form = std::make_unique<Form1>(folder.path());
   EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+}
+
+// A set that a folder keeps from its place: the start and the update both
+// say which name in which folder to move away, nothing is lost meanwhile,
+// and once the folder is gone the next start completes the set.
+TEST_F(Form1UpdateTest, AnUpdateAFolderKeepsFromItsPlaceSaysWhatToMove) {
+  const std::string staged = ".marnolt-new.a1B2c3.tmp";
+  folder.write("QVLNUMBERS/QVL6MEG/" + staged, "new history");
+  folder.write(files::kUpdateMarker, staged + "\tQVLNUM62.Dat\r\n");
+  fs::remove(data() / "QVLNUM62.Dat");
+  fs::create_directory(data() / "QVLNUM62.Dat");
+  const std::string problem = "An earlier update could not be completed: a folder named QVLNUM62.Dat "
+                              "stands in " + data().string() +
+                              " where the update's file of that name belongs; move that folder away.";
+
+  form = std::make_unique<Form1>(folder.path());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QString::fromStdString(
+      problem + " It is completed when the program starts again.")))
+      << boxes.shown[0].text.toStdString();
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/" + staged), "new history");
+
+  startServer();
+  boxes.shown.clear();
+  click(form->Command2);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text.toStdString(),
+            "The draw data could not be downloaded:\r\nan earlier update could not be completed: " +
+                problem.substr(problem.find(": ") + 2, problem.size() - problem.find(": ") - 3));
+  EXPECT_TRUE(offered());
+
+  fs::remove(data() / "QVLNUM62.Dat");
+  boxes.shown.clear();
+  form = std::make_unique<Form1>(folder.path());
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/QVLNUM62.Dat"), "new history");
+  EXPECT_FALSE(folder.exists(files::kUpdateMarker));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "records/records.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -321,8 +323,7 @@ class ReplaceSet : public ::testing::Test {
     for (const char* name : {"A.dat", "b.DAT", "C.dat"}) dir.write(name, std::string("old ") + name);
     for (const char* name : {"A.dat", "b.DAT", "C.dat"}) {
       const TemporaryFile temp = createTemporaryFile(dir.path());
-      ASSERT_GE(temp.fd, 0);
-      ::close(temp.fd);
+      ASSERT_TRUE(temp.fd.valid());
       dir.write(temp.path.filename().string(), std::string("new ") + name);
       staged.push_back({temp.path, name});
     }
@@ -369,9 +370,9 @@ TEST_F(ReplaceSet, AKillBetweenTwoRenamesIsCompletedFromTheMarker) {
                                                      {"temp new b.DAT", "new b.DAT"},
                                                      {"temp new C.dat", "new C.dat"}}));
 
-  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::Completed);
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::Completed);
   expectAllNew();
-  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::NoneUnderWay);
 }
 
 TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
@@ -386,18 +387,26 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
     EXPECT_EQ(error.fileName(), "C.dat");
     EXPECT_EQ(std::string(error.what()), "could not put C.dat in place");
   }
-  try {
-    completeInterruptedSet(dir.path());
-    ADD_FAILURE() << "the set was completed";
-  } catch (const RecordError& error) {
-    EXPECT_EQ(error.fileName(), "QVL6UPDT.PND");
-    EXPECT_EQ(std::string(error.what()), "could not put C.dat in place");
-  }
+  SetCompletion completion = completeInterruptedSet(dir.path());
+  EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
+  EXPECT_EQ(completion.problem, "could not put C.dat in place, in the folder " + dir.path().string());
   EXPECT_EQ(files().count("marker"), 1u);
   EXPECT_EQ(dir.read("C.dat"), "old C.dat");
 
+  // A folder where a file of the set belongs: the player is told which one
+  // to move away, and once it is gone the set is completed.
   setRenameHookForTesting(nullptr);
-  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::Completed);
+  std::filesystem::remove(dir.path() / "C.dat");
+  std::filesystem::create_directory(dir.path() / "C.dat");
+  completion = completeInterruptedSet(dir.path());
+  EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
+  EXPECT_EQ(completion.problem, "a folder named C.dat stands in " + dir.path().string() +
+                                    " where the update's file of that name belongs; move that "
+                                    "folder away");
+  EXPECT_EQ(files().count("marker"), 1u);
+
+  std::filesystem::remove(dir.path() / "C.dat");
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::Completed);
   expectAllNew();
 }
 
@@ -420,20 +429,66 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
       {"a temporary file as target", temp + "\t" + staged[1].temporary.filename().string() + "\r\n"},
       {"the marker as target", temp + "\tqvl6updt.PND\r\n"},
       {"a play file as target", temp + "\tqvl6meg1.ply\r\n"},
+      {"a target longer than a file name", temp + "\t" + std::string(300, 'L') + "\r\n"},
+      {"a NUL in the target", temp + "\tA.dat" + std::string(1, '\0') + "x\r\n"},
+      // Cut at its NUL, the name would be that of another of our files.
+      {"a NUL in the temporary name",
+       temp + std::string(1, '\0') + "x.new.a1B2c3.tmp\tA.dat\r\n"},
+      {"a temporary name of an older form", ".marnolt-A.dat.a1B2c3.tmp\tA.dat\r\n"},
   };
+  dir.write(".marnolt-A.dat.a1B2c3.tmp", "stale");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto before = files();
     dir.write("QVL6UPDT.PND", c.text);
     // Nothing is renamed, and the marker goes: kept, it would stop every
     // later update.
-    EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::DamagedMarkerRemoved);
+    EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::DamagedMarkerRemoved);
     EXPECT_EQ(files(), before);
-    EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
+    EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::NoneUnderWay);
   }
   // What is no regular file is no marker, and is not waited on.
   ASSERT_EQ(::mkfifo((dir.path() / "QVL6UPDT.PND").c_str(), 0600), 0);
-  EXPECT_EQ(completeInterruptedSet(dir.path()), SetCompletion::NoneUnderWay);
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::NoneUnderWay);
+}
+
+// The writer lists only what the reader follows: a target the marker may
+// not name is refused before any marker is written.
+TEST_F(ReplaceSet, NoMarkerIsWrittenForATargetItMayNotName) {
+  for (const std::string& target : {std::string("QVL6MEG2.PLY"), std::string(300, 'L'),
+                                   std::string("a/b"), std::string("QVL6UPDT.PND")}) {
+    SCOPED_TRACE(target);
+    std::vector<StagedFile> set = staged;
+    set[1].target = target;
+    EXPECT_THROW(markSet(dir.path(), set), RecordError);
+    EXPECT_EQ(files().count("marker"), 0u);
+  }
+}
+
+// A marker that cannot be read now (here: no descriptor left to open it)
+// stays with its set, which the next try completes.
+TEST_F(ReplaceSet, AMarkerThatCannotBeReadNowStays) {
+  markSet(dir.path(), staged);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit few{16, 16};
+    if (::setrlimit(RLIMIT_NOFILE, &few) != 0) ::_exit(2);
+    while (::open("/dev/null", O_RDONLY) >= 0) {
+    }
+    const SetCompletion completion = completeInterruptedSet(dir.path());
+    ::_exit(completion.state == SetCompletion::State::MarkerUnreadable &&
+                    completion.problem == "QVL6UPDT.PND could not be read: too many open files"
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(files().count("marker"), 1u);
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::Completed);
+  expectAllNew();
 }
 
 }  // namespace

@@ -321,8 +321,8 @@ TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
 }
 
 // The player's own files and the download's own bookkeeping are never taken
-// from the server, however they are spelled there and whatever they hold;
-// the other files install as ever.
+// from the server, however they are spelled there and whatever they hold,
+// without the caller asking; the other files install as ever.
 TEST_F(FtpTransferTest, ThePlayersOwnFilesAreLeftAlone) {
   const std::string plays = "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n";
   for (const char* name : {"QVL6MEG1.PLY", "QVL6MEG3.PLY", "QVL6ROLL.PND", "QUIBSOR.EXE", "qvl6updt.pnd",
@@ -336,7 +336,6 @@ TEST_F(FtpTransferTest, ThePlayersOwnFilesAreLeftAlone) {
   const auto download = [this] {
     Download d(quickComponent());
     configure(d);
-    d.setLeftAlone(isPlayersOwnFile);
     d.Start();
   };
   // Only the player's files: nothing to fetch.
@@ -406,7 +405,7 @@ TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLa
     ++kinds[isSetMarker(name) ? "marker" : isOurTemporaryFile(name) ? "temporary" : content.substr(0, 3)];
   }
   EXPECT_EQ(kinds, (std::map<std::string, int>{{"marker", 1}, {"temporary", 2}, {"new", 1}, {"old", 2}}));
-  EXPECT_EQ(completeInterruptedSet(local_), SetCompletion::Completed);
+  EXPECT_EQ(completeInterruptedSet(local_).state, SetCompletion::State::Completed);
   EXPECT_EQ(snapshot(local_), folderHolds("new"));
 
   const auto download = [this]() -> std::string {
@@ -521,7 +520,9 @@ TEST_F(FtpTransferTest, AFullDiskIsNamedAndLeavesTheDataFolderAsItWas) {
 TEST_F(FtpTransferTest, AHostileListedNameIsRefusedBeforeAnythingIsWritten) {
   temp_.write("data/A.dat", "old a");
   serve("A.dat", "new a");
-  for (const std::string hostile : {"../evil", "a\\b", ".."}) {
+  // A name too long for a file here is refused as one that leaves the folder.
+  for (const std::string& hostile : {std::string("../evil"), std::string("a\\b"), std::string(".."),
+                                     std::string(300, 'N') + ".Dat"}) {
     start({"--test-extra-name", hostile});
     const FtpError e = failingDownload();
     EXPECT_EQ(e.number(), ftp_errors::kBadName) << e.description();
