@@ -1,13 +1,11 @@
 #include <QApplication>
+#include <filesystem>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/Form1_start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Marnolt");
-  // F1 opens the help file from every window of the program.
-  marnolt::installHelpKey(app);
-  marnolt::Form1 window;
-  window.show();
-  return app.exec();
+  // The installation folder is the current directory at start.
+  return marnolt::runProgram(app, std::filesystem::current_path());
 }
