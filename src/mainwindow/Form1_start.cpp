@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <string>
 
 #include "mainwindow/Form1.h"
-#include "platform/message.h"
 #include "platform/message_box.h"
-#include "platform/windows1252.h"
 #include "records/installation_lock.h"
 
 namespace marnolt {
@@ -18,10 +15,13 @@ int runProgram(QApplication& application, const std::filesystem::path& installFo
   // cannot be locked runs as it always has, without the claim.
   const InstallationLock lock = InstallationLock::claim(installFolder);
   if (lock.state() == InstallationLock::State::HeldElsewhere) {
-    const std::string folder = toWindows1252(QFile::decodeName(installFolder.c_str()));
-    MessageBox::show(nullptr, programMessage("The program is already running in the folder " + folder +
-                                             ".\r\nUse the window that is open; this copy ends "
-                                             "without changing anything."));
+    // The folder's name as the system spells it, whatever its characters.
+    MessageBox::show(nullptr,
+                     QStringLiteral("The program is already running in the folder ") +
+                         QFile::decodeName(installFolder.c_str()) +
+                         QStringLiteral(".\r\nUse the window that is open; this copy ends "
+                                        "without changing anything."),
+                     MessageBox::programTitle());
     return 1;
   }
   // F1 opens the help file from every window of the program.

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+#include "records/file_io.h"
+
 namespace marnolt {
 
 class InstallationLock {
@@ -26,19 +28,13 @@ class InstallationLock {
   // Claims `folder` without waiting.
   static InstallationLock claim(const std::filesystem::path& folder);
 
-  InstallationLock(InstallationLock&& other) noexcept;
-  InstallationLock(const InstallationLock&) = delete;
-  InstallationLock& operator=(const InstallationLock&) = delete;
-  InstallationLock& operator=(InstallationLock&&) = delete;
-  // Releases the folder when this copy held it.
-  ~InstallationLock();
-
+  // The folder is released when the object goes, if this copy held it.
   State state() const { return state_; }
 
  private:
-  InstallationLock(int fd, State state) : fd_(fd), state_(state) {}
+  InstallationLock(OwnedFd fd, State state) : fd_(std::move(fd)), state_(state) {}
 
-  int fd_ = -1;
+  OwnedFd fd_;
   State state_;
 };
 
