@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -201,17 +202,23 @@ TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
 
 // Each failure, the server's misbehaviour included: one message naming what
 // failed, the data folder as it was, the program still up and the update
-// offered again. The limits are small so that the slow servers end quickly.
-TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
+// offered again. Each row is a test of its own, so that ctest runs them side
+// by side; the limits are small so that the slow servers end quickly.
+struct UpdateFailure {
+  std::string name;
+  std::string expectInMessage;
+  std::vector<std::string> serverArguments = {};
+  bool whole = false;    // the message is exactly that
+  bool checked = false;  // a file that arrived but does not read: a message of its own
+  std::string alsoInMessage = "";
+};
+
+// How GoogleTest names a row in its output.
+void PrintTo(const UpdateFailure& row, std::ostream* out) { *out << row.name; }
+
+std::vector<UpdateFailure> updateFailures() {
   const std::string overTheCap = " is larger than " + std::to_string(kRecordFileSizeCap >> 20) + " MB";
-  struct Case {
-    const char* name;
-    const char* expectInMessage;
-    std::vector<std::string> serverArguments = {};
-    bool whole = false;    // the message is exactly that
-    bool checked = false;  // a file that arrived but does not read: a message of its own
-    const char* alsoInMessage = "";
-  } cases[] = {
+  return {
       {"wrong password", " refused the login: 530 "},
       {"no server", "could not reach the server 127.0.0.1:"},
       {"missing PWF.TXT", "PWF.TXT"},
@@ -223,9 +230,9 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
       {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
       {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
-      {"a file over the cap", overTheCap.c_str(), {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      {"a file over the cap", overTheCap, {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // A sound history of 40 MiB would be about 700,000 draws.
-      {"a 40 MiB history", overTheCap.c_str(), {"--test-big-file", "QVLNUM62.Dat:41943040"},
+      {"a 40 MiB history", overTheCap, {"--test-big-file", "QVLNUM62.Dat:41943040"},
        false, false, "QVLNUM62.Dat"},
       // Streamed from nothing: no big file is written for it.
       {"over 64 MiB together", " come to more than 64 MB",
@@ -233,6 +240,8 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
         "--test-big-file", "BIG3.DAT:31457280"}},
       // Both would go to one file: the one listed last would win.
       {"case twins", " lists both ", {}, false, false, "qvlnum62.DAT"},
+      // No file can have that name here: refused before anything is fetched.
+      {"a listed name of 300 bytes", "refused the name ", {"--test-extra-name", std::string(296, 'N') + ".Dat"}},
       // Files that arrived whole but do not read as what they stand for.
       {"zero-filled history",
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
@@ -264,103 +273,126 @@ TEST_F(Form1UpdateTest, FailuresLeaveTheDataAloneAndOfferTheUpdateAgain) {
        "where a number from 01 to 99 belongs.",
        {}, false, true},
   };
+}
+
+class Form1UpdateFailureTest : public Form1UpdateTest,
+                               public ::testing::WithParamInterface<UpdateFailure> {};
+
+TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
+  const UpdateFailure& c = GetParam();
   update::CurlFtpComponent::Limits limits;
   limits.connectTimeout = std::chrono::seconds(2);
   limits.stallLimit = std::chrono::seconds(2);
   limits.rateWindow = std::chrono::seconds(1);
   limits.overallLimit = std::chrono::seconds(20);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    update::CurlFtpComponent::setDefaultLimits(limits);
-    const std::string which = c.name;
-    const auto serve = [&] {
-      if (which == "wrong password") {
-        startServer("another password");
-      } else if (which == "no server") {
-        ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
-      } else {
-        startServer(std::string(sample::kDemoPassword), c.serverArguments);
-      }
-    };
-    if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
-    if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
-    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
-    const auto serveFile = [&](const char* name, const std::string& bytes) {
-      std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
-    };
-    if (which == "zero-filled history") serveFile("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
-    if (which == "a 40 MiB history") fs::remove(serverData / "QVLNUM62.Dat");
-    if (which == "case twins") serveFile("qvlnum62.DAT", "garbage");
-    if (which == "cut history") {
-      const std::string history = readFile(serverData / "QVLNUM62.Dat");
-      serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
+  update::CurlFtpComponent::setDefaultLimits(limits);
+  const std::string& which = c.name;
+  const auto serve = [&] {
+    if (which == "wrong password") {
+      startServer("another password");
+    } else if (which == "no server") {
+      ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
+    } else {
+      startServer(std::string(sample::kDemoPassword), c.serverArguments);
     }
-    // Serves the draw file `name` changed by `change`.
-    const auto serveDraws = [&](const char* name, const std::function<void(std::vector<DrawRecord>&)>& change) {
-      std::vector<DrawRecord> draws = readDrawRecords(serverData / name);
-      change(draws);
-      std::string bytes;
-      for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
-      serveFile(name, bytes);
-    };
-    if (which == "3 recent draws") serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.resize(3); });
-    if (which == "3-draw history") serveDraws("QVLNUM62.Dat", [](auto& draws) { draws.resize(3); });
-    if (which == "impossible date") {
-      serveDraws("QVLNUM62.Dat", [](auto& draws) {
-        draws.at(4).month = "13";
-        draws.at(4).day = "45";
-        draws.at(4).year = "2026";
-      });
-    }
-    if (which == "future newest draw") {
-      serveDraws("QVLNUM6.Dat", [](auto& draws) {
-        draws.at(0).month = "05";
-        draws.at(0).day = "20";
-        draws.at(0).year = "2074";
-      });
-    }
-    if (which == "ball of the wrong width") {
-      serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.at(0).balls[0] = std::string(200, '1'); });
-    }
-    if (which == "cut amounts") {
-      const std::string amounts = readFile(serverData / "QvlMeg.Win");
-      fs::remove(serverData / "QvlMeg.Win");
-      serveFile("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
-    }
-    openForm();
-    const auto before = snapshot(folder.path());
+  };
+  if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
+  if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
+  const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+  const auto serveFile = [&](const char* name, const std::string& bytes) {
+    std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  if (which == "zero-filled history") serveFile("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
+  if (which == "a 40 MiB history") fs::remove(serverData / "QVLNUM62.Dat");
+  if (which == "case twins") serveFile("qvlnum62.DAT", "garbage");
+  if (which == "cut history") {
+    const std::string history = readFile(serverData / "QVLNUM62.Dat");
+    serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
+  }
+  // Serves the draw file `name` changed by `change`.
+  const auto serveDraws = [&](const char* name, const std::function<void(std::vector<DrawRecord>&)>& change) {
+    std::vector<DrawRecord> draws = readDrawRecords(serverData / name);
+    change(draws);
+    std::string bytes;
+    for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
+    serveFile(name, bytes);
+  };
+  if (which == "3 recent draws") serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.resize(3); });
+  if (which == "3-draw history") serveDraws("QVLNUM62.Dat", [](auto& draws) { draws.resize(3); });
+  if (which == "impossible date") {
+    serveDraws("QVLNUM62.Dat", [](auto& draws) {
+      draws.at(4).month = "13";
+      draws.at(4).day = "45";
+      draws.at(4).year = "2026";
+    });
+  }
+  if (which == "future newest draw") {
+    serveDraws("QVLNUM6.Dat", [](auto& draws) {
+      draws.at(0).month = "05";
+      draws.at(0).day = "20";
+      draws.at(0).year = "2074";
+    });
+  }
+  if (which == "ball of the wrong width") {
+    serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.at(0).balls[0] = std::string(200, '1'); });
+  }
+  if (which == "cut amounts") {
+    const std::string amounts = readFile(serverData / "QvlMeg.Win");
+    fs::remove(serverData / "QvlMeg.Win");
+    serveFile("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
+  }
+  openForm();
+  const auto before = snapshot(folder.path());
 
-    for (bool menu : {false, true}) {
-      serve();  // anew each time: one server ends itself
-      boxes.shown.clear();
-      if (menu) {
-        form->mnuMegaMillions2->trigger();
-      } else {
-        click(form->Command2);
-      }
-      ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
-      const MessageBox::Shown& failure = boxes.shown[1];
-      EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
-                  which == "missing PWF.TXT" || which == "empty login" || c.checked)
-          << failure.text.toStdString();
-      EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.expectInMessage)))
-          << failure.text.toStdString();
-      EXPECT_TRUE(failure.text.contains(QString::fromLatin1(c.alsoInMessage)))
-          << failure.text.toStdString();
-      if (c.whole) {
-        EXPECT_EQ(failure.text, QString::fromLatin1(c.expectInMessage));
-      }
-      EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
-      EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
-      EXPECT_EQ(snapshot(folder.path()), before);
-      EXPECT_TRUE(offered());
-      EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
-      EXPECT_TRUE(launches.calls.empty());
+  for (bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "menu" : "button");
+    serve();  // anew each time: one server ends itself
+    boxes.shown.clear();
+    if (menu) {
+      form->mnuMegaMillions2->trigger();
+    } else {
+      click(form->Command2);
     }
+    ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
+    const MessageBox::Shown& failure = boxes.shown[1];
+    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
+                which == "missing PWF.TXT" || which == "empty login" || c.checked)
+        << failure.text.toStdString();
+    EXPECT_TRUE(failure.text.contains(QString::fromStdString(c.expectInMessage)))
+        << failure.text.toStdString();
+    EXPECT_TRUE(failure.text.contains(QString::fromStdString(c.alsoInMessage)))
+        << failure.text.toStdString();
+    if (c.whole) {
+      EXPECT_EQ(failure.text, QString::fromStdString(c.expectInMessage));
+    }
+    EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
+    EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_TRUE(offered());
+    EXPECT_FALSE(form->ProgressBar1->isVisibleTo(form.get()));
+    EXPECT_TRUE(launches.calls.empty());
   }
 }
+
+// A row's name as GoogleTest takes it: letters and digits only.
+std::string rowName(const std::string& name) {
+  std::string out;
+  bool upper = true;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateFailureTest, ::testing::ValuesIn(updateFailures()),
+                         [](const ::testing::TestParamInfo<UpdateFailure>& row) {
+                           return rowName(row.param.name);
+                         });
 
 // Servers that hold more than the draw data, or answer slowly within the
 // limits: the update completes and leaves the data folder as an update from
