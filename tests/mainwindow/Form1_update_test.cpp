@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "records/record_scan.h"
 #include "records/records.h"
 #include "support/ftp_test_server.h"
+#include "support/table_rows.h"
 #include "tools/ball_pictures.h"
 #include "tools/sample_installation.h"
 #include "platform/launcher.h"
@@ -374,25 +374,8 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
   }
 }
 
-// A row's name as GoogleTest takes it: letters and digits only.
-std::string rowName(const std::string& name) {
-  std::string out;
-  bool upper = true;
-  for (char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) {
-      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-      upper = false;
-    } else {
-      upper = true;
-    }
-  }
-  return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateFailureTest, ::testing::ValuesIn(updateFailures()),
-                         [](const ::testing::TestParamInfo<UpdateFailure>& row) {
-                           return rowName(row.param.name);
-                         });
+                         RowName());
 
 // Servers that hold more than the draw data, or answer slowly within the
 // limits: the update completes and leaves the data folder as an update from

@@ -24,6 +24,7 @@
 #include "records/paths.h"
 #include "records/record_scan.h"
 #include "support/ftp_test_server.h"
+#include "support/table_rows.h"
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
@@ -197,17 +198,21 @@ TEST_F(FtpTransferTest, ACutTransferLeavesNoTraceOfAnyFile) {
 }
 
 // A slow, silent, dying or overfull server: one plain description each,
-// within small limits, and the local folder as it was.
-TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription) {
+// within small limits, and the local folder as it was. Each row is a test of
+// its own, so that ctest runs them side by side.
+struct MisbehavingServer {
+  std::string name;
+  std::vector<std::string> serverArguments;
+  std::function<void(CurlFtpComponent::Limits&)> limits;
+  std::uint32_t number;
+  std::string description;  // "HOST" stands for the server's address; "..." ends a prefix
+};
+
+void PrintTo(const MisbehavingServer& row, std::ostream* out) { *out << row.name; }
+
+std::vector<MisbehavingServer> misbehavingServers() {
   using std::chrono::milliseconds;
-  using std::chrono::seconds;
-  struct Case {
-    const char* name;
-    std::vector<std::string> serverArguments;
-    std::function<void(CurlFtpComponent::Limits&)> limits;
-    std::uint32_t number;
-    std::string description;  // "HOST" stands for the server's address; "..." ends a prefix
-  } cases[] = {
+  return {
       {"never greets", {"--test-silent"}, {}, ftp_errors::kNoAnswer,
        "the server HOST did not answer"},
       {"falls silent after the greeting", {"--test-mute-after", "0"}, {}, ftp_errors::kNoAnswer,
@@ -263,32 +268,40 @@ TEST_F(FtpTransferTest, AMisbehavingServerEndsTheDownloadWithOnePlainDescription
        [](CurlFtpComponent::Limits& l) { l.connectTimeout = milliseconds(1000); },
        ftp_errors::kTimeout, "could not reach the server HOST: no answer"},
   };
+}
+
+class FtpMisbehavingServerTest : public FtpTransferTest,
+                                 public ::testing::WithParamInterface<MisbehavingServer> {};
+
+TEST_P(FtpMisbehavingServerTest, EndsTheDownloadWithOnePlainDescription) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const MisbehavingServer& c = GetParam();
   temp_.write("data/A.dat", "old a");
   serve("A.dat", "new a");
   serve("B.dat", std::string(20'000, 'b'));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    start(c.serverArguments);
-    auto component = quickComponent();
-    CurlFtpComponent::Limits limits{milliseconds(2000), seconds(2)};
-    limits.rateWindow = seconds(1);
-    limits.overallLimit = seconds(20);
-    if (c.limits) c.limits(limits);
-    component->setLimits(limits);
-    const FtpError e = failingDownload("s3cret word", std::move(component));
-    EXPECT_EQ(e.number(), c.number) << e.description();
-    std::string expected = c.description;
-    expected.replace(expected.find("HOST"), 4, address_);
-    if (expected.ends_with("...")) {
-      expected.resize(expected.size() - 3);
-      EXPECT_EQ(e.description().substr(0, expected.size()), expected);
-    } else {
-      EXPECT_EQ(e.description(), expected);
-    }
-    EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
-    server_.reset();
+  start(c.serverArguments);
+  auto component = quickComponent();
+  CurlFtpComponent::Limits limits{milliseconds(2000), seconds(2)};
+  limits.rateWindow = seconds(1);
+  limits.overallLimit = seconds(20);
+  if (c.limits) c.limits(limits);
+  component->setLimits(limits);
+  const FtpError e = failingDownload("s3cret word", std::move(component));
+  EXPECT_EQ(e.number(), c.number) << e.description();
+  std::string expected = c.description;
+  expected.replace(expected.find("HOST"), 4, address_);
+  if (expected.ends_with("...")) {
+    expected.resize(expected.size() - 3);
+    EXPECT_EQ(e.description().substr(0, expected.size()), expected);
+  } else {
+    EXPECT_EQ(e.description(), expected);
   }
+  EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, FtpMisbehavingServerTest, ::testing::ValuesIn(misbehavingServers()),
+                         testing::RowName());
 
 // Servers that are odd in ways the download copes with: it installs their
 // files as any other server's.
