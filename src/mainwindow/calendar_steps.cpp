@@ -1,7 +1,6 @@
 // The calendar, the two date lists, the play dates and the update offer:
 // the start-up's first steps.
 
-#include "mainwindow/display_reading.h"
 #include "mainwindow/calendar_steps.h"
 #include "records/file_replace.h"
 #include "records/paths.h"

@@ -1,5 +1,5 @@
-// Reading the data files once per start-up or refresh, failures, colours,
-// geometry and captions.
+// Reading the data files once per start-up or refresh, the files that could
+// not be read, the repeat and toggle colours, and captions as shown.
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,6 @@
 #include <functional>
 #include <utility>
 
-#include "mainwindow/display_reading.h"
 #include "mainwindow/display_colours.h"
 #include "mainwindow/display_files.h"
 #include "records/paths.h"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/message.h"
+#include "records/paths.h"
 #include "records/record_scan.h"
 #include "records/records.h"
 
@@ -143,6 +144,34 @@ struct FileScan {
     for (std::size_t i = 0; i < count && scanner.nextRecord(items, shape); ++i) each(items);
   }
 };
+
+namespace detail {
+
+// The text of the file and how many complete records of K items it holds,
+// read in one pass (in one step where a record stands as `shape` says). A
+// file that cannot be read (missing, over the size cap, no memory for it), or
+// that ends in a short record, is noted in `failures` under its bare name; of
+// a file that ends in a short record the complete records before it are
+// kept. Nothing throws.
+template <std::size_t K>
+FileScan scanFile(const std::filesystem::path& folder, std::string_view relative,
+                  const RecordShape<K>* shape, FileFailures& failures) {
+  FileScan result;
+  try {
+    result.text = FileText::read(resolvePath(folder, relative));
+  } catch (const std::exception& error) {
+    failures.addUnreadable(bareName(relative), error);
+    return result;
+  }
+  result.opened = true;
+  const RecordCount count = countRecords(result.text.view(), shape);
+  result.records = count.records;
+  result.complete = count.whole;
+  if (!count.whole) failures.addUnreadable(bareName(relative));
+  return result;
+}
+
+}  // namespace detail
 
 // The data files of one start-up or one refresh. Each file is read at most
 // once, the first time a step asks for it; later steps get the same records

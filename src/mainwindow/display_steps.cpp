@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::size_t kEarlierDrawsCompared = 5;
 
-// The records a read-ahead loader lists: all but the file's last one.
+// The records a list of a whole file shows: all but the file's last one (the
+// list is filled one record behind the reading, so the last record read is
+// never added).
 std::size_t listedCount(const FileScan& file) { return file.records == 0 ? 0 : file.records - 1; }
 
 // A line the steps make of a record takes at most the record's bytes and

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "display_fixture.h"
-#include "mainwindow/display_reading.h"
 #include "mainwindow/main_display.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
@@ -56,7 +55,7 @@ SearchSources searchSourcesOf(DisplayFiles& files) {
   return searchSources(files, drawHistory(files).List4);
 }
 
-// ---- Captions, geometry, toggles ---------------------------------------------------
+// ---- Captions and toggles ---------------------------------------------------
 
 TEST(ListCaptions, AsShown) {
   ListCaptions c = listCaptions();
