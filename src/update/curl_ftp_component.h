@@ -29,36 +29,15 @@
 #include <memory>
 #include <string>
 
-#include "records/record_scan.h"
 #include "update/ftp_component.h"
+#include "update/transfer_limits.h"
 
 namespace marnolt::update {
 
 class CurlFtpComponent : public FtpComponent {
  public:
-  struct Limits {
-    // How long a TCP connect to the server (a data connection among them;
-    // in active mode, the server's connect to us) may take. A connection
-    // that libcurl makes anew after the log-in (the server dropped it) gets
-    // this long for its greeting and log-in too.
-    std::chrono::milliseconds connectTimeout{15000};
-    // An answer (the greeting and the log-in's among them), or a transfer's
-    // data, with no byte for this long: the server did not answer.
-    std::chrono::seconds stallLimit{30};
-    // Once a transfer's data flow, fewer than minimumRate bytes a second,
-    // averaged over rateWindow, end it as too slow.
-    std::int64_t minimumRate = 1024;
-    std::chrono::milliseconds rateWindow{std::chrono::seconds(60)};
-    // The whole of one download (connecting, listing and every file), or of
-    // one other operation, may take this long.
-    std::chrono::milliseconds overallLimit{std::chrono::minutes(10)};
-    // At most this many files are fetched from one folder, none larger than
-    // maxFileSize bytes (the size above which no record file is read
-    // either), and all together no more than maxTotalSize bytes.
-    std::size_t maxFiles = 300;
-    std::int64_t maxFileSize = static_cast<std::int64_t>(kRecordFileSizeCap);
-    std::int64_t maxTotalSize = std::int64_t{64} << 20;
-  };
+  // Every wait and size is bounded (transfer_limits.h).
+  using Limits = TransferLimits;
 
   // The limits a new component starts with (Limits' own values until set).
   static Limits defaultLimits();

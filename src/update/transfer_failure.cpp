@@ -62,7 +62,7 @@ std::string sentOtherThanListed(const std::string& host, const char* what,
 std::optional<TransferFailure> transferFailure(const TransferFacts& facts) {
   const std::string server = serverName(facts.host);
   const TransferRequest& request = facts.request;
-  const CurlFtpComponent::Limits& limits = facts.limits;
+  const TransferLimits& limits = facts.limits;
   TransferEnd ended = facts.ended;
   if (facts.code == CURLE_OK) {
     if (ended != TransferEnd::Stopped) return std::nullopt;

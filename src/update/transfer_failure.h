@@ -12,7 +12,7 @@
 #include <string>
 
 #include "records/record_error.h"
-#include "update/curl_ftp_component.h"
+#include "update/transfer_limits.h"
 
 namespace marnolt::update {
 
@@ -34,7 +34,7 @@ struct TransferRequest {
 struct TransferFacts {
   std::string host{};
   TransferRequest request{};
-  CurlFtpComponent::Limits limits{};
+  TransferLimits limits{};
   CURLcode code = CURLE_OK;
   TransferEnd ended = TransferEnd::No;
   // A local failure met inside a callback: the whole description.
