@@ -15,12 +15,15 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <utility>
+#include <variant>
 
 #include "records/file_io.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/record_error.h"
+#include "update/download_plan.h"
 #include "update/ftp_names.h"
 #include "update/transfer_failure.h"
 
@@ -82,24 +85,6 @@ std::string writeProblem(const std::string& name, int err) {
   return "could not write " + name + ": " + systemError(err);
 }
 
-// Two listed files whose names are equal but for letter case, in the
-// listing's order.
-std::optional<std::pair<std::string, std::string>> caseTwins(const std::vector<ListedEntry>& files) {
-  std::vector<std::pair<std::string, std::size_t>> folded;  // lower-case name, place in the listing
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::string name = files[i].entry.name;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    folded.emplace_back(std::move(name), i);
-  }
-  std::sort(folded.begin(), folded.end());
-  for (std::size_t i = 1; i < folded.size(); ++i) {
-    if (folded[i].first == folded[i - 1].first) {
-      return std::pair(files[folded[i - 1].second].entry.name, files[folded[i].second].entry.name);
-    }
-  }
-  return std::nullopt;
-}
-
 std::mutex defaultLimitsMutex;
 CurlFtpComponent::Limits& defaultLimitsStore() {
   static CurlFtpComponent::Limits limits;
@@ -140,6 +125,53 @@ class TemporaryFiles {
  private:
   std::vector<fs::path> paths_;
 };
+
+// The listed names (folders aside) at which a folder stands in `folder`,
+// found there as the file would be, without regard to case.
+std::set<std::string> foldersAtListedNames(const fs::path& folder,
+                                           const std::vector<ListedEntry>& files) {
+  std::set<std::string> names;
+  for (const ListedEntry& item : files) {
+    const std::string& name = item.entry.name;
+    std::error_code ec;
+    if (!item.entry.isFolder && fileNameProblem(name).empty() &&
+        fs::is_directory(fs::symlink_status(resolvePath(folder, name), ec))) {
+      names.insert(name);
+    }
+  }
+  return names;
+}
+
+// Puts the arrived files in place as one set, each under the existing
+// spelling of its name; from the marker on, `temps` no longer removes them.
+void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
+                TemporaryFiles& temps) {
+  std::vector<StagedFile> staged;
+  for (const ArrivedFile& file : arrived) {
+    const fs::path target = resolvePath(folder, file.name);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      // The old file's permissions, but never the right to run: what a
+      // server sends is not made a program here.
+      ::chmod(file.temporary.c_str(), old.st_mode & 0666);
+    }
+    staged.push_back({file.temporary, target.filename().string()});
+  }
+  try {
+    markSet(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, e.what());
+  }
+  // From here on the files belong to the marked set: whatever stops the
+  // renames leaves them for its completion.
+  temps.release();
+  try {
+    putSetInPlace(folder, staged);
+  } catch (const RecordError& e) {
+    fail(ftp_errors::kLocal, std::string(e.what()) +
+                                 "; the update is completed when the program starts again");
+  }
+}
 
 }  // namespace
 
@@ -473,6 +505,26 @@ struct CurlFtpComponent::Impl {
     overallBefore += sink.written;
   }
 
+  // Fetches every file of `plan` into a temporary file of `folder`, which
+  // `temps` holds until the files are put in place.
+  std::vector<ArrivedFile> fetchAll(const std::string& remoteFolder, const fs::path& folder,
+                                    const DownloadPlan& plan, TemporaryFiles& temps) {
+    progress = {};
+    progress.sourceDirectory = remoteFolder;
+    progress.targetDirectory = folder.string();
+    progress.overallBytesSize = plan.listedTotal;
+    overallBefore = 0;
+    std::vector<ArrivedFile> arrived;
+    for (const ListedEntry& item : plan.files) {
+      TemporaryFile temp = createTemporaryFile(folder);
+      if (!temp.fd.valid()) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+      temps.add(temp.path);
+      fetch(remoteFolder, item, std::move(temp.fd));
+      arrived.push_back({item.entry.name, temp.path});
+    }
+    return arrived;
+  }
+
   // Sends one local file under a temporary server name and renames it.
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
     const std::string tempName = freshTemporaryName();
@@ -612,102 +664,22 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     fail(ftp_errors::kLocal, "an earlier update could not be completed: " + earlier.problem);
   }
 
-  // Every name is checked before anything is written.
-  std::vector<ListedEntry> listed = impl_->list(remote.folder);
-  std::erase_if(listed, [](const ListedEntry& item) { return item.entry.isFolder; });
-  for (const ListedEntry& item : listed) {
-    const std::string problem = fileNameProblem(item.entry.name);
-    if (!problem.empty()) {
-      fail(ftp_errors::kBadName, "refused the name " + quotedForMessage(item.entry.name) +
-                                     " listed in " + remote.folder + " on " + impl_->host +
-                                     ": " + problem);
-    }
+  DownloadListing listing{impl_->host, remote.folder, remote.mask, impl_->list(remote.folder), {}};
+  listing.localFolders = foldersAtListedNames(folder, listing.files);
+  auto planned = planDownload(listing, impl_->limits);
+  if (const auto* refused = std::get_if<TransferFailure>(&planned)) {
+    fail(refused->number, refused->description);
   }
-  // Two names that differ only in letter case would land on one file here.
-  if (const auto twins = caseTwins(listed)) {
-    fail(ftp_errors::kBadName, "the folder " + remote.folder + " on " + impl_->serverName() +
-                                   " lists both " + twins->first + " and " + twins->second);
-  }
-  std::vector<ListedEntry> wanted;
-  for (ListedEntry& item : listed) {
-    const std::string& name = item.entry.name;
-    if (!matchesMask(remote.mask, name)) continue;
-    // The player's files and this component's own stay as they are here,
-    // whatever a server lists.
-    if (isKeptFromSets(name)) continue;
-    // A folder standing where the file goes would stop its rename half-way
-    // through the replacement: refused before anything is fetched.
-    if (fs::is_directory(fs::symlink_status(resolvePath(folder, name), ec))) {
-      fail(ftp_errors::kLocal, "could not write " + name + ": a folder has that name");
-    }
-    wanted.push_back(std::move(item));
-  }
-  if (wanted.empty()) {
-    fail(ftp_errors::kNoFiles,
-         "no files to fetch in " + remote.folder + " on " + impl_->host);
-  }
-  if (wanted.size() > impl_->limits.maxFiles) {
-    fail(ftp_errors::kTooMuch, tooManyFiles(impl_->host, remote.folder, impl_->limits.maxFiles));
-  }
-  std::int64_t listedTotal = 0;
-  for (const ListedEntry& item : wanted) {
-    if (item.size > impl_->limits.maxFileSize) {
-      fail(ftp_errors::kTooMuch,
-           fileTooLarge(impl_->host, item.entry.name, impl_->limits.maxFileSize));
-    }
-    listedTotal += std::max<long long>(item.size, 0);
-  }
-  if (listedTotal > impl_->limits.maxTotalSize) {
-    fail(ftp_errors::kTooMuch,
-         totalTooLarge(impl_->host, remote.folder, impl_->limits.maxTotalSize));
-  }
-
-  impl_->progress = {};
-  impl_->progress.sourceDirectory = remote.folder;
-  impl_->progress.targetDirectory = folder.string();
-  impl_->progress.overallBytesSize = listedTotal;
-  impl_->overallBefore = 0;
+  const DownloadPlan& plan = std::get<DownloadPlan>(planned);
 
   TemporaryFiles temps;
-  std::vector<ArrivedFile> arrived;
-  for (const ListedEntry& item : wanted) {
-    TemporaryFile temp = createTemporaryFile(folder);
-    if (!temp.fd.valid()) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
-    temps.add(temp.path);
-    impl_->fetch(remote.folder, item, std::move(temp.fd));
-    arrived.push_back({item.entry.name, temp.path});
-  }
-  // All arrived whole: looked over, then put in place as one set, each
-  // under the existing spelling of its name.
+  const std::vector<ArrivedFile> arrived = impl_->fetchAll(remote.folder, folder, plan, temps);
+  // All arrived whole: looked over, then put in place as one set.
   checkArrival(arrived);
   // A stop asked for while the last file arrived, or while the files were
   // looked over, still leaves the folder as it was.
   if (impl_->stopRequested.load()) Impl::failStopped();
-  std::vector<StagedFile> staged;
-  for (const ArrivedFile& file : arrived) {
-    const fs::path target = resolvePath(folder, file.name);
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      // The old file's permissions, but never the right to run: what a
-      // server sends is not made a program here.
-      ::chmod(file.temporary.c_str(), old.st_mode & 0666);
-    }
-    staged.push_back({file.temporary, target.filename().string()});
-  }
-  try {
-    markSet(folder, staged);
-  } catch (const RecordError& e) {
-    fail(ftp_errors::kLocal, e.what());
-  }
-  // From here on the files belong to the marked set: whatever stops the
-  // renames leaves them for its completion.
-  temps.release();
-  try {
-    putSetInPlace(folder, staged);
-  } catch (const RecordError& e) {
-    fail(ftp_errors::kLocal, std::string(e.what()) +
-                                 "; the update is completed when the program starts again");
-  }
+  installSet(folder, arrived, temps);
 }
 
 void CurlFtpComponent::PutFiles(const std::string& localPattern, const std::string& remotePattern,

@@ -28,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
+#include "update/transfer_failure.h"
 #include "update/upload.h"
 
 namespace marnolt::update {
@@ -205,7 +206,10 @@ struct MisbehavingServer {
   std::vector<std::string> serverArguments;
   std::function<void(CurlFtpComponent::Limits&)> limits;
   std::uint32_t number;
-  std::string description;  // "HOST" stands for the server's address; "..." ends a prefix
+  // "HOST" stands for the server's address; "..." ends a prefix. Where the
+  // words are made by a function of the program's, the row uses it: the
+  // tables without a server own the words.
+  std::string description;
 };
 
 void PrintTo(const MisbehavingServer& row, std::ostream* out) { *out << row.name; }
@@ -235,25 +239,24 @@ std::vector<MisbehavingServer> misbehavingServers() {
        "the connection to the server HOST was lost while receiving B.dat..."},
       {"lists too many files", {"--test-extra-files", "2"},
        [](CurlFtpComponent::Limits& l) { l.maxFiles = 3; }, ftp_errors::kTooMuch,
-       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 3 files"},
+       tooManyFiles("HOST", kServerFolder, 3)},
       {"lists far too many files", {"--test-extra-files", "3000"}, {}, ftp_errors::kTooMuch,
-       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST holds more than 300 files"},
+       tooManyFiles("HOST", kServerFolder, 300)},
       {"lists a huge file", {"--test-big-file", "BIG.DAT:5000000000"}, {}, ftp_errors::kTooMuch,
-       "the file BIG.DAT on the server HOST is larger than " +
-           std::to_string(kRecordFileSizeCap >> 20) + " MB"},
+       fileTooLarge("HOST", "BIG.DAT", kRecordFileSizeCap)},
       {"sends a huge file without listing its size",
        {"--test-big-file", "BIG.DAT:5000000000", "--test-no-sizes"},
        [](CurlFtpComponent::Limits& l) { l.maxFileSize = 1 << 20; }, ftp_errors::kTooMuch,
-       "the file BIG.DAT on the server HOST is larger than 1 MB"},
+       fileTooLarge("HOST", "BIG.DAT", 1 << 20)},
       {"lists files that come to more than the whole may",
        {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
         "--test-big-file", "BIG3.DAT:31457280"},
        {}, ftp_errors::kTooMuch,
-       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 64 MB"},
+       totalTooLarge("HOST", kServerFolder, std::int64_t{64} << 20)},
       {"sends files that come to more than the whole may without listing their sizes",
        {"--test-big-file", "BIG.DAT:20000", "--test-no-sizes"},
        [](CurlFtpComponent::Limits& l) { l.maxTotalSize = 30000; }, ftp_errors::kTooMuch,
-       "the files in /D:/QVL/Z2-Meg/Qvl6 on the server HOST come to more than 30000 bytes"},
+       totalTooLarge("HOST", kServerFolder, 30000)},
       {"lists two names equal but for case", {"--test-extra-name", "a.DAT"}, {}, ftp_errors::kBadName,
        "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST lists both A.dat and a.DAT"},
       {"sends more than its listing announced", {"--test-send-more", "10"}, {}, ftp_errors::kTransfer,
