@@ -96,6 +96,12 @@ struct CloseFile {
 };
 using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
 
+// A libcurl handle, cleaned up when its owner goes.
+struct CleanUpEasy {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using Easy = std::unique_ptr<CURL, CleanUpEasy>;
+
 // FTP commands for libcurl to send, freed when their owner goes.
 struct FreeCommands {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -177,7 +183,8 @@ void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
 
 struct CurlFtpComponent::Impl {
   CurlFtpComponent* owner = nullptr;
-  CURL* curl = nullptr;
+  Easy easy;  // the connection's handle; none while no connection is open
+  CURL* handle() const { return easy.get(); }
   std::string host;
   std::string user;
   std::string password;
@@ -262,7 +269,7 @@ struct CurlFtpComponent::Impl {
     // second while it waits for it).
     if (loggingIn && now - requestStart >= limits.connectTimeout) {
       curl_off_t connected = 0;
-      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      curl_easy_getinfo(handle(), CURLINFO_CONNECT_TIME_T, &connected);
       if (connected == 0) {
         ended = TransferEnd::NotConnected;
         return false;
@@ -306,13 +313,13 @@ struct CurlFtpComponent::Impl {
   }
 
   void requireConnection() const {
-    if (!curl) fail(ftp_errors::kNotConnected, "no connection is open to the server " + host);
+    if (!easy) fail(ftp_errors::kNotConnected, "no connection is open to the server " + host);
   }
 
   // Resets the handle for one request (the open connection stays) and sets
   // what every request shares.
   void prepare(const std::string& requestUrl) {
-    curl_easy_reset(curl);
+    curl_easy_reset(handle());
     lastReply.clear();
     localError.reset();
     ended = TransferEnd::No;
@@ -320,39 +327,39 @@ struct CurlFtpComponent::Impl {
     reportProgress = false;
     loggingIn = false;
     requestStart = Clock::now();
-    curl_easy_setopt(curl, CURLOPT_URL, requestUrl.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
-    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(curl, CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
+    curl_easy_setopt(handle(), CURLOPT_URL, requestUrl.c_str());
+    curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(handle(), CURLOPT_USERNAME, user.c_str());
+    curl_easy_setopt(handle(), CURLOPT_PASSWORD, password.c_str());
+    curl_easy_setopt(handle(), CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(handle(), CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
     // Bounds a connection that libcurl makes anew, with its greeting and
     // log-in, and a data connection in passive mode. OpenConnection sets
     // its own.
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+    curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(limits.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS,
+    curl_easy_setopt(handle(), CURLOPT_ACCEPTTIMEOUT_MS,
                      static_cast<long>(limits.connectTimeout.count()));
     // Data that stop altogether: the server no longer answers. A trickle
     // is the minimum rate's (keepGoing).
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallLimit.count()));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallLimit.count()));
+    curl_easy_setopt(handle(), CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      static_cast<long>(limits.stallLimit.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // A file's size is taken from the listing, and what arrives is checked
     // against it here. libcurl would otherwise ask for it with SIZE first,
     // and take a server's refusal of SIZE for a missing file.
-    curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle(), CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    curl_easy_setopt(handle(), CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(handle(), CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(handle(), CURLOPT_DEBUGFUNCTION, &Impl::onDebug);
+    curl_easy_setopt(handle(), CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(handle(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle(), CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    curl_easy_setopt(handle(), CURLOPT_XFERINFODATA, this);
     // The progress callback keeps the overall limit; this is a backstop.
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, msLeft() + 1000);
+    curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, msLeft() + 1000);
   }
 
   // What is left of the overall limit, for libcurl's options.
@@ -368,7 +375,7 @@ struct CurlFtpComponent::Impl {
   // (transferFailure()).
   void perform(const TransferRequest& request) {
     TransferFacts facts{.host = host, .request = request, .limits = limits};
-    facts.code = curl_easy_perform(curl);
+    facts.code = curl_easy_perform(handle());
     if (facts.code != CURLE_OK) {
       facts.pastDeadline = Clock::now() >= deadline;
       facts.dataBegan = rateArmed;
@@ -376,10 +383,10 @@ struct CurlFtpComponent::Impl {
       facts.lastReply = lastReply;
       facts.loggedIn = loggedIn;
       curl_off_t connectTime = 0;
-      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+      curl_easy_getinfo(handle(), CURLINFO_CONNECT_TIME_T, &connectTime);
       facts.connected = connectTime > 0;
-      curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &facts.replyBytes);
-      curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &facts.osError);
+      curl_easy_getinfo(handle(), CURLINFO_HEADER_SIZE, &facts.replyBytes);
+      curl_easy_getinfo(handle(), CURLINFO_OS_ERRNO, &facts.osError);
     }
     facts.ended = ended;
     if (const auto failure = transferFailure(facts)) fail(failure->number, failure->description);
@@ -406,9 +413,9 @@ struct CurlFtpComponent::Impl {
   void listInto(Listing& listing, const std::string& dirUrl, const char* command) {
     listing.body.clear();
     prepare(dirUrl);
-    if (command) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
+    if (command) curl_easy_setopt(handle(), CURLOPT_CUSTOMREQUEST, command);
+    curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Impl::collect);
+    curl_easy_setopt(handle(), CURLOPT_WRITEDATA, &listing);
   }
 
   // The entries of a server folder, with sizes where the server tells them.
@@ -490,8 +497,8 @@ struct CurlFtpComponent::Impl {
                                   remoteFolder, " while receiving " + name, name};
     FileSink sink{this, fd.get(), &name, item.size};
     beginFile(url(remote), name, item.size, kReceiving, "Receiving ");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Impl::writeToFile);
+    curl_easy_setopt(handle(), CURLOPT_WRITEDATA, &sink);
     perform(request);
     const bool synced = ::fsync(fd.get()) == 0;
     const int syncErr = errno;
@@ -539,10 +546,10 @@ struct CurlFtpComponent::Impl {
     // so they name the files without their folder.
     const Commands post = commands({"RNFR " + tempName, "RNTO " + name});
     beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READDATA, in.get());
-    if (!ec) curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, size);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
+    curl_easy_setopt(handle(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle(), CURLOPT_READDATA, in.get());
+    if (!ec) curl_easy_setopt(handle(), CURLOPT_INFILESIZE_LARGE, size);
+    curl_easy_setopt(handle(), CURLOPT_POSTQUOTE, post.get());
     try {
       perform(request);
     } catch (...) {
@@ -556,10 +563,9 @@ struct CurlFtpComponent::Impl {
   // its answer, not the whole stall limit: the caller (often the window's
   // thread) only wants the connection gone.
   void close() {
-    if (!curl) return;
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kGoodbyeSeconds);
-    curl_easy_cleanup(curl);
-    curl = nullptr;
+    if (!easy) return;
+    curl_easy_setopt(handle(), CURLOPT_SERVER_RESPONSE_TIMEOUT, kGoodbyeSeconds);
+    easy.reset();
   }
 
   // Best effort: removes a partly sent temporary file from the server, from
@@ -568,9 +574,9 @@ struct CurlFtpComponent::Impl {
     const Commands quote = commands({"*DELE " + name});
     prepare(url(remoteFolder.empty() || remoteFolder.back() == '/' ? remoteFolder
                                                                     : remoteFolder + "/"));
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote.get());
-    curl_easy_perform(curl);
+    curl_easy_setopt(handle(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(handle(), CURLOPT_POSTQUOTE, quote.get());
+    curl_easy_perform(handle());
   }
 };
 
@@ -619,8 +625,8 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
   if (!hostOk) {
     fail(ftp_errors::kBadArgument, "refused the server address " + quotedForMessage(host));
   }
-  impl_->curl = curl_easy_init();
-  if (!impl_->curl) fail(ftp_errors::kConnect, "could not connect to " + host + ": out of memory");
+  impl_->easy.reset(curl_easy_init());
+  if (!impl_->easy) fail(ftp_errors::kConnect, "could not connect to " + host + ": out of memory");
   impl_->loggedIn = false;
   impl_->startClock();
   try {
@@ -631,8 +637,8 @@ void CurlFtpComponent::OpenConnection(const std::string&, const std::string&,
     // than connectTimeout.
     impl_->prepare(impl_->url(""));
     impl_->loggingIn = true;
-    curl_easy_setopt(impl_->curl, CURLOPT_CONNECTTIMEOUT_MS, impl_->msLeft());
-    curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(impl_->handle(), CURLOPT_CONNECTTIMEOUT_MS, impl_->msLeft());
+    curl_easy_setopt(impl_->handle(), CURLOPT_NOBODY, 1L);
     impl_->perform({impl_->serverName() + " refused the connection", "", "", ""});
   } catch (...) {
     impl_->close();
@@ -733,13 +739,13 @@ void CurlFtpComponent::MakeFolder(const std::string& folder) {
   const Commands quote = commands({"MKD " + folder});
   impl_->startClock();
   impl_->prepare(impl_->url(""));
-  curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(impl_->curl, CURLOPT_POSTQUOTE, quote.get());
+  curl_easy_setopt(impl_->handle(), CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(impl_->handle(), CURLOPT_POSTQUOTE, quote.get());
   impl_->perform({"could not make the folder " + folder + " on " + impl_->serverName(), "", "", ""});
 }
 
 void CurlFtpComponent::CloseConnection() {
-  if (!impl_->curl) return;
+  if (!impl_->easy) return;
   impl_->close();
   raiseStatus({kClosed, "Connection closed"});
 }
