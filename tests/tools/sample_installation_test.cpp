@@ -208,8 +208,11 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     EXPECT_EQ(written.serverNewestDraw, theirs.front().date());
     // The same history, the server's one draw further on.
     EXPECT_TRUE(std::equal(mine.begin(), mine.end() - 1, theirs.begin() + 1)) << today;
-    EXPECT_EQ(readDrawRecords(serverData / "QVLNUM62.Dat").size(),
-              readDrawRecords(at(install, files::kDrawHistory)).size());
+    // The server's history keeps every draw of the installation's.
+    const std::vector<DrawRecord> history = readDrawRecords(at(install, files::kDrawHistory));
+    const std::vector<DrawRecord> serverHistory = readDrawRecords(serverData / "QVLNUM62.Dat");
+    ASSERT_EQ(serverHistory.size(), history.size() + 1);
+    EXPECT_TRUE(std::equal(history.begin(), history.end(), serverHistory.begin() + 1));
     std::vector<AmountRecord> amounts = readAmounts(serverData / "QvlMeg.Win");
     EXPECT_EQ(dateOf(amounts.front()), theirs.front().date());
 
