@@ -508,7 +508,7 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
     download.setSourceFolder(std::string(update::kServerFolder));
     download.setTargetFolder(update::targetFolder(folder.path()).string());
     download.setPassive(false);
-    download.setArrivalCheck(update::checkArrivedDrawData);
+    download.setArrivalCheck([&](const auto& files) { update::checkArrivedDrawData(data(), files); });
     download.setLeftAlone(isPlayersOwnFile);
     int renames = 0;
     setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "records/data_file_check.h"
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
@@ -196,7 +197,7 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     Options options;
     options.today = today;
     options.draws = 30;
-    options.recent = 10;
+    options.recent = 15;
     options.serverFolder = server.path();
     Written written = writeInstallation(install.path(), options);
 
@@ -213,6 +214,16 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     const std::vector<DrawRecord> serverHistory = readDrawRecords(serverData / "QVLNUM62.Dat");
     ASSERT_EQ(serverHistory.size(), history.size() + 1);
     EXPECT_TRUE(std::equal(history.begin(), history.end(), serverHistory.begin() + 1));
+    // Both sets pass the update's check: the installation's as the server
+    // of an earlier update would have sent it, the server's over it.
+    const fs::path data = at(install, files::kDataFolder);
+    for (const fs::path& folder : {data, serverData}) {
+      std::vector<ArrivedDataFile> arrived;
+      for (const char* name : {"QVLNUM62.Dat", "QVLNUM6.Dat", "QvlMeg.Win", "QVL6MEG9.Sel"}) {
+        if (fs::exists(folder / name)) arrived.emplace_back(name, folder / name);
+      }
+      EXPECT_EQ(drawDataProblem(data, arrived, today), "") << folder;
+    }
     std::vector<AmountRecord> amounts = readAmounts(serverData / "QvlMeg.Win");
     EXPECT_EQ(dateOf(amounts.front()), theirs.front().date());
 
