@@ -405,15 +405,15 @@ Written writeInstallation(const fs::path& folder, const Options& options) {
   RecordFile::writeFile(place(files::kCalendarNextYearSecond), nextYear);
 
   auto writeDrawData = [&](auto&& at, const std::vector<DrawRecord>& from,
-                           const std::vector<AmountRecord>& amountsFrom) {
-    RecordFile::writeFile(at("QVLNUM62.Dat", files::kDrawHistory), toItems(from, historyRecords));
+                           const std::vector<AmountRecord>& amountsFrom, std::size_t historyLength) {
+    RecordFile::writeFile(at("QVLNUM62.Dat", files::kDrawHistory), toItems(from, historyLength));
     RecordFile::writeFile(at("QVLNUM6.Dat", files::kRecentDraws), toItems(from, recentRecords));
     std::vector<Items> amountItems;
     for (const AmountRecord& a : amountsFrom) amountItems.push_back(a.toItems());
     RecordFile::writeFile(at("QvlMeg.Win", files::kAmounts), amountItems);
   };
   writeDrawData([&](std::string_view, std::string_view relative) { return place(relative); },
-                draws, amounts);
+                draws, amounts, historyRecords);
 
   std::vector<Items> selections;
   for (const char* line : kSelectionLines) selections.push_back({line});
@@ -432,13 +432,15 @@ Written writeInstallation(const fs::path& folder, const Options& options) {
     RecordFile::writeFile(place("PWF2.TXT"), {{std::string(kDemoLogin)}});
     const fs::path serverData = resolvePath(*options.serverFolder, kServerDataFolder);
     fs::create_directories(serverData);
+    // The server's history keeps every draw of the installation's and adds
+    // the new one: an update never takes a draw away.
     writeDrawData(
         [&](std::string_view name, std::string_view) {
           fs::path path = resolvePath(serverData, name);
           written.files.push_back(path);
           return path;
         },
-        serverDraws, serverAmounts);
+        serverDraws, serverAmounts, historyRecords + ahead);
     written.serverNewestDraw = serverDraws.front().date();
   }
 

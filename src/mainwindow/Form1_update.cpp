@@ -124,9 +124,11 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   download->setPassword(read.credentials->password);
   if (beforeTransfer) beforeTransfer();
   download->setSourceFolder(std::string(update::kServerFolder));
-  download->setTargetFolder(update::targetFolder(installFolder_).string());
+  const std::filesystem::path dataFolder = update::targetFolder(installFolder_);
+  download->setTargetFolder(dataFolder.string());
   download->setPassive(false);
-  download->setArrivalCheck(update::checkArrivedDrawData);
+  download->setArrivalCheck(
+      [dataFolder](const auto& files) { update::checkArrivedDrawData(dataFolder, files); });
   const TransferOutcome outcome = startTransfer(*download, component, this);
   if (outcome.closeRequested) {
     if (outcome.failure) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <new>
 #include <optional>
 
@@ -14,21 +15,57 @@ namespace marnolt {
 
 namespace {
 
+using Day = std::chrono::year_month_day;
+
+// How every refusal ends.
+constexpr std::string_view kNothingReplaced =
+    ".\r\nNothing was replaced; the update can be tried again.";
+
 enum class Holds { Draws, Amounts, SelectionLines };
 
 struct DataFile {
   std::string_view relative;
   Holds holds;
   const char* what;  // what a sound copy is, after "is not"
+  bool drawData;     // one of the files judged together
 };
 
 // Every file of the data folder that the program reads as records and that an
-// update may bring (the play files are the player's: none ever arrives).
+// update may bring (the play files are the player's: none ever arrives), in
+// the order they are judged.
+enum Member : std::size_t { kHistory, kRecent, kAmounts, kSelections };
 constexpr std::array kDataFiles{
-    DataFile{files::kDrawHistory, Holds::Draws, "a draw history"},
-    DataFile{files::kRecentDraws, Holds::Draws, "a list of recent draws"},
-    DataFile{files::kAmounts, Holds::Amounts, "a list of winning amounts"},
-    DataFile{files::kSelectionLines, Holds::SelectionLines, "a list of selections"},
+    DataFile{files::kDrawHistory, Holds::Draws, "a draw history", true},
+    DataFile{files::kRecentDraws, Holds::Draws, "a list of recent draws", true},
+    DataFile{files::kAmounts, Holds::Amounts, "a list of winning amounts", true},
+    DataFile{files::kSelectionLines, Holds::SelectionLines, "a list of selections", false},
+};
+
+// The copy of a data file that the folder would hold after the update.
+struct Copy {
+  std::string name;  // as messages name it
+  std::filesystem::path path;
+  bool downloaded = false;
+
+  std::string label() const {
+    return (downloaded ? "The downloaded file " : "The installed file ") + name;
+  }
+  std::string mention() const {
+    return (downloaded ? "the downloaded file " : "the installed file ") + name;
+  }
+};
+
+// A draw's day, and its date as the file writes it.
+struct DrawDay {
+  Day day;
+  std::string date;
+};
+
+// What a sound draw file tells the checks that look at more than one file.
+struct DrawSummary {
+  DrawRecord newest;  // record 1
+  DrawDay oldest;     // the last record's
+  std::size_t records = 0;
 };
 
 bool allDigits(std::string_view text, std::size_t width) {
@@ -57,106 +94,312 @@ std::string shown(std::string_view item) {
   return text + "\"";
 }
 
-// The day a draw's month, day and year items name; nothing unless they are
-// two, two and four digits and make a real day.
-std::optional<std::chrono::year_month_day> dayOf(std::string_view month, std::string_view day,
-                                                 std::string_view year) {
+// The day that month, day and year items name; nothing unless they are two,
+// two and four digits and make a real day (leap years counted).
+std::optional<Day> dayOf(std::string_view month, std::string_view day, std::string_view year) {
   if (!allDigits(month, 2) || !allDigits(day, 2) || !allDigits(year, 4)) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(number(year)),
-                                         std::chrono::month(static_cast<unsigned>(number(month))),
-                                         std::chrono::day(static_cast<unsigned>(number(day)))};
+  const Day date{std::chrono::year(number(year)),
+                 std::chrono::month(static_cast<unsigned>(number(month))),
+                 std::chrono::day(static_cast<unsigned>(number(day)))};
   if (!date.ok()) return std::nullopt;
   return date;
 }
 
-// The latest day a draw may carry: the day after `today` ("mm-dd-yyyy").
-// Without a readable today nothing is too late.
-std::chrono::year_month_day latestDrawDay(std::string_view today) {
-  const auto day = today.size() == 10 ? dayOf(today.substr(0, 2), today.substr(3, 2),
-                                               today.substr(6, 4))
-                                       : std::nullopt;
-  if (!day) return std::chrono::year_month_day{std::chrono::year::max(), std::chrono::December,
-                                               std::chrono::day(31)};
-  return std::chrono::sys_days(*day) + std::chrono::days(1);
+// The day of a "mm-dd-yyyy" text; nothing for any other text.
+std::optional<Day> dayOf(std::string_view date) {
+  if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
+  return dayOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
 
-// What is wrong with one draw (record `record`, counted from 1); empty when
-// nothing is.
-std::string drawProblem(const std::array<std::string_view, DrawRecord::kItems>& items,
-                        std::size_t record, const std::chrono::year_month_day& latest) {
-  const std::string which = "record " + std::to_string(record);
-  const auto day = dayOf(items[0], items[1], items[2]);
-  if (!day) {
-    return which + " is dated " + shown(dateText(items[0], items[1], items[2])) +
-           ", which is no day of the calendar";
+// A number of the game as the newest draw must hold it: two digits, from 01
+// to `highest`.
+bool isGameNumber(std::string_view item, int highest) {
+  return allDigits(item, 2) && number(item) >= 1 && number(item) <= highest;
+}
+
+// What a draw's item at `position` is, as a message names it.
+std::string drawItemName(std::size_t position) {
+  if (position == DrawRecord::kMegaBall) return "the Mega Ball";
+  if (position == DrawRecord::kGroupPlay) return "its group-play code";
+  return "ball " + std::to_string(position - DrawRecord::kFirstBall + 1);
+}
+
+// The newest draw's numbers are the ones the window shows as pictures and
+// scores the plays against: they must be the game's.
+std::string newestNumbersProblem(const DrawViews& items) {
+  for (std::size_t i = DrawRecord::kFirstBall; i <= DrawRecord::kMegaBall; ++i) {
+    const int highest = i == DrawRecord::kMegaBall ? kHighestMegaBall : kHighestWhiteBall;
+    if (isGameNumber(items[i], highest)) continue;
+    return "record 1 has " + shown(items[i]) + " as " + drawItemName(i) +
+           " where a number from 01 to " + std::to_string(highest) + " belongs";
   }
-  if (*day > latest) {
-    return which + " is dated " + dateText(items[0], items[1], items[2]) +
-           ", a day that has not come yet";
-  }
-  for (std::size_t ball = 0; ball < 6; ++ball) {
-    const std::string_view item = items[3 + ball];
-    if (allDigits(item, 2) && item != "00") continue;
-    const std::string what = ball < 5 ? "ball " + std::to_string(ball + 1) : "the Mega Ball";
-    return which + " has " + shown(item) + " as " + what + " where a number from 01 to 99 belongs";
-  }
-  if (!allDigits(items[9], 8)) {
-    return which + " has " + shown(items[9]) +
-           " as its group-play code where eight digits belong";
+  const std::size_t codeWidth = kDrawRecordShape.widths()[DrawRecord::kGroupPlay];
+  if (!allDigits(items[DrawRecord::kGroupPlay], codeWidth)) {
+    return "record 1 has " + shown(items[DrawRecord::kGroupPlay]) + " as " +
+           drawItemName(DrawRecord::kGroupPlay) + " where " + std::to_string(codeWidth) +
+           " digits belong";
   }
   return {};
 }
 
-}  // namespace
+// An older draw's numbers are met only by a search, which compares them as
+// text: one of an earlier range of the game, one digit or a code of another
+// length harms nothing. An item wider than its column would shift the
+// columns of the lines that show it.
+std::string olderNumbersProblem(const DrawViews& items, std::size_t record) {
+  for (std::size_t i = DrawRecord::kFirstBall; i <= DrawRecord::kGroupPlay; ++i) {
+    const std::size_t width = kDrawRecordShape.widths()[i];
+    if (items[i].size() <= width) continue;
+    return "record " + std::to_string(record) + " has " + shown(items[i]) + " as " +
+           drawItemName(i) + " where at most " + std::to_string(width) + " characters belong";
+  }
+  return {};
+}
 
-std::string dataFileProblem(std::string_view name, const std::filesystem::path& path,
-                            std::string_view today) {
-  const DataFile* file = nullptr;
-  for (const DataFile& known : kDataFiles) {
-    if (equalsIgnoringCase(bareName(known.relative), name)) {
-      file = &known;
-      break;
-    }
-  }
-  if (file == nullptr) return {};
+std::string dateOf(const DrawViews& items) {
+  return dateText(items[DrawRecord::kMonth], items[DrawRecord::kDay], items[DrawRecord::kYear]);
+}
 
-  FileText text;
-  try {
-    text = FileText::read(path);
-  } catch (const RecordError& error) {
-    return error.kind() == RecordError::Kind::TooLarge ? "is too large to be read"
-                                                       : "could not be read";
-  } catch (const std::bad_alloc&) {
-    return "could not be read";
-  }
-  RecordCount counted;
-  std::string drawFault;
-  switch (file->holds) {
-    case Holds::Draws: {
-      const auto latest = latestDrawDay(today);
-      std::size_t record = 0;
-      counted = countRecords(text.view(), &kDrawRecordShape, [&](const auto& items) {
-        drawFault = drawProblem(items, ++record, latest);
-        return drawFault.empty();
-      });
-      break;
+// How a file names what a sound copy of it is: "is not a draw history: ".
+std::string isNot(const DataFile& file) { return std::string("is not ") + file.what + ": "; }
+
+// A record whose date items make no day of the calendar.
+std::string noDay(std::size_t record, std::string_view month, std::string_view day,
+                  std::string_view year) {
+  return "record " + std::to_string(record) + " is dated " + shown(dateText(month, day, year)) +
+         ", which is no day of the calendar";
+}
+
+// What is wrong with the draw file `text`, in words that follow the file's
+// name; empty when nothing is, and then `summary` tells what it holds.
+std::string drawFileProblem(std::string_view text, const DataFile& file,
+                            const std::optional<Day>& today, std::string_view todayText,
+                            DrawSummary& summary) {
+  const std::string notA = isNot(file);
+  std::string fault;
+  std::size_t record = 0;
+  Day previousDay{};
+  DrawViews previous;
+  const RecordCount counted = countRecords(text, &kDrawRecordShape, [&](const DrawViews& items) {
+    ++record;
+    const std::string_view month = items[DrawRecord::kMonth];
+    const std::string_view day = items[DrawRecord::kDay];
+    const std::string_view year = items[DrawRecord::kYear];
+    const std::optional<Day> drawDay = dayOf(month, day, year);
+    if (!drawDay) {
+      fault = notA + noDay(record, month, day, year);
+    } else if (record == 1) {
+      // The dates go back in time from here: no later draw can be dated
+      // after today unless this one is.
+      if (today && *drawDay > *today) {
+        fault = "holds a draw dated " + dateOf(items) + ", after this computer's date, " +
+                std::string(todayText) +
+                ". If that draw has taken place, the computer's clock is behind: set it right "
+                "and try again";
+      } else if (std::string numbers = newestNumbersProblem(items); !numbers.empty()) {
+        fault = notA + numbers;
+      } else {
+        summary.newest = DrawRecord::fromItems(items);
+      }
+    } else if (*drawDay >= previousDay) {
+      // Strictly back in time: a date twice, or a draw after the one before
+      // it, is a file out of order.
+      fault = notA + "record " + std::to_string(record) + " is dated " + dateOf(items) +
+              (*drawDay == previousDay ? " like record " + std::to_string(record - 1)
+                                       : ", after record " + std::to_string(record - 1) + "'s " +
+                                             dateOf(previous)) +
+              ", where each draw is older than the one before it";
+    } else if (std::string numbers = olderNumbersProblem(items, record); !numbers.empty()) {
+      fault = notA + numbers;
     }
-    case Holds::Amounts:
-      counted = countRecords<AmountRecord::kItems>(text.view(), nullptr);
-      break;
-    case Holds::SelectionLines:
-      counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
-      break;
+    previousDay = drawDay.value_or(Day{});
+    previous = items;
+    return fault.empty();
+  });
+  if (!counted.whole) {
+    return notA + "it ends in the middle of record " + std::to_string(counted.records + 1);
   }
-  const std::size_t count = counted.records;
-  const std::string what = std::string("is not ") + file->what + ": ";
-  if (!counted.whole) return what + "it ends in the middle of record " + std::to_string(count + 1);
-  if (!drawFault.empty()) return what + drawFault;
+  if (!fault.empty()) return fault;
   // A history short of the draws the window lists would wipe out the
   // player's; so would recent draws of fewer.
-  if (file->holds == Holds::Draws && count < kRecentDrawCount) {
-    return what + "it holds " + std::to_string(count) + (count == 1 ? " draw" : " draws") +
+  if (record < kRecentDrawCount) {
+    return notA + "it holds " + std::to_string(record) + (record == 1 ? " draw" : " draws") +
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";
+  }
+  summary.oldest = {previousDay, dateOf(previous)};
+  summary.records = record;
+  return {};
+}
+
+// True when the text of one record, with what the reader passed over before
+// it, is one line: a record that shares a line with another, or runs over
+// two, would have the lines of the file read as other amounts than written.
+bool standsOnItsOwnLine(std::string_view record) {
+  const std::size_t start = record.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return true;
+  record.remove_prefix(start);
+  if (record.ends_with(',')) return false;  // the next record starts on its line
+  if (record.ends_with('\n')) record.remove_suffix(1);
+  if (record.ends_with('\r')) record.remove_suffix(1);
+  return record.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// What is wrong with the amounts `text`, in words that follow the file's
+// name; empty when nothing is. `holdsNewest` tells whether a record is dated
+// as `newest` is.
+std::string amountsProblem(std::string_view text, const DataFile& file, const DrawRecord& newest,
+                           bool& holdsNewest) {
+  const std::string notA = isNot(file);
+  RecordScanner scanner(text);
+  std::array<std::string_view, AmountRecord::kItems> items;
+  std::size_t record = 0;
+  while (!scanner.atEnd()) {
+    const std::size_t start = scanner.position();
+    if (!scanner.nextRecord(items)) {
+      return notA + "it ends in the middle of record " + std::to_string(record + 1);
+    }
+    ++record;
+    if (!standsOnItsOwnLine(text.substr(start, scanner.position() - start))) {
+      return notA + "record " + std::to_string(record) + " does not stand on a line of its own";
+    }
+    const std::string_view month = items[AmountRecord::kMonth];
+    const std::string_view day = items[AmountRecord::kDay];
+    const std::string_view year = items[AmountRecord::kYear];
+    if (!dayOf(month, day, year)) return notA + noDay(record, month, day, year);
+    holdsNewest = holdsNewest || (month == newest.month && day == newest.day && year == newest.year);
+  }
+  if (record == 0) return notA + "it holds no amount";
+  return {};
+}
+
+// "03-15-2024 (05 12 23 34 45, Mega Ball 07)": a draw whose items were found
+// sound, for a message.
+std::string drawShown(const DrawRecord& draw) {
+  std::string text = draw.date() + " (" + draw.balls[0];
+  for (std::size_t i = 1; i < draw.balls.size(); ++i) text += " " + draw.balls[i];
+  return text + ", Mega Ball " + draw.megaBall + ")";
+}
+
+bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
+  return a.month == b.month && a.day == b.day && a.year == b.year && a.balls == b.balls &&
+         a.megaBall == b.megaBall;
+}
+
+// The oldest draw of the installed history at `path`, when it reads whole
+// and its last record is dated a real day.
+std::optional<DrawDay> installedOldest(const std::filesystem::path& path) {
+  try {
+    const FileText text = FileText::read(path);
+    DrawViews last;
+    const RecordCount counted =
+        countRecords(text.view(), &kDrawRecordShape, [&](const DrawViews& items) {
+          last = items;
+          return true;
+        });
+    if (!counted.whole || counted.records == 0) return std::nullopt;
+    const auto day = dayOf(last[DrawRecord::kMonth], last[DrawRecord::kDay],
+                           last[DrawRecord::kYear]);
+    if (!day) return std::nullopt;
+    return DrawDay{*day, dateOf(last)};
+  } catch (const RecordError&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string drawDataProblem(const std::filesystem::path& dataFolder,
+                            const std::vector<ArrivedDataFile>& arrived, std::string_view today) {
+  // The downloaded copies. A server folder without any of the draw data
+  // changes none of it: the installed draw data is then not judged.
+  std::array<std::optional<Copy>, kDataFiles.size()> copies;
+  bool drawDataArrived = false;
+  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
+    for (const auto& [name, path] : arrived) {
+      if (!equalsIgnoringCase(name, bareName(kDataFiles[i].relative))) continue;
+      copies[i] = Copy{name, path, true};
+      drawDataArrived = drawDataArrived || kDataFiles[i].drawData;
+      break;
+    }
+  }
+
+  const std::optional<Day> todayDay = dayOf(today);
+  std::array<DrawSummary, kAmounts> draws;  // of the history and the recent draws
+  bool amountsHoldNewest = false;
+  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
+    const DataFile& file = kDataFiles[i];
+    // The draw data that the server does not send stays as installed.
+    if (!copies[i] && file.drawData && drawDataArrived) {
+      const std::string_view name = bareName(file.relative);
+      if (!fileExists(dataFolder, name)) {
+        return "The file " + std::string(name) + " was not downloaded and is not in the data folder" +
+               std::string(kNothingReplaced);
+      }
+      const auto path = resolvePath(dataFolder, name);
+      copies[i] = Copy{path.filename().string(), path, false};
+    }
+    if (!copies[i]) continue;
+    std::string problem;
+    try {
+      const FileText text = FileText::read(copies[i]->path);
+      switch (file.holds) {
+        case Holds::Draws:
+          problem = drawFileProblem(text.view(), file, todayDay, today, draws[i]);
+          break;
+        case Holds::Amounts:
+          // Both draw files came before and are sound.
+          problem = amountsProblem(text.view(), file, draws[kRecent].newest, amountsHoldNewest);
+          break;
+        case Holds::SelectionLines:
+          if (const RecordCount counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
+              !counted.whole) {
+            problem = isNot(file) + "it ends in the middle of record " +
+                      std::to_string(counted.records + 1);
+          }
+          break;
+      }
+    } catch (const RecordError& error) {
+      problem = error.kind() == RecordError::Kind::TooLarge ? "is too large to be read"
+                                                            : "could not be read";
+    } catch (const std::bad_alloc&) {
+      problem = "could not be read";
+    }
+    if (!problem.empty()) return copies[i]->label() + " " + problem + std::string(kNothingReplaced);
+  }
+  if (!drawDataArrived) return {};
+
+  const Copy& history = *copies[kHistory];
+  const Copy& recent = *copies[kRecent];
+  const DrawRecord& newest = draws[kRecent].newest;
+  if (!sameDraw(newest, draws[kHistory].newest)) {
+    // The downloaded file first: it is the one that changed.
+    const bool recentFirst = recent.downloaded || !history.downloaded;
+    const Copy& first = recentFirst ? recent : history;
+    const Copy& second = recentFirst ? history : recent;
+    const DrawRecord& firstNewest = draws[recentFirst ? kRecent : kHistory].newest;
+    const DrawRecord& secondNewest = draws[recentFirst ? kHistory : kRecent].newest;
+    return first.label() + " and " + second.mention() +
+           " end at different newest draws: record 1 of " + first.name + " is the draw of " +
+           drawShown(firstNewest) + ", record 1 of " + second.name + " the draw of " +
+           drawShown(secondNewest) + std::string(kNothingReplaced);
+  }
+  if (!amountsHoldNewest) {
+    return copies[kAmounts]->label() + " holds no record dated " + newest.date() +
+           ", the date of the newest draw" + std::string(kNothingReplaced);
+  }
+  // A history that starts later than the installed one would lose the
+  // player's oldest draws for good.
+  if (history.downloaded) {
+    const DrawDay& oldest = draws[kHistory].oldest;
+    const auto installed = installedOldest(resolvePath(dataFolder, bareName(files::kDrawHistory)));
+    if (installed && oldest.day > installed->day) {
+      return history.label() + " reaches back only to " + oldest.date + ", its record " +
+             std::to_string(draws[kHistory].records) + ", where the installed one reaches back to " +
+             installed->date + ": the draws before " + oldest.date + " would be lost" +
+             std::string(kNothingReplaced);
+    }
   }
   return {};
 }

@@ -1,25 +1,48 @@
 #pragma once
-// Whether a copy of one of the data folder's files reads as the program reads
-// that file, and a draw file holds real draws, so that a new copy (the
-// update's) is looked over before it takes the old one's place.
+// Whether the draw data that the data folder would hold after an update holds
+// together, so that the update's files are looked over as one set before any
+// of them takes the old one's place.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace marnolt {
 
-// What is wrong with the file at `path` as the data file `name` (the bare
-// name, matched without regard to case), in words that follow the file's
-// name: "is not a draw history: it ends in the middle of record 1". Empty
-// when it reads whole as that file's records and, for the two draw files,
-// when it holds at least kRecentDrawCount draws, each dated a real day
-// ("mm-dd-yyyy") no later than the day after `today` ("mm-dd-yyyy"), with
-// five balls and a Mega Ball of two digits each (01 to 99) and a group-play
-// code of eight digits. Empty too for a name that is not one of the draw
-// files, the amounts or the selection lines. The file is read once, at most
-// kRecordFileSizeCap bytes of it, and only its text is held.
-std::string dataFileProblem(std::string_view name, const std::filesystem::path& path,
-                            std::string_view today);
+// A downloaded file: the server's name for it and where it lies until it
+// takes its place.
+using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;
+
+// What is wrong with the draw data that `dataFolder` would hold once the
+// `arrived` files replaced their namesakes (names matched without regard to
+// case), as the one message the player is shown: it names the file ("The
+// downloaded file X", or "The installed file X" where the fault lies in one
+// that stays), the record and the fault, and ends "\r\nNothing was replaced;
+// the update can be tried again.". Empty when nothing is wrong.
+//
+// The draw history, the recent draws and the amounts are judged together,
+// each the downloaded copy or else the installed one, when at least one of
+// them arrived; the selection lines only when they arrived. First each file
+// alone, in the order history, recent draws, amounts, selection lines:
+//  - it reads whole as its records (at most kRecordFileSizeCap bytes);
+//  - a draw file holds at least kRecentDrawCount draws, each dated a real day
+//    and older than the one before it; its newest draw is dated no later
+//    than `today` ("mm-dd-yyyy"), with white balls 01 to kHighestWhiteBall,
+//    a Mega Ball 01 to kHighestMegaBall and an eight-digit group-play code;
+//    an older draw's numbers need only fit their columns (a history keeps
+//    draws of the game's earlier ranges);
+//  - the amounts hold at least one record, each a line of its own dated a
+//    real day.
+// Then together: the two draw files end at the same newest draw (date, balls
+// and Mega Ball), the amounts hold a record of that date, and a downloaded
+// history reaches back at least as far as the installed one, when that reads
+// whole. The first fault met is the one told.
+//
+// Each file is read once, at most kRecordFileSizeCap bytes of it, and only
+// one file's text is held at a time.
+std::string drawDataProblem(const std::filesystem::path& dataFolder,
+                            const std::vector<ArrivedDataFile>& arrived, std::string_view today);
 
 }  // namespace marnolt

@@ -9,6 +9,26 @@ namespace marnolt {
 
 namespace {
 
+// The named positions of the record types stand where fields() puts them.
+static_assert([] {
+  DrawRecord d;
+  const auto f = DrawRecord::fields(d);
+  bool ok = f[DrawRecord::kMonth] == &d.month && f[DrawRecord::kDay] == &d.day &&
+            f[DrawRecord::kYear] == &d.year && f[DrawRecord::kMegaBall] == &d.megaBall &&
+            f[DrawRecord::kGroupPlay] == &d.groupPlay && d.balls.size() == DrawRecord::kBallCount;
+  for (std::size_t i = 0; i < DrawRecord::kBallCount; ++i) {
+    ok = ok && f[DrawRecord::kFirstBall + i] == &d.balls[i];
+  }
+  return ok;
+}());
+static_assert([] {
+  AmountRecord a;
+  const auto f = AmountRecord::fields(a);
+  return f[AmountRecord::kMonth] == &a.month && f[AmountRecord::kDay] == &a.day &&
+         f[AmountRecord::kYear] == &a.year && f[AmountRecord::kAmount] == &a.amount &&
+         f[AmountRecord::kWinners] == &a.winners;
+}());
+
 [[noreturn]] void throwPastEnd(const std::filesystem::path& path) {
   throw RecordError(RecordError::Kind::ReadPastEnd, path,
                     "the file ends in the middle of a record");

@@ -69,10 +69,15 @@ struct DrawRecord {
   std::string groupPlay;
 
   template <typename Draw>
-  static auto fields(Draw& d) {
+  static constexpr auto fields(Draw& d) {
     return std::array{&d.month,    &d.day,      &d.year,     &d.balls[0], &d.balls[1],
                       &d.balls[2], &d.balls[3], &d.balls[4], &d.megaBall, &d.groupPlay};
   }
+  // Where each field stands in fields(), for code that reads a draw's items
+  // as views: ball i (from 0) is item kFirstBall + i.
+  static constexpr std::size_t kMonth = 0, kDay = 1, kYear = 2;
+  static constexpr std::size_t kFirstBall = 3, kBallCount = 5;
+  static constexpr std::size_t kMegaBall = 8, kGroupPlay = 9;
   // The draw of these items (texts or views) in file order.
   static DrawRecord fromItems(const auto& items) {
     DrawRecord draw;
@@ -90,15 +95,23 @@ struct DrawRecord {
 // least these.
 inline constexpr std::size_t kRecentDrawCount = 15;
 
+// The game's numbers: white balls 01 to kHighestWhiteBall, the Mega Ball 01
+// to kHighestMegaBall, each written with two digits. Older draws of a
+// history may go higher (the game has had other ranges).
+inline constexpr int kHighestWhiteBall = 70;
+inline constexpr int kHighestMegaBall = 25;
+
 // One draw's winning amount: QvlMeg.Win.
 struct AmountRecord {
   static constexpr std::size_t kItems = 5;
   std::string month, day, year, amount, winners;
 
   template <typename Amount>
-  static auto fields(Amount& a) {
+  static constexpr auto fields(Amount& a) {
     return std::array{&a.month, &a.day, &a.year, &a.amount, &a.winners};
   }
+  // Where each field stands in fields().
+  static constexpr std::size_t kMonth = 0, kDay = 1, kYear = 2, kAmount = 3, kWinners = 4;
   Items toItems() const { return itemsOf(*this); }
   bool operator==(const AmountRecord&) const = default;
 };

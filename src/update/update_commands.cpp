@@ -60,15 +60,13 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
   return read;
 }
 
-void checkArrivedDrawData(const std::vector<ArrivedFile>& files) {
-  const std::string today = Clock::today();
-  for (const ArrivedFile& file : files) {
-    const std::string problem = dataFileProblem(file.name, file.temporary, today);
-    if (problem.empty()) continue;
-    throw FtpError(kArrivalCheckError, kArrivalCheckSource,
-                   "The downloaded file " + file.name + " " + problem +
-                       ".\r\nNothing was replaced; the update can be tried again.");
-  }
+void checkArrivedDrawData(const std::filesystem::path& dataFolder,
+                          const std::vector<ArrivedFile>& files) {
+  std::vector<ArrivedDataFile> arrived;
+  arrived.reserve(files.size());
+  for (const ArrivedFile& file : files) arrived.emplace_back(file.name, file.temporary);
+  const std::string problem = drawDataProblem(dataFolder, arrived, Clock::today());
+  if (!problem.empty()) throw FtpError(kArrivalCheckError, kArrivalCheckSource, problem);
 }
 
 std::optional<Message> startDownload(Download& download) {

@@ -89,14 +89,15 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 
 // ---- The transfer -------------------------------------------------------------
 
-// The download's arrival check: every fetched file that the program reads as
-// records must read whole as them, and the draw files must hold real draws
-// dated no later than tomorrow by the local clock (see dataFileProblem()),
-// before any replaces the old one. The first that does not is named in an
-// FtpError of source kArrivalCheckSource, which tells what is wrong with it.
+// The download's arrival check, before any fetched file replaces the old
+// one: the draw data that the data folder `dataFolder` would hold with the
+// fetched files in place must hold together, by today's date on the local
+// clock (see drawDataProblem()). When it does not, an FtpError of source
+// kArrivalCheckSource tells the player which file is wrong and how.
 inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
 inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
-void checkArrivedDrawData(const std::vector<ArrivedFile>& files);
+void checkArrivedDrawData(const std::filesystem::path& dataFolder,
+                          const std::vector<ArrivedFile>& files);
 
 // Runs the download's Start. Nothing when every file arrived; else the
 // message to show: the class's own errors (a property left empty) and the

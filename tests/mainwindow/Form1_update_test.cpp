@@ -247,7 +247,7 @@ std::vector<UpdateFailure> updateFailures() {
        "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
        "record 1.\r\nNothing was replaced; the update can be tried again.",
        {}, true, true},
-      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 41.",
+      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 42.",
        {}, false, true},
       {"3 recent draws",
        "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed.",
@@ -265,12 +265,12 @@ std::vector<UpdateFailure> updateFailures() {
        {}, false, true},
       // Installed, it would roll over the plays of draws still to come.
       {"future newest draw",
-       "QVLNUM6.Dat is not a list of recent draws: record 1 is dated 05-20-2074, a day that has "
-       "not come yet.",
+       "QVLNUM6.Dat holds a draw dated 05-20-2074, after this computer's date, 01-15-2020. If "
+       "that draw has taken place, the computer's clock is behind: set it right and try again.",
        {}, false, true},
       {"ball of the wrong width",
        "QVLNUM6.Dat is not a list of recent draws: record 1 has \"111111111111...\" as ball 1 "
-       "where a number from 01 to 99 belongs.",
+       "where a number from 01 to 70 belongs.",
        {}, false, true},
   };
 }
@@ -525,7 +525,7 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
     download.setSourceFolder(std::string(update::kServerFolder));
     download.setTargetFolder(update::targetFolder(folder.path()).string());
     download.setPassive(false);
-    download.setArrivalCheck(update::checkArrivedDrawData);
+    download.setArrivalCheck([&](const auto& files) { update::checkArrivedDrawData(data(), files); });
     int renames = 0;
     setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {
       if (!isSetMarker(to.filename().string()) && ++renames == 2) throw Killed{};

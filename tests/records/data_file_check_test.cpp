@@ -1,128 +1,368 @@
-// Whether a new copy of a data file reads as the program reads that file.
+// Whether the draw data an update would leave in place holds together.
 
 #include "records/data_file_check.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "records/paths.h"
 #include "records/record_file.h"
 #include "support/temp_folder.h"
 
 namespace marnolt {
 namespace {
 
-const std::string kDraw =
-    "\"03\",\"15\",\"2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n";
+namespace fs = std::filesystem;
+using Records = std::vector<std::vector<std::string>>;
+using Files = std::vector<std::pair<std::string, std::string>>;  // name, content
+using testing::recordsText;
 
-std::string draws(std::size_t count) {
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += kDraw;
+constexpr std::string_view kToday = "12-14-2026";
+constexpr std::string_view kNewest = "12-11-2026";
+
+// The message for `fault`, with the ending every refusal has.
+std::string refused(const std::string& fault) {
+  return fault + ".\r\nNothing was replaced; the update can be tried again.";
+}
+
+std::string dateText(const std::chrono::year_month_day& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(day.month()),
+                static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
   return text;
 }
 
-// 14 sound draws after `first`: a file of 15 whose first draw is `first`.
-std::string after(const std::string& first) { return first + "\r\n" + draws(14); }
+// Sets the date items of draw or amount `record` (from 1) to those of
+// `date`, "mm-dd-yyyy" or any other three parts between dashes.
+void setDate(Records& records, std::size_t record, std::string_view date) {
+  const std::size_t first = date.find('-');
+  const std::size_t second = date.find('-', first + 1);
+  auto& items = records.at(record - 1);
+  items[0] = date.substr(0, first);
+  items[1] = date.substr(first + 1, second - first - 1);
+  items[2] = date.substr(second + 1);
+}
 
-constexpr std::string_view kToday = "12-13-2026";
+// `count` draws a week apart, newest first, the newest on `newest`: balls 05
+// 12 23 34 45 and Mega Ball 07.
+Records weeklyDraws(std::string_view newest, std::size_t count) {
+  using namespace std::chrono;
+  const year_month_day first{year(std::stoi(std::string(newest.substr(6, 4)))),
+                             month(static_cast<unsigned>(std::stoi(std::string(newest.substr(0, 2))))),
+                             day(static_cast<unsigned>(std::stoi(std::string(newest.substr(3, 2)))))};
+  Records draws;
+  for (std::size_t i = 0; i < count; ++i) {
+    draws.push_back({"", "", "", "05", "12", "23", "34", "45", "07", "21111000"});
+    setDate(draws, i + 1, dateText(year_month_day(sys_days(first) - days(7 * i))));
+  }
+  return draws;
+}
 
-TEST(DataFileProblem, TellsWhatIsWrongWithEachKindOfFile) {
+Records slice(const Records& records, std::size_t from, std::size_t count = 100000) {
+  const auto begin = records.begin() + static_cast<std::ptrdiff_t>(std::min(from, records.size()));
+  const auto end = records.begin() + static_cast<std::ptrdiff_t>(std::min(from + count, records.size()));
+  return Records(begin, end);
+}
+
+// The draw data of the history `draws`: the recent draws its first 15, an
+// amount for each draw.
+struct DrawData {
+  std::string history, recent, amounts;
+};
+DrawData drawDataOf(const Records& draws) {
+  Records amounts;
+  for (const auto& draw : draws) amounts.push_back({draw[0], draw[1], draw[2], "$20 Million", "0"});
+  return {recordsText(draws), recordsText(slice(draws, 0, 15)), recordsText(amounts)};
+}
+Files served(const DrawData& data) {
+  return {{"QVLNUM62.Dat", data.history}, {"QVLNUM6.Dat", data.recent}, {"QvlMeg.Win", data.amounts}};
+}
+
+class DrawDataProblemTest : public ::testing::Test {
+ protected:
+  fs::path dataFolder() const { return dir.path() / "data"; }
+
+  // Puts `content` in the data folder as `name`, in place of any file of that
+  // name in another letter case; nothing removes it.
+  void install(std::string_view name, const std::optional<std::string>& content) {
+    fs::create_directories(dataFolder());
+    for (const auto& entry : fs::directory_iterator(dataFolder())) {
+      if (equalsIgnoringCase(entry.path().filename().string(), name)) fs::remove(entry.path());
+    }
+    if (content) dir.write("data/" + std::string(name), *content);
+  }
+  void install(const DrawData& data) {
+    for (const auto& [name, content] : served(data)) install(name, content);
+  }
+
+  // What the check says of the `arrived` files over the installed ones.
+  std::string check(const Files& arrived, std::string_view today = kToday) {
+    fs::remove_all(dir.path() / "arrived");
+    std::vector<ArrivedDataFile> files;
+    for (const auto& [name, content] : arrived) {
+      files.emplace_back(name, dir.write("arrived/" + std::to_string(files.size()) + ".tmp", content));
+    }
+    return drawDataProblem(dataFolder(), files, today);
+  }
+
+  testing::TempFolder dir;
+};
+
+// The rules on the records of a draw file, each met in a history whose recent
+// draws and amounts agree with it. The newest draw is the one the window
+// shows and scores plays against: it must be the game's, and have taken
+// place. Older draws need only fit their columns, in a file whose dates go
+// back in time. The first fault met is named with its record.
+TEST_F(DrawDataProblemTest, DrawRecordRules) {
+  const auto set = [](std::size_t record, std::size_t item, std::string value) {
+    return [=](Records& draws) { draws.at(record - 1).at(item) = value; };
+  };
+  const auto dated = [](std::size_t record, std::string date) {
+    return [=](Records& draws) { setDate(draws, record, date); };
+  };
+  const std::string history = "The downloaded file QVLNUM62.Dat ";
+  const std::string notHistory = history + "is not a draw history: ";
   struct Case {
     const char* name;
-    std::string content;
-    const char* problem;
+    std::function<void(Records&)> change;
+    std::string problem;
+    std::string_view newest = kNewest;
+    std::string_view today = kToday;
   } cases[] = {
-      {"QVLNUM62.Dat", draws(15), ""},
-      {"QVLNUM62.Dat", "", "is not a draw history: it holds 0 draws where at least 15 are needed"},
-      {"QVLNUM62.Dat", draws(3),
-       "is not a draw history: it holds 3 draws where at least 15 are needed"},
-      {"QVLNUM62.Dat", draws(2) + "\"03\",\"15\"\r\n",
-       "is not a draw history: it ends in the middle of record 3"},
-      {"qvlnum62.dat", std::string(100, '\0'),
-       "is not a draw history: it ends in the middle of record 1"},
-      {"QVLNUM6.Dat", draws(15), ""},
-      {"QVLNUM6.Dat", draws(14),
-       "is not a list of recent draws: it holds 14 draws where at least 15 are needed"},
-      {"QVLNUM6.Dat", draws(1),
-       "is not a list of recent draws: it holds 1 draw where at least 15 are needed"},
-      {"QvlMeg.Win", "\"03\",\"15\",\"2024\",\"$20 Million\",\"0\"\r\n", ""},
-      {"QVLMEG.WIN", "\"03\",\"15\",\"2024\"\r\n",
-       "is not a list of winning amounts: it ends in the middle of record 1"},
-      {"QVL6MEG9.Sel", std::string("any text\r\n,\0\r\n", 14), ""},
-      // Files the program does not read as records are not looked at.
-      {"QUIBSOR.EXE", std::string(100, '\0'), ""},
-      {"README.TXT", "\"", ""},
+      {"sound", {}, ""},
+      {"newest dated today", {}, "", "12-14-2026"},
+      {"leap day", {}, "", "02-29-2024"},
+      {"newest dated tomorrow", {},
+       refused(history + "holds a draw dated 12-15-2026, after this computer's date, 12-14-2026. "
+                         "If that draw has taken place, the computer's clock is behind: set it "
+                         "right and try again"),
+       "12-15-2026"},
+      {"a clock two days slow", {},
+       refused(history + "holds a draw dated 12-11-2026, after this computer's date, 12-09-2026. "
+                         "If that draw has taken place, the computer's clock is behind: set it "
+                         "right and try again"),
+       kNewest, "12-09-2026"},
+      {"far future", {},
+       refused(history + "holds a draw dated 05-20-2074, after this computer's date, 12-14-2026. "
+                         "If that draw has taken place, the computer's clock is behind: set it "
+                         "right and try again"),
+       "05-20-2074"},
+      {"no such day", dated(1, "13-45-2026"),
+       refused(notHistory + "record 1 is dated \"13-45-2026\", which is no day of the calendar")},
+      {"no leap day", dated(1, "02-29-2023"),
+       refused(notHistory + "record 1 is dated \"02-29-2023\", which is no day of the calendar")},
+      {"one-digit month", dated(1, "3-15-2024"),
+       refused(notHistory + "record 1 is dated \"3-15-2024\", which is no day of the calendar")},
+      {"no such day further down", dated(5, "02-30-2026"),
+       refused(notHistory + "record 5 is dated \"02-30-2026\", which is no day of the calendar")},
+      // Records 3, 4 and 5 are dated 11-27, 11-20 and 11-13-2026.
+      {"a date twice", dated(5, "11-20-2026"),
+       refused(notHistory + "record 5 is dated 11-20-2026 like record 4, where each draw is older "
+                            "than the one before it")},
+      {"out of order", dated(5, "11-27-2026"),
+       refused(notHistory + "record 5 is dated 11-27-2026, after record 4's 11-20-2026, where each "
+                            "draw is older than the one before it")},
+      {"newest ball of one digit", set(1, 6, "7"),
+       refused(notHistory + "record 1 has \"7\" as ball 4 where a number from 01 to 70 belongs")},
+      {"newest ball 00", set(1, 3, "00"),
+       refused(notHistory + "record 1 has \"00\" as ball 1 where a number from 01 to 70 belongs")},
+      {"newest balls of another game",
+       [](Records& draws) {
+         std::vector<std::string>& draw = draws.at(0);
+         draw = {draw[0], draw[1], draw[2], "99", "98", "97", "96", "95", "99", "00011011"};
+       },
+       refused(notHistory + "record 1 has \"99\" as ball 1 where a number from 01 to 70 belongs")},
+      {"newest Mega Ball 26", set(1, 8, "26"),
+       refused(notHistory +
+               "record 1 has \"26\" as the Mega Ball where a number from 01 to 25 belongs")},
+      {"newest Mega Ball too wide", set(1, 8, std::string(200, '1')),
+       refused(notHistory + "record 1 has \"111111111111...\" as the Mega Ball where a number "
+                            "from 01 to 25 belongs")},
+      {"control characters", set(1, 4, "\x01\x7f"),
+       refused(notHistory + "record 1 has \"??\" as ball 2 where a number from 01 to 70 belongs")},
+      {"newest 7-digit code", set(1, 9, "2111100"),
+       refused(notHistory + "record 1 has \"2111100\" as its group-play code where 8 digits belong")},
+      // Only a search meets them: a history keeps what the game had once.
+      {"older draw of another kind",
+       [](Records& draws) {
+         std::vector<std::string>& draw = draws.at(4);
+         draw = {draw[0], draw[1], draw[2], "7", "75", "99", "34", "45", "26", "2111100"};
+       },
+       ""},
+      {"older ball wider than its column", set(5, 4, "123"),
+       refused(notHistory + "record 5 has \"123\" as ball 2 where at most 2 characters belong")},
+      {"older code wider than its column", set(20, 9, "211110000"),
+       refused(notHistory +
+               "record 20 has \"211110000\" as its group-play code where at most 8 characters "
+               "belong")},
+      {"3 draws", [](Records& draws) { draws.resize(3); },
+       refused(notHistory + "it holds 3 draws where at least 15 are needed")},
   };
-  testing::TempFolder dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto path = dir.write("arrived.tmp", c.content);
-    EXPECT_EQ(dataFileProblem(c.name, path, kToday), c.problem);
+    Records draws = weeklyDraws(c.newest, 20);
+    if (c.change) c.change(draws);
+    EXPECT_EQ(check(served(drawDataOf(draws)), c.today), c.problem);
   }
 }
 
-// The draw files hold real draws: real days no later than tomorrow, balls of
-// two digits (not pinned to today's game: older histories go higher) and
-// eight-digit group-play codes. The first fault met is named with its record.
-TEST(DataFileProblem, DrawFilesMustHoldRealDraws) {
+// Each file alone, as the reader reads it: files cut short or of too few
+// records, and amounts that do not line up with their lines. Files the
+// program does not read as records are not looked at.
+TEST_F(DrawDataProblemTest, EachFileReadsWholeAsItsRecords) {
+  const DrawData sound = drawDataOf(weeklyDraws(kNewest, 20));
+  const std::string amount = R"("12","11","2026","$20 Million","0")";
   struct Case {
-    std::string first;  // the first draw of the file, followed by 14 sound ones
-    const char* problem;
-    std::string_view today = kToday;
+    const char* name;
+    std::string content;
+    std::string problem;
   } cases[] = {
-      {R"("12","14","2026","05","12","23","34","45","07","21111000")", ""},  // tomorrow
-      {R"("02","29","2024","75","88","91","99","10","30","00011011")", ""},  // leap day, high balls
-      {R"("01","01","2027","05","12","23","34","45","07","21111000")", "", "12-31-2026"},
-      {R"("12","15","2026","05","12","23","34","45","07","21111000")",
-       "record 1 is dated 12-15-2026, a day that has not come yet"},
-      {R"("05","20","2074","05","12","23","34","45","07","21111000")",
-       "record 1 is dated 05-20-2074, a day that has not come yet"},
-      {R"("13","45","2026","05","12","23","34","45","07","21111000")",
-       "record 1 is dated \"13-45-2026\", which is no day of the calendar"},
-      {R"("02","29","2023","05","12","23","34","45","07","21111000")",
-       "record 1 is dated \"02-29-2023\", which is no day of the calendar"},
-      {R"("3","15","2024","05","12","23","34","45","07","21111000")",
-       "record 1 is dated \"3-15-2024\", which is no day of the calendar"},
-      {R"("03","15","2024","05","12","23","7","45","07","21111000")",
-       "record 1 has \"7\" as ball 4 where a number from 01 to 99 belongs"},
-      {R"("03","15","2024","00","12","23","34","45","07","21111000")",
-       "record 1 has \"00\" as ball 1 where a number from 01 to 99 belongs"},
-      {R"("03","15","2024","05","12","23","34","45",")" + std::string(200, '1') +
-           R"(","21111000")",
-       "record 1 has \"111111111111...\" as the Mega Ball where a number from 01 to 99 belongs"},
-      {R"("03","15","2024","05","12","23","34","45","07","2111100")",
-       "record 1 has \"2111100\" as its group-play code where eight digits belong"},
+      {"QVLNUM62.Dat", "",
+       "The downloaded file QVLNUM62.Dat is not a draw history: it holds 0 draws where at least 15 "
+       "are needed"},
+      {"QVLNUM62.Dat", recordsText(slice(weeklyDraws(kNewest, 2), 0)) + "\"03\",\"15\"\r\n",
+       "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of record 3"},
+      // Matched without regard to case; named as the server lists it.
+      {"qvlnum62.dat", std::string(100, '\0'),
+       "The downloaded file qvlnum62.dat is not a draw history: it ends in the middle of record 1"},
+      {"QVLNUM6.Dat", recordsText(weeklyDraws(kNewest, 14)),
+       "The downloaded file QVLNUM6.Dat is not a list of recent draws: it holds 14 draws where at "
+       "least 15 are needed"},
+      {"QVLNUM6.Dat", recordsText(weeklyDraws(kNewest, 1)),
+       "The downloaded file QVLNUM6.Dat is not a list of recent draws: it holds 1 draw where at "
+       "least 15 are needed"},
+      {"QVLMEG.WIN", "\"12\",\"11\",\"2026\"\r\n",
+       "The downloaded file QVLMEG.WIN is not a list of winning amounts: it ends in the middle of "
+       "record 1"},
+      // An empty file would wipe every amount out.
+      {"QvlMeg.Win", "\r\n",
+       "The downloaded file QvlMeg.Win is not a list of winning amounts: it holds no amount"},
+      {"QvlMeg.Win", "ZZ,QQ,YYYY,$-1,NaN\r\n" + amount + "\r\n",
+       "The downloaded file QvlMeg.Win is not a list of winning amounts: record 1 is dated "
+       "\"ZZ-QQ-YYYY\", which is no day of the calendar"},
+      // Read as records of five, lines of three would give each amount the
+      // date of another.
+      {"QvlMeg.Win",
+       "\"12\",\"11\",\"2026\"\r\n\"$1\",\"0\",\"12\"\r\n\"04\",\"2026\",\"$2\"\r\n\"0\",\"11\","
+       "\"27\"\r\n\"2026\",\"$3\",\"0\"\r\n",
+       "The downloaded file QvlMeg.Win is not a list of winning amounts: record 1 does not stand "
+       "on a line of its own"},
+      {"QvlMeg.Win", amount + "\r\n" + amount + "," + amount + "\r\n",
+       "The downloaded file QvlMeg.Win is not a list of winning amounts: record 2 does not stand "
+       "on a line of its own"},
+      {"QVL6MEG9.Sel", std::string("any text\r\n,\0\r\n", 14), ""},
+      {"QUIBSOR.EXE", std::string(100, '\0'), ""},
+      {"README.TXT", "\"", ""},
   };
-  testing::TempFolder dir;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first);
-    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
-      const auto path = dir.write("arrived.tmp", after(c.first));
-      const std::string what = name == std::string_view("QVLNUM6.Dat")
-                                   ? "is not a list of recent draws: "
-                                   : "is not a draw history: ";
-      EXPECT_EQ(dataFileProblem(name, path, c.today), *c.problem ? what + c.problem : "") << name;
-    }
+    SCOPED_TRACE(c.name + (": " + c.problem));
+    Files arrived = served(sound);
+    std::erase_if(arrived, [&](const auto& file) { return equalsIgnoringCase(file.first, c.name); });
+    arrived.emplace_back(c.name, c.content);
+    EXPECT_EQ(check(arrived), c.problem.empty() ? "" : refused(c.problem));
   }
-  // A fault further down is named with its record.
-  const auto path = dir.write(
-      "arrived.tmp", draws(20) + R"("03","15","2024","05","12","23","34","45","07","x")" + "\r\n");
-  EXPECT_EQ(dataFileProblem("QVLNUM62.Dat", path, kToday),
-            "is not a draw history: record 21 has \"x\" as its group-play code where eight "
-            "digits belong");
+}
+
+// The files judged together: the downloaded ones, and the installed ones
+// where the server sends none. The installation is one draw behind the
+// server, as before a real update.
+TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
+  const Records draws = weeklyDraws(kNewest, 31);
+  const DrawData server = drawDataOf(draws);
+  const DrawData installed = drawDataOf(slice(draws, 1));
+  Records otherBalls = draws;
+  otherBalls[0][3] = "06";
+  const std::string newestShown = "12-11-2026 (05 12 23 34 45, Mega Ball 07)";
+  struct Case {
+    const char* name;
+    Files arrived;
+    std::string problem;
+    Files installedInstead = {};  // installed in place of the installation's
+    std::vector<std::string> removed = {};
+  } cases[] = {
+      {"a sound update", served(server), ""},
+      {"the history behind the recent draws",
+       {{"QVLNUM62.Dat", installed.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}},
+       "The downloaded file QVLNUM6.Dat and the downloaded file QVLNUM62.Dat end at different "
+       "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
+           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (05 12 23 34 45, Mega Ball 07)"},
+      {"the same date with other balls",
+       {{"QVLNUM62.Dat", recordsText(otherBalls)}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}},
+       "The downloaded file QVLNUM6.Dat and the downloaded file QVLNUM62.Dat end at different "
+       "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
+           ", record 1 of QVLNUM62.Dat the draw of 12-11-2026 (06 12 23 34 45, Mega Ball 07)"},
+      {"recent draws alone, newer than the installed history", {{"QVLNUM6.Dat", server.recent}},
+       "The downloaded file QVLNUM6.Dat and the installed file QVLNUM62.Dat end at different "
+       "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
+           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (05 12 23 34 45, Mega Ball 07)"},
+      {"a history cut to 16 draws",
+       {{"QVLNUM62.Dat", recordsText(slice(draws, 0, 16))}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}},
+       "The downloaded file QVLNUM62.Dat reaches back only to 08-28-2026, its record 16, where the "
+       "installed one reaches back to 05-15-2026: the draws before 08-28-2026 would be lost"},
+      // Not read whole, the installed history is not compared.
+      {"over an unreadable installed history", served(server), "",
+       {{"QVLNUM62.Dat", std::string(100, '\0')}}},
+      {"amounts without the newest draw",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", installed.amounts}},
+       "The downloaded file QvlMeg.Win holds no record dated 12-11-2026, the date of the newest "
+       "draw"},
+      // Named as it lies in the data folder.
+      {"the installed amounts, without the newest draw",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent}},
+       "The installed file QVLMEG.WIN holds no record dated 12-11-2026, the date of the newest draw",
+       {{"QVLMEG.WIN", installed.amounts}}},
+      {"new amounts over the installed draws", {{"QvlMeg.Win", server.amounts}}, ""},
+      {"over broken installed recent draws",
+       {{"QVLNUM62.Dat", server.history}, {"QvlMeg.Win", server.amounts}},
+       "The installed file QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at "
+       "least 15 are needed",
+       {{"QVLNUM6.Dat", recordsText(slice(draws, 0, 3))}}},
+      {"amounts neither downloaded nor installed", {{"QVLNUM62.Dat", server.history},
+                                                    {"QVLNUM6.Dat", server.recent}},
+       "The file QvlMeg.Win was not downloaded and is not in the data folder", {}, {"QvlMeg.Win"}},
+      // A server folder without draw data changes none of it.
+      {"selection lines alone", {{"QVL6MEG9.Sel", "\"Quick\"\r\n"}}, "", {}, {"QVLNUM62.Dat"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    install(installed);
+    for (const auto& [name, content] : c.installedInstead) install(name, content);
+    for (const std::string& name : c.removed) install(name, std::nullopt);
+    EXPECT_EQ(check(c.arrived), c.problem.empty() ? "" : refused(c.problem));
+  }
 }
 
 // Over the size cap (a sparse file: nothing is written to make it) or not
 // readable at all: said so without reading it.
-TEST(DataFileProblem, AFileOverTheCapOrUnreadableIsRefused) {
-  testing::TempFolder dir;
-  const auto path = dir.write("arrived.tmp", "");
-  std::filesystem::resize_file(path, kRecordFileSizeCap + 1);
-  EXPECT_EQ(dataFileProblem("QVLNUM62.Dat", path, kToday), "is too large to be read");
-  EXPECT_EQ(dataFileProblem("QVLNUM62.Dat", dir.path() / "missing.tmp", kToday),
-            "could not be read");
+TEST_F(DrawDataProblemTest, AFileOverTheCapOrUnreadableIsRefused) {
+  const DrawData sound = drawDataOf(weeklyDraws(kNewest, 20));
+  const auto big = dir.write("big.tmp", "");
+  fs::resize_file(big, kRecordFileSizeCap + 1);
+  const std::vector<ArrivedDataFile> tooLarge{{"QVLNUM62.Dat", big}};
+  EXPECT_EQ(drawDataProblem(dataFolder(), tooLarge, kToday),
+            refused("The downloaded file QVLNUM62.Dat is too large to be read"));
+  install(sound);
+  install("QvlMeg.Win", std::string());
+  fs::resize_file(dataFolder() / "QvlMeg.Win", kRecordFileSizeCap + 1);
+  const std::vector<ArrivedDataFile> missing{{"QVLNUM6.Dat", dir.path() / "missing.tmp"}};
+  EXPECT_EQ(drawDataProblem(dataFolder(), missing, kToday),
+            refused("The downloaded file QVLNUM6.Dat could not be read"));
+  const std::vector<ArrivedDataFile> recent{{"QVLNUM6.Dat", dir.write("recent.tmp", sound.recent)}};
+  EXPECT_EQ(drawDataProblem(dataFolder(), recent, kToday),
+            refused("The installed file QvlMeg.Win is too large to be read"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "records/data_file_check.h"
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
@@ -196,7 +197,7 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     Options options;
     options.today = today;
     options.draws = 30;
-    options.recent = 10;
+    options.recent = 15;
     options.serverFolder = server.path();
     Written written = writeInstallation(install.path(), options);
 
@@ -208,8 +209,21 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
     EXPECT_EQ(written.serverNewestDraw, theirs.front().date());
     // The same history, the server's one draw further on.
     EXPECT_TRUE(std::equal(mine.begin(), mine.end() - 1, theirs.begin() + 1)) << today;
-    EXPECT_EQ(readDrawRecords(serverData / "QVLNUM62.Dat").size(),
-              readDrawRecords(at(install, files::kDrawHistory)).size());
+    // The server's history keeps every draw of the installation's.
+    const std::vector<DrawRecord> history = readDrawRecords(at(install, files::kDrawHistory));
+    const std::vector<DrawRecord> serverHistory = readDrawRecords(serverData / "QVLNUM62.Dat");
+    ASSERT_EQ(serverHistory.size(), history.size() + 1);
+    EXPECT_TRUE(std::equal(history.begin(), history.end(), serverHistory.begin() + 1));
+    // Both sets pass the update's check: the installation's as the server
+    // of an earlier update would have sent it, the server's over it.
+    const fs::path data = at(install, files::kDataFolder);
+    for (const fs::path& folder : {data, serverData}) {
+      std::vector<ArrivedDataFile> arrived;
+      for (const char* name : {"QVLNUM62.Dat", "QVLNUM6.Dat", "QvlMeg.Win", "QVL6MEG9.Sel"}) {
+        if (fs::exists(folder / name)) arrived.emplace_back(name, folder / name);
+      }
+      EXPECT_EQ(drawDataProblem(data, arrived, today), "") << folder;
+    }
     std::vector<AmountRecord> amounts = readAmounts(serverData / "QvlMeg.Win");
     EXPECT_EQ(dateOf(amounts.front()), theirs.front().date());
 
