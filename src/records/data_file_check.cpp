@@ -18,8 +18,7 @@ namespace {
 using Day = std::chrono::year_month_day;
 
 // How every refusal ends.
-constexpr std::string_view kNothingReplaced =
-    ".\r\nNothing was replaced; the update can be tried again.";
+const std::string kRefusalEnd = ".\r\n" + std::string(kNothingReplaced);
 
 enum class Holds { Draws, Amounts, SelectionLines };
 
@@ -335,7 +334,7 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
       const std::string_view name = bareName(file.relative);
       if (!fileExists(dataFolder, name)) {
         return "The file " + std::string(name) + " was not downloaded and is not in the data folder" +
-               std::string(kNothingReplaced);
+               kRefusalEnd;
       }
       const auto path = resolvePath(dataFolder, name);
       copies[i] = Copy{path.filename().string(), path, false};
@@ -366,7 +365,7 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
     } catch (const std::bad_alloc&) {
       problem = "could not be read";
     }
-    if (!problem.empty()) return copies[i]->label() + " " + problem + std::string(kNothingReplaced);
+    if (!problem.empty()) return copies[i]->label() + " " + problem + kRefusalEnd;
   }
   if (!drawDataArrived) return {};
 
@@ -383,11 +382,11 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
     return first.label() + " and " + second.mention() +
            " end at different newest draws: record 1 of " + first.name + " is the draw of " +
            drawShown(firstNewest) + ", record 1 of " + second.name + " the draw of " +
-           drawShown(secondNewest) + std::string(kNothingReplaced);
+           drawShown(secondNewest) + kRefusalEnd;
   }
   if (!amountsHoldNewest) {
     return copies[kAmounts]->label() + " holds no record dated " + newest.date() +
-           ", the date of the newest draw" + std::string(kNothingReplaced);
+           ", the date of the newest draw" + kRefusalEnd;
   }
   // A history that starts later than the installed one would lose the
   // player's oldest draws for good.
@@ -398,7 +397,7 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
       return history.label() + " reaches back only to " + oldest.date + ", its record " +
              std::to_string(draws[kHistory].records) + ", where the installed one reaches back to " +
              installed->date + ": the draws before " + oldest.date + " would be lost" +
-             std::string(kNothingReplaced);
+             kRefusalEnd;
     }
   }
   return {};

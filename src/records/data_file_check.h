@@ -11,6 +11,11 @@
 
 namespace marnolt {
 
+// The sentence that ends every refusal of an update's files: whatever was
+// refused, the data folder is as it was.
+inline constexpr std::string_view kNothingReplaced =
+    "Nothing was replaced; the update can be tried again.";
+
 // A downloaded file: the server's name for it and where it lies until it
 // takes its place.
 using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;

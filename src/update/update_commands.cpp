@@ -75,8 +75,13 @@ std::optional<Message> startDownload(Download& download) {
     return std::nullopt;
   } catch (const FtpError& error) {
     const bool plain = error.source() == Download::kSource || error.source() == kArrivalCheckSource;
-    return programMessage(plain ? error.description()
-                              : "The draw data could not be downloaded:\r\n" + error.description());
+    if (plain) return programMessage(error.description());
+    std::string text = "The draw data could not be downloaded:\r\n" + error.description();
+    // A listing refused for its names: the server's files, not the way to
+    // them, are at fault, and the player is told, as for refused data,
+    // that nothing changed.
+    if (error.number() == ftp_errors::kBadName) text += ".\r\n" + std::string(kNothingReplaced);
+    return programMessage(text);
   } catch (const std::exception& error) {
     return programMessage(std::string("The draw data could not be downloaded:\r\n") + error.what());
   }

@@ -14,8 +14,10 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <sstream>
 
 #include "Form1_fixture.h"
+#include "records/data_file_check.h"
 #include "records/file_replace.h"
 #include "records/paths.h"
 #include "records/record_scan.h"
@@ -200,78 +202,205 @@ TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
   EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u);
 }
 
+// The files of one failure case: the server's data folder and the
+// installation's, to change before the window opens.
+struct CaseFolders {
+  fs::path server;
+  fs::path installation;  // the installation folder
+
+  // Writes `bytes` as the server's file `name`.
+  void serve(const std::string& name, const std::string& bytes) const {
+    std::ofstream(server / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  // Serves the draw file `name` changed by `change`.
+  void changeDraws(const std::string& name,
+                   const std::function<void(std::vector<DrawRecord>&)>& change) const {
+    std::vector<Items> records = readRecords(server / name, DrawRecord::kItems);
+    std::vector<DrawRecord> draws;
+    for (const Items& items : records) draws.push_back(DrawRecord::fromItems(items));
+    change(draws);
+    std::string bytes;
+    for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
+    serve(name, bytes);
+  }
+  // Serves the amounts with their lines changed by `change`.
+  void changeAmountLines(const std::function<void(std::vector<std::string>&)>& change) const {
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(server / "QvlMeg.Win"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    change(lines);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line;
+    serve("QvlMeg.Win", bytes);
+  }
+  // Dates the server's newest draw `date` ("mm-dd-yyyy") in both draw files
+  // and in the amounts.
+  void redateNewest(const std::string& date) const {
+    std::string was;
+    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
+      changeDraws(name, [&](auto& draws) {
+        was = draws.at(0).date();
+        draws.at(0).month = date.substr(0, 2);
+        draws.at(0).day = date.substr(3, 2);
+        draws.at(0).year = date.substr(6, 4);
+      });
+    }
+    changeAmountLines([&](auto& lines) {
+      const std::string from = "\"" + was.substr(0, 2) + "\",\"" + was.substr(3, 2) + "\",\"" +
+                               was.substr(6, 4) + "\"";
+      const std::string to = "\"" + date.substr(0, 2) + "\",\"" + date.substr(3, 2) + "\",\"" +
+                             date.substr(6, 4) + "\"";
+      for (std::string& line : lines) {
+        if (line.starts_with(from)) line.replace(0, from.size(), to);
+      }
+    });
+  }
+};
+
 // Each failure, the server's misbehaviour included: one message naming what
 // failed, the data folder as it was, the program still up and the update
 // offered again. Each row is a test of its own, so that ctest runs them side
 // by side; the limits are small so that the slow servers end quickly.
 struct UpdateFailure {
+  enum class Serve { Normally, WithAnotherPassword, Not };
   std::string name;
-  std::string expectInMessage;
+  // Words of a transfer's failure that its message holds (the unit tables
+  // own the whole sentences). Empty for a refusal of the files that arrived:
+  // that message is exactly what the draw check says of the server's files.
+  std::string inMessage;
   std::vector<std::string> serverArguments = {};
-  bool whole = false;    // the message is exactly that
-  bool checked = false;  // a file that arrived but does not read: a message of its own
-  std::string alsoInMessage = "";
+  std::function<void(const CaseFolders&)> prepare = {};
+  Serve serve = Serve::Normally;
 };
 
 // How GoogleTest names a row in its output.
 void PrintTo(const UpdateFailure& row, std::ostream* out) { *out << row.name; }
 
 std::vector<UpdateFailure> updateFailures() {
+  using Serve = UpdateFailure::Serve;
+  using Draws = std::vector<DrawRecord>;
   const std::string overTheCap = " is larger than " + std::to_string(kRecordFileSizeCap >> 20) + " MB";
   return {
-      {"wrong password", " refused the login: 530 "},
-      {"no server", "could not reach the server 127.0.0.1:"},
-      {"missing PWF.TXT", "PWF.TXT"},
-      {"empty login", "A Download Login property has not beeen specified."},
-      {"trickle in the listing", " was too slow: less than 1024 bytes a second came through",
-       {"--test-trickle-list", "50"}},
-      {"trickle in the data", " was too slow: less than 1024 bytes a second came through",
-       {"--test-trickle-data", "100"}},
+      {"wrong password", " refused the login: 530 ", {}, {}, Serve::WithAnotherPassword},
+      {"no server", "could not reach the server 127.0.0.1:", {}, {}, Serve::Not},
+      {"missing PWF.TXT", "The FTP password file PWF.TXT could not be read", {},
+       [](const CaseFolders& f) { fs::remove(resolvePath(f.installation, "PWF.TXT")); }},
+      {"empty login", "A Download Login property has not beeen specified.", {},
+       [](const CaseFolders& f) { std::ofstream(f.installation / "PWF2.TXT") << "\"\",\"x\"\r\n"; }},
+      {"trickle in the listing", " was too slow: ", {"--test-trickle-list", "50"}},
+      {"trickle in the data", " was too slow: ", {"--test-trickle-data", "100"}},
       {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
       {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
       {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
       {"a file over the cap", overTheCap, {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // A sound history of 40 MiB would be about 700,000 draws.
-      {"a 40 MiB history", overTheCap, {"--test-big-file", "QVLNUM62.Dat:41943040"},
-       false, false, "QVLNUM62.Dat"},
+      {"a 40 MiB history", "the file QVLNUM62.Dat on the server ", {"--test-big-file", "QVLNUM62.Dat:41943040"},
+       [](const CaseFolders& f) { fs::remove(f.server / "QVLNUM62.Dat"); }},
       // Streamed from nothing: no big file is written for it.
       {"over 64 MiB together", " come to more than 64 MB",
        {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
         "--test-big-file", "BIG3.DAT:31457280"}},
       // Both would go to one file: the one listed last would win.
-      {"case twins", " lists both ", {}, false, false, "qvlnum62.DAT"},
+      {"case twins",
+       " lists both QVLNUM62.Dat and qvlnum62.DAT.\r\nNothing was replaced; the update can be "
+       "tried again.",
+       {},
+       [](const CaseFolders& f) { f.serve("qvlnum62.DAT", "garbage"); }},
       // No file can have that name here: refused before anything is fetched.
-      {"a listed name of 300 bytes", "refused the name ", {"--test-extra-name", std::string(296, 'N') + ".Dat"}},
+      {"a listed name of 300 bytes", " bytes.\r\nNothing was replaced; the update can be tried again.",
+       {"--test-extra-name", std::string(296, 'N') + ".Dat"}},
+
       // Files that arrived whole but do not read as what they stand for.
-      {"zero-filled history",
-       "The downloaded file QVLNUM62.Dat is not a draw history: it ends in the middle of "
-       "record 1.\r\nNothing was replaced; the update can be tried again.",
-       {}, true, true},
-      {"cut history", "QVLNUM62.Dat is not a draw history: it ends in the middle of record 42.",
-       {}, false, true},
-      {"3 recent draws",
-       "QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at least 15 are needed.",
-       {}, false, true},
+      {"zero-filled history", "", {},
+       [](const CaseFolders& f) { f.serve("QVLNUM62.Dat", std::string(64 * 1024, '\0')); }},
+      {"cut history", "", {},
+       [](const CaseFolders& f) {
+         const std::string history = readFile(f.server / "QVLNUM62.Dat");
+         f.serve("QVLNUM62.Dat", history.substr(0, history.size() - 12));
+       }},
+      {"3 recent draws", "", {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.resize(3); }); }},
       // Matched without regard to case; named as the server lists it.
-      {"cut amounts", "QVLMEG.WIN is not a list of winning amounts: it ends in the middle of record",
-       {}, false, true},
-      // Files that read whole but hold no real draws.
-      {"3-draw history",
-       "QVLNUM62.Dat is not a draw history: it holds 3 draws where at least 15 are needed.", {},
-       false, true},
-      {"impossible date",
-       "QVLNUM62.Dat is not a draw history: record 5 is dated \"13-45-2026\", which is no day "
-       "of the calendar.",
-       {}, false, true},
-      // Installed, it would roll over the plays of draws still to come.
-      {"future newest draw",
-       "QVLNUM6.Dat holds a draw dated 05-20-2074, after this computer's date, 01-15-2020. If "
-       "that draw has taken place, the computer's clock is behind: set it right and try again.",
-       {}, false, true},
-      {"ball of the wrong width",
-       "QVLNUM6.Dat is not a list of recent draws: record 1 has \"111111111111...\" as ball 1 "
-       "where a number from 01 to 70 belongs.",
-       {}, false, true},
+      {"cut amounts", "", {},
+       [](const CaseFolders& f) {
+         const std::string amounts = readFile(f.server / "QvlMeg.Win");
+         fs::remove(f.server / "QvlMeg.Win");
+         f.serve("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
+       }},
+      // Files that read whole but hold no real draws, or draws that do not
+      // hold together.
+      {"3-draw history", "", {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(3); }); }},
+      {"impossible date", "", {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.at(4).month = "13"; });
+       }},
+      {"ball of the wrong width", "", {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.at(0).balls[0] = std::string(200, '1'); });
+       }},
+      // The history would never get the new draw.
+      {"history behind the recent draws", "", {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.erase(d.begin()); });
+       }},
+      {"a date twice", "", {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM62.Dat", [](Draws& d) {
+           d.at(5).month = d.at(4).month;
+           d.at(5).day = d.at(4).day;
+           d.at(5).year = d.at(4).year;
+         });
+       }},
+      {"out of order", "", {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM62.Dat", [](Draws& d) { std::swap(d.at(5), d.at(6)); });
+       }},
+      // The installed history's oldest draws would be gone for good.
+      {"a shorter history", "", {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(20); }); }},
+      // Installed, it would move the plays of a draw still to come: the
+      // next plays stay as they are (the folder's snapshot holds them).
+      {"tomorrow's draw", "", {},
+       [](const CaseFolders& f) {
+         f.redateNewest("01-16-2020");
+         appendPlayRecord(resolvePath(f.installation, files::kNextPlays),
+                          PlayRecord{"01-16-2020", {"01", "02", "03", "04", "05"}, "06", "51000000"});
+       }},
+      {"the newest balls out of range", "", {},
+       [](const CaseFolders& f) {
+         for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
+           f.changeDraws(name, [](Draws& d) {
+             d.at(0).balls = {"99", "98", "97", "96", "95"};
+             d.at(0).megaBall = "99";
+           });
+         }
+       }},
+      {"a Mega Ball over 25", "", {},
+       [](const CaseFolders& f) {
+         for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
+           f.changeDraws(name, [](Draws& d) { d.at(0).megaBall = "26"; });
+         }
+       }},
+      {"amounts empty", "", {}, [](const CaseFolders& f) { f.serve("QvlMeg.Win", ""); }},
+      {"amounts of garbage", "", {},
+       [](const CaseFolders& f) {
+         f.serve("QvlMeg.Win", "\"ZZ\",\"QQ\",\"YYYY\",\"$-1\",\"NaN\"\r\n");
+       }},
+      {"amounts misaligned", "", {},
+       [](const CaseFolders& f) {
+         f.changeAmountLines([](auto& lines) {
+           for (std::string& line : lines) line = line.substr(0, line.find(",\"", 14)) + "\r\n";
+         });
+       }},
+      {"amounts without the newest draw", "", {},
+       [](const CaseFolders& f) {
+         f.changeAmountLines([](auto& lines) { lines.erase(lines.begin()); });
+       }},
+      // The server is right and the computer's clock two days slow: the
+      // message says to look at the clock.
+      {"a slow clock", "", {},
+       [](const CaseFolders&) { Clock::setForTesting("01-13-2020", "12:00:00"); }},
   };
 }
 
@@ -286,67 +415,35 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
   limits.rateWindow = std::chrono::seconds(1);
   limits.overallLimit = std::chrono::seconds(20);
   update::CurlFtpComponent::setDefaultLimits(limits);
-  const std::string& which = c.name;
-  const auto serve = [&] {
-    if (which == "wrong password") {
-      startServer("another password");
-    } else if (which == "no server") {
-      ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
-    } else {
-      startServer(std::string(sample::kDemoPassword), c.serverArguments);
+  const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
+  if (c.prepare) c.prepare(folders);
+  std::string expected = c.inMessage;
+  if (expected.empty()) {
+    // What the draw check says of the server's files, as they arrive.
+    std::vector<ArrivedDataFile> served;
+    for (const auto& entry : fs::directory_iterator(folders.server)) {
+      served.emplace_back(entry.path().filename().string(), entry.path());
     }
-  };
-  if (which == "missing PWF.TXT") fs::remove(resolvePath(folder.path(), "PWF.TXT"));
-  if (which == "empty login") folder.write("PWF2.TXT", "\"\",\"x\"\r\n");
-  const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
-  const auto serveFile = [&](const char* name, const std::string& bytes) {
-    std::ofstream(serverData / name, std::ios::binary | std::ios::trunc) << bytes;
-  };
-  if (which == "zero-filled history") serveFile("QVLNUM62.Dat", std::string(64 * 1024, '\0'));
-  if (which == "a 40 MiB history") fs::remove(serverData / "QVLNUM62.Dat");
-  if (which == "case twins") serveFile("qvlnum62.DAT", "garbage");
-  if (which == "cut history") {
-    const std::string history = readFile(serverData / "QVLNUM62.Dat");
-    serveFile("QVLNUM62.Dat", history.substr(0, history.size() - 12));
-  }
-  // Serves the draw file `name` changed by `change`.
-  const auto serveDraws = [&](const char* name, const std::function<void(std::vector<DrawRecord>&)>& change) {
-    std::vector<DrawRecord> draws = readDrawRecords(serverData / name);
-    change(draws);
-    std::string bytes;
-    for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());
-    serveFile(name, bytes);
-  };
-  if (which == "3 recent draws") serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.resize(3); });
-  if (which == "3-draw history") serveDraws("QVLNUM62.Dat", [](auto& draws) { draws.resize(3); });
-  if (which == "impossible date") {
-    serveDraws("QVLNUM62.Dat", [](auto& draws) {
-      draws.at(4).month = "13";
-      draws.at(4).day = "45";
-      draws.at(4).year = "2026";
-    });
-  }
-  if (which == "future newest draw") {
-    serveDraws("QVLNUM6.Dat", [](auto& draws) {
-      draws.at(0).month = "05";
-      draws.at(0).day = "20";
-      draws.at(0).year = "2074";
-    });
-  }
-  if (which == "ball of the wrong width") {
-    serveDraws("QVLNUM6.Dat", [](auto& draws) { draws.at(0).balls[0] = std::string(200, '1'); });
-  }
-  if (which == "cut amounts") {
-    const std::string amounts = readFile(serverData / "QvlMeg.Win");
-    fs::remove(serverData / "QvlMeg.Win");
-    serveFile("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
+    expected = drawDataProblem(data(), served, Clock::today());
+    ASSERT_FALSE(expected.empty()) << "the draw check finds the served files sound";
   }
   openForm();
   const auto before = snapshot(folder.path());
 
   for (bool menu : {false, true}) {
     SCOPED_TRACE(menu ? "menu" : "button");
-    serve();  // anew each time: one server ends itself
+    // Anew each time: one server ends itself.
+    switch (c.serve) {
+      case UpdateFailure::Serve::Normally:
+        startServer(std::string(sample::kDemoPassword), c.serverArguments);
+        break;
+      case UpdateFailure::Serve::WithAnotherPassword:
+        startServer("another password");
+        break;
+      case UpdateFailure::Serve::Not:
+        ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
+        break;
+    }
     boxes.shown.clear();
     if (menu) {
       form->mnuMegaMillions2->trigger();
@@ -355,15 +452,11 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
     }
     ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
     const MessageBox::Shown& failure = boxes.shown[1];
-    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("The draw data could not be downloaded:\r\n")) ||
-                which == "missing PWF.TXT" || which == "empty login" || c.checked)
-        << failure.text.toStdString();
-    EXPECT_TRUE(failure.text.contains(QString::fromStdString(c.expectInMessage)))
-        << failure.text.toStdString();
-    EXPECT_TRUE(failure.text.contains(QString::fromStdString(c.alsoInMessage)))
-        << failure.text.toStdString();
-    if (c.whole) {
-      EXPECT_EQ(failure.text, QString::fromStdString(c.expectInMessage));
+    if (c.inMessage.empty()) {
+      EXPECT_EQ(failure.text.toStdString(), expected);
+    } else {
+      EXPECT_TRUE(failure.text.contains(QString::fromStdString(expected)))
+          << failure.text.toStdString();
     }
     EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
     EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
@@ -376,6 +469,22 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateFailureTest, ::testing::ValuesIn(updateFailures()),
                          RowName());
+
+// What only looks odd in an older draw (a group-play code of another length,
+// a ball of an earlier range) is met only by a search: it blocks nothing,
+// and the history installs as the server has it.
+TEST_F(Form1UpdateTest, AnOlderDrawsOddNumbersAreInstalled) {
+  const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
+  folders.changeDraws("QVLNUM62.Dat", [](std::vector<DrawRecord>& draws) {
+    draws.at(30).groupPlay = "1234567";
+    draws.at(31).balls[0] = "75";
+  });
+  startServer();
+  openForm();
+  click(form->Command2);
+  EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  EXPECT_EQ(readFile(data() / "QVLNUM62.Dat"), readFile(folders.server / "QVLNUM62.Dat"));
+}
 
 // Servers that hold more than the draw data, or answer slowly within the
 // limits: the update completes and leaves the data folder as an update from
