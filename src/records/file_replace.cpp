@@ -56,8 +56,7 @@ std::filesystem::path writeTemporary(const std::filesystem::path& folder,
                                      std::string_view content, std::optional<mode_t> mode) {
   TemporaryFile temp = createTemporaryFile(folder);
   if (!temp.fd.valid()) {
-    failReplace(target, "could not write " + target.filename().string() + ": " +
-                            systemError(temp.error));
+    failReplace(target, writeFailureText(target.filename().string(), temp.error));
   }
   bool ok = (!mode || ::fchmod(temp.fd.get(), *mode) == 0) && writeAll(temp.fd.get(), content) &&
             ::fsync(temp.fd.get()) == 0;
@@ -68,7 +67,7 @@ std::filesystem::path writeTemporary(const std::filesystem::path& folder,
   }
   if (!ok) {
     std::remove(temp.path.c_str());
-    failReplace(target, "could not write " + target.filename().string() + ": " + systemError(err));
+    failReplace(target, writeFailureText(target.filename().string(), err));
   }
   return temp.path;
 }

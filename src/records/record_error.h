@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +16,13 @@ inline std::string systemError(int err) {
   std::string text = std::strerror(err);
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
+}
+
+// Why writing the file `name` failed with `err`, as a clause of our
+// messages: a full disk is said so first, since the player can mend it.
+inline std::string writeFailureText(std::string_view name, int err) {
+  if (err == ENOSPC || err == EDQUOT) return "the disk is full: could not write " + std::string(name);
+  return "could not write " + std::string(name) + ": " + systemError(err);
 }
 
 // A file of the installation that could not be opened, read or written.

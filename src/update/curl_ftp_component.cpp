@@ -76,14 +76,6 @@ std::string serverPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool diskFull(int err) { return err == ENOSPC || err == EDQUOT; }
-
-// What failing to write the file the server names `name` with `err` tells
-// the player.
-std::string writeProblem(const std::string& name, int err) {
-  if (diskFull(err)) return "the disk is full: could not write " + name;
-  return "could not write " + name + ": " + systemError(err);
-}
 
 std::mutex defaultLimitsMutex;
 CurlFtpComponent::Limits& defaultLimitsStore() {
@@ -471,7 +463,7 @@ struct CurlFtpComponent::Impl {
       return 0;
     }
     if (!writeAll(sink->fd, std::string_view(data, left))) {
-      impl.localError = writeProblem(*sink->name, errno);
+      impl.localError = writeFailureText(*sink->name, errno);
       return 0;
     }
     sink->written = after;
@@ -503,7 +495,7 @@ struct CurlFtpComponent::Impl {
     const bool synced = ::fsync(fd.get()) == 0;
     const int syncErr = errno;
     if (!fd.close() || !synced) {
-      fail(ftp_errors::kLocal, writeProblem(name, synced ? errno : syncErr));
+      fail(ftp_errors::kLocal, writeFailureText(name, synced ? errno : syncErr));
     }
     // The transfer ended as the server meant it to, short of the listed size.
     if (sink.written < item.size) {
@@ -524,7 +516,7 @@ struct CurlFtpComponent::Impl {
     std::vector<ArrivedFile> arrived;
     for (const ListedEntry& item : plan.files) {
       TemporaryFile temp = createTemporaryFile(folder);
-      if (!temp.fd.valid()) fail(ftp_errors::kLocal, writeProblem(item.entry.name, temp.error));
+      if (!temp.fd.valid()) fail(ftp_errors::kLocal, writeFailureText(item.entry.name, temp.error));
       temps.add(temp.path);
       fetch(remoteFolder, item, std::move(temp.fd));
       arrived.push_back({item.entry.name, temp.path});

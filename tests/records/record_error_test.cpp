@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 
 namespace marnolt {
@@ -38,6 +40,14 @@ TEST(FileFailureText, NamesTheFileAndWhatFailed) {
     EXPECT_EQ(fileFailureText(error), c.plain);
     EXPECT_EQ(fileFailureText(error, search), c.inWords);
   }
+}
+
+// A full disk is said one way wherever a write fails, the update's marker
+// included; any other reason is the system's.
+TEST(WriteFailureText, AFullDiskFirst) {
+  EXPECT_EQ(writeFailureText("QVL6UPDT.PND", ENOSPC), "the disk is full: could not write QVL6UPDT.PND");
+  EXPECT_EQ(writeFailureText("A.dat", EDQUOT), "the disk is full: could not write A.dat");
+  EXPECT_EQ(writeFailureText("A.dat", EACCES), "could not write A.dat: permission denied");
 }
 
 }  // namespace
