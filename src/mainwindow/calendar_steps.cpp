@@ -14,11 +14,14 @@ namespace {
 // One calendar day: cal1, month, day, year, cal5, dayCode; views into the
 // calendar's text.
 struct CalendarDay {
-  static constexpr std::size_t kItems = 6;
+  static constexpr std::size_t kItems = CalendarRecord::kItems;
   std::string_view month, day, year, dayCode;
 
   explicit CalendarDay(const std::array<std::string_view, kItems>& items)
-      : month(items[1]), day(items[2]), year(items[3]), dayCode(items[5]) {}
+      : month(items[CalendarRecord::kMonth]),
+        day(items[CalendarRecord::kDay]),
+        year(items[CalendarRecord::kYear]),
+        dayCode(items[CalendarRecord::kDayCode]) {}
   std::string date() const { return dateText(month, day, year); }
   bool isDrawDay() const { return dayCode == "2" || dayCode == "5"; }
   bool isResultDay() const { return dayCode == "3" || dayCode == "6"; }
@@ -224,7 +227,8 @@ bool drawnPlaysWaiting(DisplayFiles& files) {
   const DrawViews newest = draws.records.items(0);
   bool waiting = false;
   files.nextPlays().forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
-    waiting = waiting || playDrawnBy(play[0], newest[0], newest[1], newest[2]);
+    waiting = waiting || playDrawnBy(play[PlayRecord::kDate], newest[DrawRecord::kMonth],
+                                     newest[DrawRecord::kDay], newest[DrawRecord::kYear]);
   });
   return waiting;
 }

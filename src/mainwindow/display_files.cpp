@@ -106,7 +106,7 @@ bool RecentDrawList::read(FileText text) {
   while (!scanner.atEnd()) {
     const std::uint32_t place = scanner.place();
     if (!scanner.nextRecord(items, kDrawRecordShape)) return false;
-    key.assign(items[0]).append(items[1]).append(items[2]);
+    key.assign(items[DrawRecord::kMonth]).append(items[DrawRecord::kDay]).append(items[DrawRecord::kYear]);
     const std::size_t slot = slotOf(key);
     const bool known = slots_[slot] != 0;
     // A later draw of a date already found would never be found.
@@ -142,9 +142,12 @@ std::size_t RecentDrawList::slotOf(std::string_view key) const {
     const std::uint32_t draw = slots_[at];
     if (draw == 0) return at;
     const DrawViews d = items(draw - 1);
-    if (d[0].size() + d[1].size() + d[2].size() == key.size() &&
-        key.substr(0, d[0].size()) == d[0] && key.substr(d[0].size(), d[1].size()) == d[1] &&
-        key.substr(d[0].size() + d[1].size()) == d[2]) {
+    const std::string_view month = d[DrawRecord::kMonth];
+    const std::string_view day = d[DrawRecord::kDay];
+    const std::string_view year = d[DrawRecord::kYear];
+    if (month.size() + day.size() + year.size() == key.size() &&
+        key.substr(0, month.size()) == month && key.substr(month.size(), day.size()) == day &&
+        key.substr(month.size() + day.size()) == year) {
       return at;
     }
   }
@@ -160,7 +163,7 @@ void RecentDrawList::index(std::size_t slot, std::size_t draw) {
   for (const std::uint32_t kept : former) {
     if (kept == 0) continue;
     const DrawViews d = items(kept - 1);
-    key.assign(d[0]).append(d[1]).append(d[2]);
+    key.assign(d[DrawRecord::kMonth]).append(d[DrawRecord::kDay]).append(d[DrawRecord::kYear]);
     slots_[slotOf(key)] = kept;
   }
 }

@@ -91,8 +91,8 @@ bool hasWinners(std::string_view winners) {
 
 // " " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play, appended to `line`.
 void appendNumbersLine(std::string& line, const PlayViews& play) {
-  for (std::size_t i = 1; i <= 5; ++i) line.append(" ").append(play[i]);
-  line.append("   ").append(play[6]);
+  for (std::size_t i = 0; i < 5; ++i) line.append(" ").append(play[PlayRecord::kFirstBall + i]);
+  line.append("   ").append(play[PlayRecord::kMegaBall]);
 }
 
 // The play lists of `file`, each play also given to `eachPlay` in the same
@@ -113,8 +113,9 @@ PlayList playList(const FileScan& file, EachPlay&& eachPlay) {
   reserveLines(list.comboItems, file, file.records);
   forEachItemsOf<PlayRecord>(file, std::string::npos, [&](const PlayViews& play) {
     list.comboItems.append_line([&](std::string& text) { appendDrawLine(text, play); });
-    usualWidths = usualWidths && play[0].size() == 10 &&
-                  std::all_of(play.begin() + 1, play.begin() + 7,
+    usualWidths = usualWidths && play[PlayRecord::kDate].size() == 10 &&
+                  std::all_of(play.begin() + PlayRecord::kFirstBall,
+                              play.begin() + PlayRecord::kMegaBall + 1,
                               [](std::string_view number) { return number.size() == 2; });
     eachPlay(play);
   });
@@ -166,9 +167,10 @@ namespace {
 // an amount record's items.
 void appendAmountLine(std::string& line,
                       const std::array<std::string_view, AmountRecord::kItems>& items) {
-  line.append(" ").append(items[0]).append("-").append(items[1]).append("-").append(items[2]);
-  line.append("    ").append(blanksTrimmed(items[3])).append("  ");
-  line.append(hasWinners(items[4]) ? "   * " : "     ");
+  using A = AmountRecord;
+  line.append(" ").append(items[A::kMonth]).append("-").append(items[A::kDay]).append("-");
+  line.append(items[A::kYear]).append("    ").append(blanksTrimmed(items[A::kAmount])).append("  ");
+  line.append(hasWinners(items[A::kWinners]) ? "   * " : "     ");
 }
 
 }  // namespace
@@ -196,9 +198,10 @@ RecentDraws recentDraws(DisplayFiles& files, std::optional<AmountHistory>& amoun
   reserveLines(lines, amountFile, listedCount(amountFile));
   std::string key;
   forEachItemsOf<AmountRecord>(amountFile, listedCount(amountFile), [&](const auto& items) {
-    key.assign(items[0]).append(items[1]).append(items[2]);
+    using A = AmountRecord;
+    key.assign(items[A::kMonth]).append(items[A::kDay]).append(items[A::kYear]);
     for (Listed& draw : listed) {
-      if (draw.key == key) draw.amount = blanksTrimmed(items[3]);
+      if (draw.key == key) draw.amount = blanksTrimmed(items[A::kAmount]);
     }
     lines.append_line([&](std::string& line) { appendAmountLine(line, items); });
   });
@@ -233,7 +236,7 @@ class WinningCheck {
 
   bool wins(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
-    const std::string_view date = play[0];
+    const std::string_view date = play[PlayRecord::kDate];
     key_.clear();
     if (date.size() > 0) key_.append(date.substr(0, 2));
     if (date.size() > 3) key_.append(date.substr(3, 2));
@@ -421,11 +424,11 @@ SelectionCombo13 selectionCombo13(DisplayFiles& files) {
   bool first = true;
   file.forEachRecord<SelectionLine::kItems>([&](const auto& items) {
     if (first) {
-      result.Combo13Text.append(kSelectionIndent).append(items[0]);
+      result.Combo13Text.append(kSelectionIndent).append(items[SelectionLine::kText]);
       first = false;
       return;
     }
-    result.Combo13Items.push_back(items[0]);
+    result.Combo13Items.push_back(items[SelectionLine::kText]);
   });
   return result;
 }

@@ -19,6 +19,7 @@ inline constexpr int kWinningScore = 3;
 // as texts, or as codes that are equal exactly where the texts are.
 template <typename Number>
 using TicketNumbers = std::array<Number, 6>;
+inline constexpr std::size_t kTicketMegaBall = 5;
 
 // One point for each of the draw's white balls found among the play's white
 // balls, five for an equal Mega Ball: 0 to 10. Numbers are compared exactly
@@ -26,24 +27,31 @@ using TicketNumbers = std::array<Number, 6>;
 template <typename Number>
 int ticketScore(const TicketNumbers<Number>& play, const TicketNumbers<Number>& draw) {
   int score = 0;
-  for (std::size_t i = 0; i < 5; ++i) {
-    for (std::size_t j = 0; j < 5; ++j) {
+  for (std::size_t i = 0; i < kTicketMegaBall; ++i) {
+    for (std::size_t j = 0; j < kTicketMegaBall; ++j) {
       if (play[j] == draw[i]) {
         ++score;
         break;
       }
     }
   }
-  if (play[5] == draw[5]) score += 5;
+  if (play[kTicketMegaBall] == draw[kTicketMegaBall]) score += 5;
   return score;
 }
 
 // The numbers of a play's or a draw's items, as views into them.
+template <typename Record, typename Views>
+TicketNumbers<std::string_view> ticketNumbersOf(const Views& items) {
+  TicketNumbers<std::string_view> numbers;
+  for (std::size_t i = 0; i < kTicketMegaBall; ++i) numbers[i] = items[Record::kFirstBall + i];
+  numbers[kTicketMegaBall] = items[Record::kMegaBall];
+  return numbers;
+}
 inline TicketNumbers<std::string_view> ticketNumbers(const PlayViews& play) {
-  return {play[1], play[2], play[3], play[4], play[5], play[6]};
+  return ticketNumbersOf<PlayRecord>(play);
 }
 inline TicketNumbers<std::string_view> ticketNumbers(const DrawViews& draw) {
-  return {draw[3], draw[4], draw[5], draw[6], draw[7], draw[8]};
+  return ticketNumbersOf<DrawRecord>(draw);
 }
 
 }  // namespace marnolt

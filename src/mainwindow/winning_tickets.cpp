@@ -18,12 +18,12 @@ namespace {
 // " " date "   " b1 " " b2 " " b3 " " b4 " " b5 "   " mega of a play's items,
 // appended to `line`.
 void appendWinnerLine(std::string& line, const PlayViews& play) {
-  line.append(" ").append(play[0]).append("   ");
-  for (std::size_t i = 1; i <= 5; ++i) {
-    if (i > 1) line.append(" ");
-    line.append(play[i]);
+  line.append(" ").append(play[PlayRecord::kDate]).append("   ");
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i > 0) line.append(" ");
+    line.append(play[PlayRecord::kFirstBall + i]);
   }
-  line.append("   ").append(play[6]);
+  line.append("   ").append(play[PlayRecord::kMegaBall]);
 }
 
 // The notes, appended to `note`.
@@ -100,7 +100,7 @@ class DrawsByDate {
   explicit DrawsByDate(RecordReader history) : history_(std::move(history)) {
     DrawViews items;
     history_.readRecord(items, kDrawRecordShape);
-    latestDate_ = dateText(items[0], items[1], items[2]);
+    latestDate_ = drawDate(items);
     add(items);
   }
 
@@ -173,20 +173,22 @@ class DrawsByDate {
 
   // Indexes a draw unless its date has one already.
   void add(const DrawViews& items) {
-    const std::optional<DayKey> key = dayKeyOf(items[0], items[1], items[2]);
+    const std::optional<DayKey> key =
+        dayKeyOf(items[DrawRecord::kMonth], items[DrawRecord::kDay], items[DrawRecord::kYear]);
     std::string date;
     Entry* slot = nullptr;
     if (key) {
       slot = &days_.place(*key);
       if (slot->used) return;
     } else {
-      date = dateText(items[0], items[1], items[2]);
+      date = drawDate(items);
       if (otherDates_.count(date) != 0) return;
     }
     Entry entry;
     entry.used = true;
-    for (std::size_t i = 0; i < 6; ++i) {
-      entry.numbers[i] = twoDigitCode(items[3 + i]);
+    const TicketNumbers<std::string_view> numbers = ticketNumbers(items);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      entry.numbers[i] = twoDigitCode(numbers[i]);
       if (entry.numbers[i] == kNotTwoDigits) entry.side = true;
     }
     // Entries stay where they are put: days and map nodes never move, nor
@@ -218,7 +220,8 @@ using PlayCodes = TicketNumbers<std::uint8_t>;
 
 inline PlayCodes codesOf(const PlayViews& play) {
   PlayCodes codes;
-  for (std::size_t j = 0; j < 6; ++j) codes[j] = twoDigitCode(play[1 + j]);
+  const TicketNumbers<std::string_view> numbers = ticketNumbers(play);
+  for (std::size_t j = 0; j < codes.size(); ++j) codes[j] = twoDigitCode(numbers[j]);
   return codes;
 }
 
@@ -255,10 +258,11 @@ PlayViews regularItems(const Taken& play, std::array<char, 22>& text) {
   two(at + 6, play.key.year / 100u);
   two(at + 8, play.key.year % 100u);
   PlayViews items{};
-  items[0] = std::string_view(at, 10);
-  for (std::size_t j = 0; j < 6; ++j) {
+  items[PlayRecord::kDate] = std::string_view(at, 10);
+  for (std::size_t j = 0; j < play.codes.size(); ++j) {
     two(at + 10 + 2 * j, play.codes[j]);
-    items[1 + j] = std::string_view(at + 10 + 2 * j, 2);
+    const std::string_view number(at + 10 + 2 * j, 2);
+    items[j < kTicketMegaBall ? PlayRecord::kFirstBall + j : PlayRecord::kMegaBall] = number;
   }
   return items;
 }
@@ -295,7 +299,7 @@ class Search {
     for (const Winner& winner : winners_) {
       const PlayViews play =
           winner.taken.regular ? regularItems(winner.taken, text) : others_[winner.other];
-      const std::string_view date = play[0];  // the draw's date text is the same
+      const std::string_view date = play[PlayRecord::kDate];  // the draw's date text is the same
       result.notes.append_line([&](std::string& text) {
         if (which_ == WinnerSearch::LottoWinners) {
           appendLottoWinnerNote(text, date, winner.number);
@@ -357,7 +361,7 @@ TakenPlays takePlays(const std::filesystem::path& installFolder) {
     plays.file->forEachRecord(kPlayRecordShape, [&plays](const PlayViews& play) {
       Taken t;
       t.codes = codesOf(play);
-      const std::optional<DayKey> key = dayKeyOf(play[0]);
+      const std::optional<DayKey> key = dayKeyOf(play[PlayRecord::kDate]);
       t.regular = key.has_value();
       for (const std::uint8_t code : t.codes) t.regular &= code != kNotTwoDigits;
       if (t.regular) t.key = *key;
@@ -404,7 +408,7 @@ WinningTickets anyWinners(const std::filesystem::path& installFolder) {
       search.examine(t, i + 1, draws.find({}, t.key));
     } else {
       const PlayViews& play = plays.others[other++];
-      search.examine(play, i + 1, draws.find(play[0], dayKeyOf(play[0])));
+      search.examine(play, i + 1, draws.find(play[PlayRecord::kDate], dayKeyOf(play[PlayRecord::kDate])));
     }
   }
   if (plays.cutShort) std::rethrow_exception(plays.cutShort);
@@ -425,9 +429,9 @@ WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayViews& 
     return true;
   };
   bool more = true;
-  while (more && play[0] != latest) more = next();
-  while (more && play[0] == latest) {
-    search.examine(play, number, draws.find(play[0], dayKeyOf(play[0])));
+  while (more && play[PlayRecord::kDate] != latest) more = next();
+  while (more && play[PlayRecord::kDate] == latest) {
+    search.examine(play, number, draws.find(play[PlayRecord::kDate], dayKeyOf(play[PlayRecord::kDate])));
     more = next();
   }
   WinningTickets result = search.result();

@@ -155,9 +155,6 @@ std::string olderNumbersProblem(const DrawViews& items, std::size_t record) {
   return {};
 }
 
-std::string dateOf(const DrawViews& items) {
-  return dateText(items[DrawRecord::kMonth], items[DrawRecord::kDay], items[DrawRecord::kYear]);
-}
 
 // How a file names what a sound copy of it is: "is not a draw history: ".
 std::string isNot(const DataFile& file) { return std::string("is not ") + file.what + ": "; }
@@ -191,7 +188,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
       // The dates go back in time from here: no later draw can be dated
       // after today unless this one is.
       if (today && *drawDay > *today) {
-        fault = "holds a draw dated " + dateOf(items) + ", after this computer's date, " +
+        fault = "holds a draw dated " + drawDate(items) + ", after this computer's date, " +
                 std::string(todayText) +
                 ". If that draw has taken place, the computer's clock is behind: set it right "
                 "and try again";
@@ -203,10 +200,10 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     } else if (*drawDay >= previousDay) {
       // Strictly back in time: a date twice, or a draw after the one before
       // it, is a file out of order.
-      fault = notA + "record " + std::to_string(record) + " is dated " + dateOf(items) +
+      fault = notA + "record " + std::to_string(record) + " is dated " + drawDate(items) +
               (*drawDay == previousDay ? " like record " + std::to_string(record - 1)
                                        : ", after record " + std::to_string(record - 1) + "'s " +
-                                             dateOf(previous)) +
+                                             drawDate(previous)) +
               ", where each draw is older than the one before it";
     } else if (std::string numbers = olderNumbersProblem(items, record); !numbers.empty()) {
       fault = notA + numbers;
@@ -225,7 +222,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     return notA + "it holds " + std::to_string(record) + (record == 1 ? " draw" : " draws") +
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";
   }
-  summary.oldest = {previousDay, dateOf(previous)};
+  summary.oldest = {previousDay, drawDate(previous)};
   summary.records = record;
   return {};
 }
@@ -299,7 +296,7 @@ std::optional<DrawDay> installedOldest(const std::filesystem::path& path) {
     const auto day = dayOf(last[DrawRecord::kMonth], last[DrawRecord::kDay],
                            last[DrawRecord::kYear]);
     if (!day) return std::nullopt;
-    return DrawDay{*day, dateOf(last)};
+    return DrawDay{*day, drawDate(last)};
   } catch (const RecordError&) {
     return std::nullopt;
   } catch (const std::bad_alloc&) {

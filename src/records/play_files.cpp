@@ -216,7 +216,7 @@ RolloverOutcome moveDrawnPlays(const fs::path& installFolder, FileSteps& steps) 
     std::string coming;
     std::string drawn;
     next.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
-      if (playDrawnBy(play.front(), newest.month, newest.day, newest.year)) {
+      if (playDrawnBy(play[PlayRecord::kDate], newest.month, newest.day, newest.year)) {
         RecordFile::appendRecord(drawn, play);
         ++result.moved;
       } else {

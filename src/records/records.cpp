@@ -22,6 +22,16 @@ static_assert([] {
   return ok;
 }());
 static_assert([] {
+  PlayRecord p;
+  const auto f = PlayRecord::fields(p);
+  bool ok = f[PlayRecord::kDate] == &p.date && f[PlayRecord::kMegaBall] == &p.megaBall &&
+            f[PlayRecord::kGroupPlay] == &p.groupPlay;
+  for (std::size_t i = 0; i < p.balls.size(); ++i) {
+    ok = ok && f[PlayRecord::kFirstBall + i] == &p.balls[i];
+  }
+  return ok;
+}());
+static_assert([] {
   AmountRecord a;
   const auto f = AmountRecord::fields(a);
   return f[AmountRecord::kMonth] == &a.month && f[AmountRecord::kDay] == &a.day &&
@@ -138,8 +148,11 @@ void appendDrawLine(std::string& line, const DrawViews& items) {
     at[6] = '-';
     return;
   }
-  appendLineOf(line, {items[0], items[1], items[2]},
-               {items[3], items[4], items[5], items[6], items[7]}, items[8], items[9]);
+  using D = DrawRecord;
+  const auto ball = [&](std::size_t i) { return items[D::kFirstBall + i]; };
+  appendLineOf(line, {items[D::kMonth], items[D::kDay], items[D::kYear]},
+               {ball(0), ball(1), ball(2), ball(3), ball(4)}, items[D::kMegaBall],
+               items[D::kGroupPlay]);
 }
 
 std::string drawLine(const DrawRecord& draw) {
@@ -154,7 +167,10 @@ void appendDrawLine(std::string& line, const PlayViews& play) {
   static constexpr std::array<std::size_t, PlayRecord::kItems> kColumns = {1,  15, 18, 21,
                                                                            24, 27, 32, 39};
   if (appendAtColumns(line, play, kPlayRecordShape.widths(), kColumns) != nullptr) return;
-  appendLineOf(line, {play[0]}, {play[1], play[2], play[3], play[4], play[5]}, play[6], play[7]);
+  using P = PlayRecord;
+  const auto ball = [&](std::size_t i) { return play[P::kFirstBall + i]; };
+  appendLineOf(line, {play[P::kDate]}, {ball(0), ball(1), ball(2), ball(3), ball(4)},
+               play[P::kMegaBall], play[P::kGroupPlay]);
 }
 
 std::string drawLineNumber(std::string_view line, std::size_t i) {
@@ -170,8 +186,8 @@ namespace {
 
 // The balls, the Mega Ball and the group-play code of a play-selection line.
 void appendPlayNumbers(std::string& line, const PlayViews& play) {
-  for (std::size_t i = 1; i <= 5; ++i) line.append(play[i]).append("  ");
-  line.append(play[6]).append("      ").append(play[7]);
+  for (std::size_t i = 0; i < 5; ++i) line.append(play[PlayRecord::kFirstBall + i]).append("  ");
+  line.append(play[PlayRecord::kMegaBall]).append("      ").append(play[PlayRecord::kGroupPlay]);
 }
 
 }  // namespace
@@ -179,7 +195,7 @@ void appendPlayNumbers(std::string& line, const PlayViews& play) {
 std::string formatPlayLine(const PlayViews& play) {
   std::string line;
   line.reserve(56);
-  line.append("  ").append(play[0]).append("      ");
+  line.append("  ").append(play[PlayRecord::kDate]).append("      ");
   appendPlayNumbers(line, play);
   return line;
 }

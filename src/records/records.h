@@ -110,15 +110,25 @@ struct AmountRecord {
   static constexpr auto fields(Amount& a) {
     return std::array{&a.month, &a.day, &a.year, &a.amount, &a.winners};
   }
-  // Where each field stands in fields().
+  // Where each field stands in fields(), for code that reads an amount's
+  // items as views.
   static constexpr std::size_t kMonth = 0, kDay = 1, kYear = 2, kAmount = 3, kWinners = 4;
   Items toItems() const { return itemsOf(*this); }
   bool operator==(const AmountRecord&) const = default;
 };
 
+// One day of a draw calendar (QVLNUM2.Dte and its companions), in date
+// order: its month, day and year, and its code ("2" or "5" a draw day, "3"
+// or "6" the day after one); the first and fifth items are read past.
+struct CalendarRecord {
+  static constexpr std::size_t kItems = 6;
+  static constexpr std::size_t kMonth = 1, kDay = 2, kYear = 3, kDayCode = 5;
+};
+
 // One text per record: QVL6MEG9.Sel.
 struct SelectionLine {
   static constexpr std::size_t kItems = 1;
+  static constexpr std::size_t kText = 0;
 };
 
 // One play: the play files QVL6MEG1.PLY, QVL6MEG2.PLY, QVL6MEG7.PLY, ...
@@ -130,10 +140,13 @@ struct PlayRecord {
   std::string groupPlay;
 
   template <typename Play>
-  static auto fields(Play& p) {
+  static constexpr auto fields(Play& p) {
     return std::array{&p.date,     &p.balls[0], &p.balls[1], &p.balls[2],
                       &p.balls[3], &p.balls[4], &p.megaBall, &p.groupPlay};
   }
+  // Where each field stands in fields(), for code that reads a play's items
+  // as views: ball i (from 0) is item kFirstBall + i.
+  static constexpr std::size_t kDate = 0, kFirstBall = 1, kMegaBall = 6, kGroupPlay = 7;
   Items toItems() const { return itemsOf(*this); }
   bool operator==(const PlayRecord&) const = default;
 };
@@ -149,6 +162,11 @@ inline constexpr RecordShape<PlayRecord::kItems> kPlayRecordShape({10, 2, 2, 2, 
 using DrawViews = std::array<std::string_view, DrawRecord::kItems>;
 // A play record's eight items, in file order, as views.
 using PlayViews = std::array<std::string_view, PlayRecord::kItems>;
+
+// "mm-dd-yyyy" of a draw's items, joined as they are.
+inline std::string drawDate(const DrawViews& draw) {
+  return dateText(draw[DrawRecord::kMonth], draw[DrawRecord::kDay], draw[DrawRecord::kYear]);
+}
 
 // The fixed-column line of one draw or play in the main window's lists:
 // " " date "    " b1 " " b2 " " b3 " " b4 " " b5 "   " mega "     " group.

@@ -14,9 +14,9 @@ namespace marnolt::search {
 namespace {
 
 // Item positions of a draw record.
-constexpr std::size_t kFirstBall = 3;
-constexpr std::size_t kMegaBall = 8;
-constexpr std::size_t kGroupPlay = 9;
+constexpr std::size_t kFirstBall = DrawRecord::kFirstBall;
+constexpr std::size_t kMegaBall = DrawRecord::kMegaBall;
+constexpr std::size_t kGroupPlay = DrawRecord::kGroupPlay;
 
 using DrawItems = std::array<std::string_view, DrawRecord::kItems>;
 

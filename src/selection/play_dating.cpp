@@ -18,12 +18,17 @@ DrawCalendar DrawCalendar::load(const std::filesystem::path& installFolder) {
   while (!reader.atEnd()) {
     Items items;
     try {
-      items = reader.readRecord(6);
+      items = reader.readRecord(CalendarRecord::kItems);
     } catch (const RecordError& e) {
       if (e.kind() == RecordError::Kind::ReadPastEnd) break;  // a last record cut short
       throw;
     }
-    days.push_back(CalendarDay{items[0], items[1], items[2], items[3], items[4], items[5]});
+    CalendarDay day;
+    day.month = items[CalendarRecord::kMonth];
+    day.day = items[CalendarRecord::kDay];
+    day.year = items[CalendarRecord::kYear];
+    day.dayCode = items[CalendarRecord::kDayCode];
+    days.push_back(std::move(day));
   }
   return DrawCalendar(std::move(days));
 }

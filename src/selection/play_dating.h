@@ -15,7 +15,7 @@
 namespace marnolt::selection {
 
 struct CalendarDay {
-  std::string cal1, month, day, year, cal5, dayCode;
+  std::string month, day, year, dayCode;
 
   // month "-" day "-" year, exactly as read (nothing trimmed): a play's date.
   std::string date() const;

@@ -14,7 +14,7 @@ class PreviousList {
   explicit PreviousList(std::size_t expected = 0) { list_.items.reserve(expected); }
 
   void add(const PlayViews& play) {
-    if (list_.items.empty()) firstDate_ = play[0];
+    if (list_.items.empty()) firstDate_ = play[PlayRecord::kDate];
     list_.items.push_back(formatPlayLine(play));
   }
 
@@ -41,10 +41,10 @@ class NextList {
   void add(const PlayViews& play) {
     if (!started_) {
       started_ = true;
-      firstDate_ = play[0];
+      firstDate_ = play[PlayRecord::kDate];
       list_.text = formatPlayLine(play);
       list_.items.push_back(list_.text);
-    } else if (play[0] == firstDate_) {
+    } else if (play[PlayRecord::kDate] == firstDate_) {
       list_.items.push_back(formatPlayContinuationLine(play));
     }
   }
