@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/colours.h"
+#include "records/records.h"
 
 namespace marnolt::selection {
 
@@ -27,8 +28,8 @@ inline constexpr std::uint32_t kColourButtonFace = kButtonFace;
 
 inline constexpr int kFirstNumber = 1;
 inline constexpr int kLastNumber = 79;      // buttons "01".."79" exist
-inline constexpr int kLastShown = 70;       // "71".."79" are hidden for good
-inline constexpr int kLastThreeState = 25;  // "01".."25" can become the Mega Ball by clicking
+inline constexpr int kLastShown = kHighestWhiteBall;  // "71".."79" are hidden for good
+inline constexpr int kLastThreeState = kHighestMegaBall;  // "01".."25" can become the Mega Ball
 inline constexpr int kLastReset = 76;       // ResetBoard covers "01".."76"
 
 // How a button answers a click: "01".."25" cycle none -> white ball -> Mega
