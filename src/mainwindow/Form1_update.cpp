@@ -17,7 +17,6 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "records/paths.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
 #include "update/update_commands.h"
@@ -116,20 +115,10 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
     setUpdateOffer(UpdateOffer{});
     return nullptr;
   }
-  auto ftp = std::make_unique<update::CurlFtpComponent>();
-  update::CurlFtpComponent& component = *ftp;
-  auto download = std::make_unique<update::Download>(std::move(ftp));
-  download->setServer(update::serverAddress());
-  download->setLogin(read.credentials->login);
-  download->setPassword(read.credentials->password);
+  update::DrawDataDownload made = update::drawDataDownload(installFolder_, *read.credentials);
+  std::unique_ptr<update::Download> download = std::move(made.download);
   if (beforeTransfer) beforeTransfer();
-  download->setSourceFolder(std::string(update::kServerFolder));
-  const std::filesystem::path dataFolder = update::targetFolder(installFolder_);
-  download->setTargetFolder(dataFolder.string());
-  download->setPassive(false);
-  download->setArrivalCheck(
-      [dataFolder](const auto& files) { update::checkArrivedDrawData(dataFolder, files); });
-  const TransferOutcome outcome = startTransfer(*download, component, this);
+  const TransferOutcome outcome = startTransfer(*download, *made.component, this);
   if (outcome.closeRequested) {
     if (outcome.failure) {
       // Stopped, nothing replaced: the program ends as File > Exit ends it.

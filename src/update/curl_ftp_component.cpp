@@ -181,8 +181,7 @@ struct CurlFtpComponent::Impl {
   std::string user;
   std::string password;
   bool passive = true;
-  std::string activeAddress = "-";
-  Limits limits = defaultLimits();
+  Limits limits;
   // Set once a connection has been logged in: later silence is the server's.
   bool loggedIn = false;
   std::atomic<bool> stopRequested{false};
@@ -324,7 +323,9 @@ struct CurlFtpComponent::Impl {
     curl_easy_setopt(handle(), CURLOPT_USERNAME, user.c_str());
     curl_easy_setopt(handle(), CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(handle(), CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(handle(), CURLOPT_FTPPORT, passive ? nullptr : activeAddress.c_str());
+    // In active mode the server connects back to the address of the
+    // control connection.
+    curl_easy_setopt(handle(), CURLOPT_FTPPORT, passive ? nullptr : "-");
     // Bounds a connection that libcurl makes anew, with its greeting and
     // log-in, and a data connection in passive mode. OpenConnection sets
     // its own.
@@ -577,23 +578,20 @@ CurlFtpComponent::Limits CurlFtpComponent::defaultLimits() {
   return defaultLimitsStore();
 }
 
-void CurlFtpComponent::setDefaultLimits(const Limits& limits) {
+void CurlFtpComponent::setDefaultLimitsForTesting(const Limits& limits) {
   const std::lock_guard lock(defaultLimitsMutex);
   defaultLimitsStore() = limits;
 }
 
-CurlFtpComponent::CurlFtpComponent() : impl_(std::make_unique<Impl>()) {
+CurlFtpComponent::CurlFtpComponent(const Limits& limits) : impl_(std::make_unique<Impl>()) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   impl_->owner = this;
+  impl_->limits = limits;
 }
 
 CurlFtpComponent::~CurlFtpComponent() { impl_->close(); }
 
-void CurlFtpComponent::setLimits(const Limits& limits) { impl_->limits = limits; }
-void CurlFtpComponent::setActiveAddress(std::string address) {
-  impl_->activeAddress = std::move(address);
-}
 void CurlFtpComponent::requestStop() { impl_->stopRequested = true; }
 
 void CurlFtpComponent::SettingA(std::int32_t) {}

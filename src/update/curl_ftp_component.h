@@ -39,19 +39,17 @@ class CurlFtpComponent : public FtpComponent {
   // Every wait and size is bounded (transfer_limits.h).
   using Limits = TransferLimits;
 
-  // The limits a new component starts with (Limits' own values until set).
+  // The limits a component gets unless it is given others: Limits' own
+  // values. Tests that drive the window's update, which makes its own
+  // component, set small ones here.
   static Limits defaultLimits();
-  static void setDefaultLimits(const Limits& limits);
+  static void setDefaultLimitsForTesting(const Limits& limits);
 
-  CurlFtpComponent();
+  explicit CurlFtpComponent(const Limits& limits = defaultLimits());
   ~CurlFtpComponent() override;
   CurlFtpComponent(const CurlFtpComponent&) = delete;
   CurlFtpComponent& operator=(const CurlFtpComponent&) = delete;
 
-  void setLimits(const Limits& limits);
-  // The address the server connects back to in active mode ("-": the
-  // address of the control connection).
-  void setActiveAddress(std::string address);
   // Ends the running operation (from any thread) with ftp_errors::kStopped;
   // nothing of it is left in the local folder. Later operations stop at once.
   void requestStop();

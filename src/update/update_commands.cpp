@@ -8,6 +8,7 @@
 #include "records/paths.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
+#include "update/curl_ftp_component.h"
 #include "update/download.h"
 
 namespace marnolt::update {
@@ -67,6 +68,24 @@ void checkArrivedDrawData(const std::filesystem::path& dataFolder,
   for (const ArrivedFile& file : files) arrived.emplace_back(file.name, file.temporary);
   const std::string problem = drawDataProblem(dataFolder, arrived, Clock::today());
   if (!problem.empty()) throw FtpError(kArrivalCheckError, kArrivalCheckSource, problem);
+}
+
+DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
+                                  const Credentials& credentials) {
+  auto ftp = std::make_unique<CurlFtpComponent>();
+  DrawDataDownload made{nullptr, ftp.get()};
+  made.download = std::make_unique<Download>(std::move(ftp));
+  Download& download = *made.download;
+  download.setServer(serverAddress());
+  download.setLogin(credentials.login);
+  download.setPassword(credentials.password);
+  download.setSourceFolder(std::string(kServerFolder));
+  const std::filesystem::path dataFolder = targetFolder(installFolder);
+  download.setTargetFolder(dataFolder.string());
+  download.setPassive(false);
+  download.setArrivalCheck(
+      [dataFolder](const std::vector<ArrivedFile>& files) { checkArrivedDrawData(dataFolder, files); });
+  return made;
 }
 
 std::optional<Message> startDownload(Download& download) {

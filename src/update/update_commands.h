@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 namespace marnolt::update {
 
+class CurlFtpComponent;
 class Download;
 
 // ---- Messages -----------------------------------------------------------------
@@ -98,6 +100,19 @@ inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
 inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
 void checkArrivedDrawData(const std::filesystem::path& dataFolder,
                           const std::vector<ArrivedFile>& files);
+
+// The download of both commands, set up with their fixed settings: the
+// server, the login and password, the server folder, the installation's data
+// folder, active mode, and the check of the draw data before any file is
+// replaced (checkArrivedDrawData). It works through a libcurl component
+// with the default limits, which `component` names so that the caller can
+// stop the transfer; the download owns it.
+struct DrawDataDownload {
+  std::unique_ptr<Download> download;
+  CurlFtpComponent* component = nullptr;
+};
+DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
+                                  const Credentials& credentials);
 
 // Runs the download's Start. Nothing when every file arrived; else the
 // message to show: the class's own errors (a property left empty) and the

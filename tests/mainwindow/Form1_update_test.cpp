@@ -71,7 +71,7 @@ class Form1UpdateTest : public Form1Fixture {
     form.reset();
     server.reset();
     ::unsetenv("MARNOLT_FTP_SERVER");
-    update::CurlFtpComponent::setDefaultLimits({});
+    update::CurlFtpComponent::setDefaultLimitsForTesting({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form1Fixture::TearDown();
   }
@@ -107,6 +107,11 @@ class Form1UpdateTest : public Form1Fixture {
   std::unique_ptr<FtpTestServer> server;
   std::unique_ptr<Form1> form;
 };
+
+// The sample installation's FTP login and password.
+update::Credentials demoCredentials() {
+  return {std::string(sample::kDemoPassword), std::string(sample::kDemoLogin)};
+}
 
 const QString kGate = QStringLiteral(
     "The Lotto Quorvel Software servers are unavailable,\r\nPlease retry your request after 07:00 AM EST");
@@ -414,7 +419,7 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
   limits.stallLimit = std::chrono::seconds(2);
   limits.rateWindow = std::chrono::seconds(1);
   limits.overallLimit = std::chrono::seconds(20);
-  update::CurlFtpComponent::setDefaultLimits(limits);
+  update::CurlFtpComponent::setDefaultLimitsForTesting(limits);
   const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
   if (c.prepare) c.prepare(folders);
   std::string expected = c.inMessage;
@@ -524,7 +529,7 @@ TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
     update::CurlFtpComponent::Limits limits;
     limits.connectTimeout = std::chrono::milliseconds(1500);
     limits.stallLimit = std::chrono::seconds(5);
-    update::CurlFtpComponent::setDefaultLimits(limits);
+    update::CurlFtpComponent::setDefaultLimitsForTesting(limits);
     const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
     for (const auto& [name, bytes] : c.serverFiles) {
       std::ofstream(serverData / name, std::ios::binary) << bytes;
@@ -627,14 +632,8 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
   const std::vector<PlayRecord> nextBefore = readPlayRecords(nextPlays);
   {
     // The download as the window makes it.
-    update::Download download;
-    download.setServer(update::serverAddress());
-    download.setLogin(std::string(sample::kDemoLogin));
-    download.setPassword(std::string(sample::kDemoPassword));
-    download.setSourceFolder(std::string(update::kServerFolder));
-    download.setTargetFolder(update::targetFolder(folder.path()).string());
-    download.setPassive(false);
-    download.setArrivalCheck([&](const auto& files) { update::checkArrivedDrawData(data(), files); });
+    update::DrawDataDownload made = update::drawDataDownload(folder.path(), demoCredentials());
+    update::Download& download = *made.download;
     int renames = 0;
     setRenameHookForTesting([&renames](const fs::path&, const fs::path& to) {
       if (!isSetMarker(to.filename().string()) && ++renames == 2) throw Killed{};
@@ -672,14 +671,7 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
 // that was never killed ends.
 TEST_F(Form1UpdateTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffered) {
   const auto download = [this] {
-    update::Download d;
-    d.setServer(update::serverAddress());
-    d.setLogin(std::string(sample::kDemoLogin));
-    d.setPassword(std::string(sample::kDemoPassword));
-    d.setSourceFolder(std::string(update::kServerFolder));
-    d.setTargetFolder(update::targetFolder(folder.path()).string());
-    d.setPassive(false);
-    d.Start();
+    update::drawDataDownload(folder.path(), demoCredentials()).download->Start();
   };
   const auto plays = [this] {
     std::multiset<std::string> all;

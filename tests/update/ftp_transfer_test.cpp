@@ -48,11 +48,11 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
   return files;
 }
 
-std::unique_ptr<CurlFtpComponent> quickComponent(std::string activeAddress = "127.0.0.1") {
-  auto c = std::make_unique<CurlFtpComponent>();
-  c->setLimits({std::chrono::milliseconds(2000), std::chrono::seconds(2)});
-  c->setActiveAddress(std::move(activeAddress));
-  return c;
+// A component whose server may keep it waiting only briefly.
+std::unique_ptr<CurlFtpComponent> quickComponent(
+    const CurlFtpComponent::Limits& limits = {std::chrono::milliseconds(2000),
+                                              std::chrono::seconds(2)}) {
+  return std::make_unique<CurlFtpComponent>(limits);
 }
 
 class FtpTransferTest : public ::testing::Test {
@@ -83,7 +83,7 @@ class FtpTransferTest : public ::testing::Test {
 
   // An upload of temp_/out into `target` on the test server.
   std::unique_ptr<Upload> upload(const std::string& target) {
-    auto u = std::make_unique<Upload>(quickComponent("-"));
+    auto u = std::make_unique<Upload>(quickComponent());
     u->setServer(server_->address());
     u->setLogin("player");
     u->setPassword("s3cret word");
@@ -284,13 +284,11 @@ TEST_P(FtpMisbehavingServerTest, EndsTheDownloadWithOnePlainDescription) {
   serve("A.dat", "new a");
   serve("B.dat", std::string(20'000, 'b'));
   start(c.serverArguments);
-  auto component = quickComponent();
   CurlFtpComponent::Limits limits{milliseconds(2000), seconds(2)};
   limits.rateWindow = seconds(1);
   limits.overallLimit = seconds(20);
   if (c.limits) c.limits(limits);
-  component->setLimits(limits);
-  const FtpError e = failingDownload("s3cret word", std::move(component));
+  const FtpError e = failingDownload("s3cret word", quickComponent(limits));
   EXPECT_EQ(e.number(), c.number) << e.description();
   std::string expected = c.description;
   expected.replace(expected.find("HOST"), 4, address_);
@@ -323,11 +321,9 @@ TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
     SCOPED_TRACE(c.name);
     temp_.write("data/A.dat", "old a");
     start(c.serverArguments);
-    auto component = quickComponent();
     // A connect on the loopback interface may wait a second for a lost SYN
     // to be sent again: the connect time-out leaves room for that.
-    component->setLimits({std::chrono::milliseconds(1500), std::chrono::seconds(3)});
-    Download d(std::move(component));
+    Download d(quickComponent({std::chrono::milliseconds(1500), std::chrono::seconds(3)}));
     configure(d);
     d.Start();
     EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
