@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"

@@ -19,6 +19,8 @@
 #include "bench_support.h"
 #include "mainwindow/winning_tickets.h"
 #include "records/paths.h"
+#include "records/record_file.h"
+#include "records/records.h"
 #include "search/searches.h"
 #include "tools/sample_installation.h"
 
@@ -83,7 +85,10 @@ int main(int argc, char** argv) {
   bench::TempFolder folder;
   g_folder = folder.path();
   sample::writeInstallation(g_folder, bench::sampleOptions(kDraws, 20, kPlays));
-  const DrawRecord newest = readDrawRecords(resolvePath(g_folder, files::kDrawHistory)).front();
+  DrawViews items;
+  RecordReader history = RecordFile::openForReading(resolvePath(g_folder, files::kDrawHistory));
+  history.readRecord(items, kDrawRecordShape);
+  const DrawRecord newest = DrawRecord::fromItems(items);
   g_number = newest.balls[0];
   g_key = newest.groupPlay;
 

@@ -4,7 +4,7 @@
 // temporary folder, then measures on that file:
 //   - ScanDrawRecords: the reader proper, the file read once and every record's
 //     ten items given as views into its text;
-//   - ReadDrawRecords: readDrawRecords(), every record copied into DrawRecords
+//   - ReadDrawRecords: the reader with every record copied into a DrawRecord
 //     of ten strings;
 //   - CountLinesMemchr: the baseline, the file read whole into memory and its
 //     lines counted with memchr.
@@ -37,7 +37,11 @@ std::uintmax_t g_bytes = 0;
 
 void ReadDrawRecords(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<marnolt::DrawRecord> draws = marnolt::readDrawRecords(g_history);
+    marnolt::RecordReader reader = marnolt::RecordFile::openForReading(g_history);
+    std::vector<marnolt::DrawRecord> draws;
+    reader.forEachRecord(marnolt::kDrawRecordShape, [&](const marnolt::DrawViews& items) {
+      draws.push_back(marnolt::DrawRecord::fromItems(items));
+    });
     if (draws.size() != kDraws + 1) state.SkipWithError("unexpected record count");
     benchmark::DoNotOptimize(draws.data());
   }

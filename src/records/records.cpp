@@ -230,10 +230,6 @@ std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,
   return code;
 }
 
-std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path) {
-  return readAll<DrawRecord>(path, kDrawRecordShape);
-}
-
 std::vector<PlayRecord> readPlayRecords(const std::filesystem::path& path) {
   return readAll<PlayRecord>(path, kPlayRecordShape);
 }

@@ -199,9 +199,6 @@ std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,
 
 // ---- File operations ----------------------------------------------------
 
-// Every draw of the file, the last included. Throws RecordError.
-std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path);
-
 // Play files: all records in file order (none for an empty file).
 std::vector<PlayRecord> readPlayRecords(const std::filesystem::path& path);
 // Adds one record at the end (an absent file is created).

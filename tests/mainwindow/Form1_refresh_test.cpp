@@ -20,7 +20,7 @@
 #include <filesystem>
 
 #include "Form1_fixture.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "platform/bar_chart.h"
 #include "records/paths.h"
 

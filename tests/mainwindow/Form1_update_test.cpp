@@ -220,9 +220,7 @@ struct CaseFolders {
   // Serves the draw file `name` changed by `change`.
   void changeDraws(const std::string& name,
                    const std::function<void(std::vector<DrawRecord>&)>& change) const {
-    std::vector<Items> records = readRecords(server / name, DrawRecord::kItems);
-    std::vector<DrawRecord> draws;
-    for (const Items& items : records) draws.push_back(DrawRecord::fromItems(items));
+    std::vector<DrawRecord> draws = readDrawRecords(server / name);
     change(draws);
     std::string bytes;
     for (const DrawRecord& draw : draws) bytes += RecordFile::formatRecord(draw.toItems());

@@ -23,7 +23,7 @@
 #include <cstdlib>
 
 #include "Form1_fixture.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/paths.h"
 
 namespace marnolt {

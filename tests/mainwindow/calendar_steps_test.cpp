@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "records/file_replace.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"

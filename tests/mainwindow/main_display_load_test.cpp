@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "display_fixture.h"
-#include "mainwindow/main_display.h"
+#include "mainwindow/display_steps.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 

@@ -114,19 +114,6 @@ TEST(PlayFiles, UnquotedAndBlankPrefixedFieldsReadTheSame) {
   EXPECT_EQ(plays[2].date, " 3-15-2024");
 }
 
-TEST(DrawFiles, EveryRecordIsReadTheLastIncluded) {
-  TempFolder dir;
-  auto path = dir.write("QVLNUM62.Dat", testing::recordsText({
-      {"01", "15", "2020", "05", "12", "23", "34", "45", "07", "21111000"},
-      {"01", "12", "2020", "01", "02", "03", "04", "05", "06", "60000000"},
-      {"01", "08", "2020", "11", "12", "13", "14", "15", "16", "06000000"}}));
-  const std::vector<DrawRecord> draws = readDrawRecords(path);
-  ASSERT_EQ(draws.size(), 3u);
-  EXPECT_EQ(draws[0], kDraw);
-  EXPECT_EQ(draws[1].day, "12");
-  EXPECT_EQ(draws[2].day, "08");
-}
-
 struct GroupCase {
   std::array<std::string, 5> balls;
   std::string mega;

@@ -54,4 +54,12 @@ std::string readFile(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path) {
+  std::vector<DrawRecord> draws;
+  for (const std::vector<std::string>& items : readRecords(path, DrawRecord::kItems)) {
+    draws.push_back(DrawRecord::fromItems(items));
+  }
+  return draws;
+}
+
 }  // namespace marnolt::testing

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/records.h"
+
 namespace marnolt::testing {
 
 class TempFolder {
@@ -34,6 +36,10 @@ std::string recordsText(const std::vector<std::vector<std::string>>& records);
 // Every record of k items the file at `path` holds, read one by one as the
 // program reads them (RecordError as it throws).
 std::vector<std::vector<std::string>> readRecords(const std::filesystem::path& path, std::size_t k);
+
+// Every draw of a draw file, the last included (RecordError as the program
+// throws).
+std::vector<DrawRecord> readDrawRecords(const std::filesystem::path& path);
 
 // Reads a whole file; empty when it does not exist.
 std::string readFile(const std::filesystem::path& path);

@@ -15,6 +15,7 @@
 namespace marnolt::sample {
 namespace {
 
+using testing::readDrawRecords;
 using testing::recordsText;
 using testing::TempFolder;
 namespace fs = std::filesystem;
