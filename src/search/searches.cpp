@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "records/paths.h"
+#include "records/record_file.h"
 #include "records/records.h"
 
 namespace marnolt::search {
@@ -98,18 +99,13 @@ std::string searchNumber(const ToggleRow& row) {
   return {};
 }
 
-SearchResult searchByNumber(RecordReader& history, std::string_view number) {
+SearchResult searchByNumber(const std::filesystem::path& installFolder, std::string_view number) {
+  RecordReader history = openHistory(installFolder);
+  const Numbers wanted({std::string(number)}, true);
   SearchResult result;
-  const std::vector<std::string> numbers = {std::string(number)};
-  const Numbers wanted(numbers, true);
   result.lines = scan(history, [&](const DrawItems& items) { return wanted.heldBy(items); });
   result.summary = numberSummary(number, result.count());
   return result;
-}
-
-SearchResult searchByNumber(const std::filesystem::path& installFolder, std::string_view number) {
-  RecordReader history = openHistory(installFolder);
-  return searchByNumber(history, number);
 }
 
 std::string numberSummary(std::string_view number, std::size_t count) {
@@ -120,16 +116,12 @@ std::string numberSummary(std::string_view number, std::size_t count) {
 
 // ---- Search by group-play code ----------------------------------------------
 
-SearchResult searchByGroupPlay(RecordReader& history, std::string_view key) {
+SearchResult searchByGroupPlay(const std::filesystem::path& installFolder, std::string_view key) {
+  RecordReader history = openHistory(installFolder);
   SearchResult result;
   result.lines = scan(history, [&](const DrawItems& items) { return items[kGroupPlay] == key; });
   result.summary = groupPlaySummary(key, result.count());
   return result;
-}
-
-SearchResult searchByGroupPlay(const std::filesystem::path& installFolder, std::string_view key) {
-  RecordReader history = openHistory(installFolder);
-  return searchByGroupPlay(history, key);
 }
 
 std::string groupPlaySummary(std::string_view key, std::size_t count) {
@@ -140,7 +132,10 @@ std::string groupPlaySummary(std::string_view key, std::size_t count) {
 
 // ---- Search by two or three numbers -------------------------------------------
 
-CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row) {
+CombinationSearch searchCombination(const std::filesystem::path& installFolder,
+                                    const ToggleRow& row) {
+  // The file is opened on every click, also when the choice leads to no search.
+  RecordReader history = openHistory(installFolder);
   std::vector<std::size_t> selected;
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (row[i].highlighted()) selected.push_back(i);
@@ -166,13 +161,6 @@ CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row)
   search.result.lines = scan(history, [&](const DrawItems& items) { return wanted.heldBy(items); });
   search.result.summary = combinationSummary(numbers, search.result.count());
   return search;
-}
-
-CombinationSearch searchCombination(const std::filesystem::path& installFolder,
-                                    const ToggleRow& row) {
-  // The file is opened on every click, also when the choice leads to no search.
-  RecordReader history = openHistory(installFolder);
-  return searchCombination(history, row);
 }
 
 std::string combinationSummary(const std::vector<std::string>& numbers, std::size_t count) {

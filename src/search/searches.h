@@ -17,7 +17,6 @@
 #include "platform/line_table.h"
 #include "platform/message.h"
 #include "records/record_error.h"
-#include "records/record_file.h"
 
 namespace marnolt::search {
 
@@ -55,7 +54,6 @@ std::string searchNumber(const ToggleRow& row);
 // Every draw that holds `number` as one of its white balls or its Mega Ball.
 // Throws RecordError when the file cannot be opened or ends inside a record.
 SearchResult searchByNumber(const std::filesystem::path& installFolder, std::string_view number);
-SearchResult searchByNumber(RecordReader& history, std::string_view number);
 
 // " " number "  Have Played:  " count "   Times"
 std::string numberSummary(std::string_view number, std::size_t count);
@@ -65,7 +63,6 @@ std::string numberSummary(std::string_view number, std::size_t count);
 // Every draw whose group-play code equals `key`.
 // Throws RecordError when the file cannot be opened or ends inside a record.
 SearchResult searchByGroupPlay(const std::filesystem::path& installFolder, std::string_view key);
-SearchResult searchByGroupPlay(RecordReader& history, std::string_view key);
 
 // " " key "  Played:  " count
 std::string groupPlaySummary(std::string_view key, std::size_t count);
@@ -92,7 +89,6 @@ struct CombinationSearch {
 // ends inside a record.
 CombinationSearch searchCombination(const std::filesystem::path& installFolder,
                                     const ToggleRow& row);
-CombinationSearch searchCombination(RecordReader& history, const ToggleRow& row);
 
 // Two numbers: " " a " && " b "            " count "  Times."
 // Three:       " " a " && " b " && " c "     " count "  Times."
