@@ -27,14 +27,13 @@ void replaceFile(const std::filesystem::path& target, std::string_view content);
 
 // Temporary files are named ".marnolt-new." + six random letters or digits +
 // ".tmp", short whatever the name of the file they stand in for, so that
-// what an interrupted replacement left behind is recognisably ours. (Older
-// versions put the target's name where "new" stands; their leftovers have
-// our form too.)
+// what an interrupted replacement left behind is recognisably ours.
 
 // A fresh temporary name (no file is made).
 std::string freshTemporaryName();
-// True when `fileName` (a name without folder) has the form of our temporary
-// files, those of older versions included.
+// True when `fileName` (a name without folder) is ".marnolt-", any stem, ".",
+// six letters or digits and ".tmp": leftovers named after their target
+// (".marnolt-QVL6MEG1.PLY.a1B2c3.tmp") are cleaned up too.
 bool isOurTemporaryFile(std::string_view fileName);
 // True when `fileName` is exactly of the form freshTemporaryName() gives.
 bool isFreshTemporaryName(std::string_view fileName);
