@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "mainwindow/display_steps.h"
 #include "platform/widgets/line_model.h"
 
 namespace marnolt {
@@ -49,6 +50,21 @@ void clickNumberToggle(QWidget* button) {
   const Colour now = backColor(button);
   const Colour next = numberToggleClicked(now);
   if (next != now) setBackColor(button, next);
+}
+
+void showToggleRow(const std::array<QPushButton*, 6>& row, const QString& drawLineText) {
+  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(drawLineText));
+  for (std::size_t i = 0; i < row.size(); ++i) setBackColor(row[i], shown[i].backColor);
+  for (std::size_t i = 0; i < row.size(); ++i) row[i]->setText(fromWindows1252(shown[i].Caption));
+}
+
+search::ToggleRow readToggles(const std::array<QPushButton*, 6>& row) {
+  search::ToggleRow toggles;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    toggles[i].caption = toWindows1252(row[i]->text());
+    toggles[i].backColor = backColor(row[i]);
+  }
+  return toggles;
 }
 
 void setCaption(QLabel* label, const QString& text) {

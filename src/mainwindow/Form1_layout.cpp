@@ -21,6 +21,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -409,13 +410,13 @@ QWidget* Form1::buildPlayFrequencyTab() {
   Label21->setGeometry(8, 134, 300, 16);
   Label22 = label(page, "Label22");
   Label22->setGeometry(8, 150, 300, 16);
-  const std::array<QPushButton*, 6> repeats =
-      toggleRow(page, 9, {&Command9, &Command10, &Command11, &Command12, &Command13, &Command14});
+  repeatButtons_ = toggleRow(page, 9, {&Command9, &Command10, &Command11, &Command12, &Command13,
+                                       &Command14});
   constexpr std::array<int, 6> kLefts = {16, 48, 80, 112, 144, 196};
-  for (std::size_t i = 0; i < repeats.size(); ++i) {
-    repeats[i]->setGeometry(kLefts[i], 174, 30, 30);
+  for (std::size_t i = 0; i < repeatButtons_.size(); ++i) {
+    repeatButtons_[i]->setGeometry(kLefts[i], 174, 30, 30);
     // They only show numbers and colours.
-    repeats[i]->setFocusPolicy(Qt::NoFocus);
+    repeatButtons_[i]->setFocusPolicy(Qt::NoFocus);
   }
 
   List5 = list(page, "List5");
@@ -430,9 +431,9 @@ void Form1::buildSearchTabs() {
   SSTab2 = named<QTabWidget>(nullptr, "SSTab2");
 
   auto* byNumber = named<QWidget>(nullptr, "SSTab2SearchByNumber");
-  placeToggleRow(toggleRow(byNumber, 15, {&Command15, &Command16, &Command17, &Command18,
-                                          &Command19, &Command20}),
-                 kTabStrip);
+  byNumberToggles_ = toggleRow(byNumber, 15, {&Command15, &Command16, &Command17, &Command18,
+                                              &Command19, &Command20});
+  placeToggleRow(byNumberToggles_, kTabStrip);
   std::tie(Label23, Command21, Command22, Combo2, Combo5, List6) = searchControls(
       byNumber, {"Label23", 240, 2325, 184, "Command21", "Command22", "Combo2", "Combo5", "List6"});
   SSTab2->addTab(byNumber, QStringLiteral("Search By Number"));
@@ -446,9 +447,9 @@ void Form1::buildSearchTabs() {
   SSTab2->addTab(byGroupPlay, QStringLiteral("Search By Group-Play"));
 
   auto* twoOrMore = named<QWidget>(nullptr, "SSTab2SearchTwoOrMore");
-  placeToggleRow(toggleRow(twoOrMore, 31, {&Command31, &Command32, &Command33, &Command34,
-                                           &Command35, &Command36}),
-                 kTabStrip);
+  twoOrMoreToggles_ = toggleRow(twoOrMore, 31, {&Command31, &Command32, &Command33, &Command34,
+                                                &Command35, &Command36});
+  placeToggleRow(twoOrMoreToggles_, kTabStrip);
   // The reset button lies under Search: the mouse reaches Search only, the
   // keyboard reaches the reset between the toggles and Search.
   Command37 = pictureButton(twoOrMore, "Command37", icons::search());
@@ -456,16 +457,17 @@ void Form1::buildSearchTabs() {
   std::tie(Label25, Command38, Command50, Combo4, Combo7, List8) = searchControls(
       twoOrMore, {"Label25", 240, 2325, 184, "Command38", "Command50", "Combo4", "Combo7", "List8"});
   // Tab reaches the result list before the result drop-down.
-  setTabChain({Command31, Command32, Command33, Command34, Command35, Command36, Command37,
-               Command38, Combo4, List8, Combo7, Command50});
+  std::vector<QWidget*> chain(twoOrMoreToggles_.begin(), twoOrMoreToggles_.end());
+  chain.insert(chain.end(), {Command37, Command38, Combo4, List8, Combo7, Command50});
+  setTabChain(chain);
   SSTab2->addTab(twoOrMore, QStringLiteral("Search Two or More #'s"));
 }
 
 QWidget* Form1::buildPreviousPlaysTab() {
   auto* page = named<QWidget>(nullptr, "SSTab3PreviousLottoPlays");
-  placeToggleRow(toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42, &Command43,
-                                     &Command44}),
-                 kTabStrip);
+  previousPlayToggles_ = toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42,
+                                              &Command43, &Command44});
+  placeToggleRow(previousPlayToggles_, kTabStrip);
   Label26 = label(page, "Label26");
   Label26->setFont(boldCaptionFont());
   placeTwips(Label26, 240, 1200, 2325, 315, kTabStrip);

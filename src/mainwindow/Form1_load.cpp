@@ -145,29 +145,21 @@ void Form1::showDrawHistory(const DrawHistory& draws) {
 void Form1::showRepeats(const Repeats& repeats) {
   setLines(List5, repeats.List5);
   if (!repeats.newestDrawFound) return;
-  const std::array<QPushButton*, 6> buttons = {Command9,  Command10, Command11,
-                                               Command12, Command13, Command14};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(fromWindows1252(repeats.Command9to14[i].Caption));
-    setBackColor(buttons[i], repeats.Command9to14[i].backColor);
+  for (std::size_t i = 0; i < repeatButtons_.size(); ++i) {
+    repeatButtons_[i]->setText(fromWindows1252(repeats.Command9to14[i].Caption));
+    setBackColor(repeatButtons_[i], repeats.Command9to14[i].backColor);
   }
-  const std::array<QPushButton*, 6> byNumber = {Command15, Command16, Command17,
-                                                Command18, Command19, Command20};
-  const std::array<QPushButton*, 6> twoOrMore = {Command31, Command32, Command33,
-                                                 Command34, Command35, Command36};
-  for (std::size_t i = 0; i < 6; ++i) {
-    byNumber[i]->setText(fromWindows1252(repeats.toggles.Command15to20[i]));
-    twoOrMore[i]->setText(fromWindows1252(repeats.toggles.Command31to36[i]));
+  for (std::size_t i = 0; i < byNumberToggles_.size(); ++i) {
+    byNumberToggles_[i]->setText(fromWindows1252(repeats.toggles.Command15to20[i]));
+    twoOrMoreToggles_[i]->setText(fromWindows1252(repeats.toggles.Command31to36[i]));
   }
   Command23->setText(fromWindows1252(repeats.toggles.Command23));
 }
 
 void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
   if (!toggles.Command39to44) return;
-  const std::array<QPushButton*, 6> buttons = {Command39, Command40, Command41,
-                                               Command42, Command43, Command44};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(fromWindows1252((*toggles.Command39to44)[i]));
+  for (std::size_t i = 0; i < previousPlayToggles_.size(); ++i) {
+    previousPlayToggles_[i]->setText(fromWindows1252((*toggles.Command39to44)[i]));
   }
 }
 
