@@ -1,6 +1,7 @@
 // The main window built on small installations: what the load puts into the
 // controls, a start with missing and malformed files, the number toggles, the
-// Display buttons, the locked drop-downs and the centring.
+// Display buttons, the locked drop-downs, the centring, and search summaries
+// that show whole.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,10 +22,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "Form1_fixture.h"
 #include "mainwindow/main_display.h"
 #include "records/paths.h"
+#include "search/searches.h"
 
 namespace marnolt {
 namespace {
@@ -289,6 +292,40 @@ TEST_F(Form1Test, LockedDropDownsKeepTheirText) {
   EXPECT_TRUE(form.Combo9->lineEdit()->isReadOnly());
   // The other drop-downs are not locked.
   EXPECT_FALSE(form.Combo2->lineEdit()->isReadOnly());
+}
+
+// No visible control of the same parent overlaps `widget`.
+void expectClearOfNeighbours(const QWidget* widget) {
+  for (const QWidget* other :
+       widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == widget || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(widget->geometry()))
+        << widget->objectName().toStdString() << " overlaps " << other->objectName().toStdString();
+  }
+}
+
+TEST_F(Form1Test, SearchSummariesShowWholeBesideTheirDropDowns) {
+  writeInstallation();
+  Form1 form(folder.path());
+  // Every summary, up to the largest count a history can give, beside the
+  // result drop-down and above the buttons.
+  const std::pair<QLabel*, std::function<std::string(std::size_t)>> summaries[] = {
+      {form.Label23, [](std::size_t n) { return search::numberSummary("70", n); }},
+      {form.Label24, [](std::size_t n) { return search::groupPlaySummary("01201110", n); }},
+      {form.Label25,
+       [](std::size_t n) { return search::combinationSummary({"05", "07", "23"}, n); }},
+      {form.Label26, [](std::size_t n) { return search::numberSummary("70", n); }}};
+  for (const auto& [label, summary] : summaries) {
+    for (std::size_t count : {0, 124, 9'999'999}) {
+      setCaption(label, fromWindows1252(summary(count)));
+      SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+      const QRect inside = label->contentsRect();
+      const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+      EXPECT_TRUE(inside.contains(label->fontMetrics().boundingRect(
+          inside, static_cast<int>(label->alignment()) | wrap, label->text())));
+    }
+    expectClearOfNeighbours(label);
+  }
 }
 
 TEST_F(Form1Test, WindowIsFixedAndCentred) {
