@@ -100,7 +100,10 @@ void clearCombo(QComboBox* combo) {
   if (combo->isEditable()) combo->clearEditText();
 }
 
-void fitColumns(QWidget* widget, int columns) {
+void fitColumns(QWidget* widget, int columns, int maxWidth) {
+  // No character is narrower than a pixel: columns past `maxWidth` would not
+  // fit anyway, and are not measured.
+  columns = std::min(columns, maxWidth);
   const QFontMetrics metrics(widget->font());
   int needed = metrics.horizontalAdvance(QString(columns, u'0'));
   if (auto* list = qobject_cast<QListView*>(widget)) {
@@ -108,6 +111,7 @@ void fitColumns(QWidget* widget, int columns) {
   } else {
     needed += 34;  // frame, margins and the arrow of a drop-down
   }
+  needed = std::min(needed, maxWidth);
   if (needed > widget->width()) widget->resize(needed, widget->height());
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +75,9 @@ void clearCombo(QComboBox* combo);
 // ---- Geometry -------------------------------------------------------------------
 // (Places in twips come from platform/window_geometry.h.)
 // Widens a list or drop-down so that `columns` characters of its fixed font
-// fit beside its scroll bar or arrow; never narrows it.
-void fitColumns(QWidget* widget, int columns);
+// fit beside its scroll bar or arrow, but to no more than `maxWidth` pixels;
+// never narrows it.
+void fitColumns(QWidget* widget, int columns, int maxWidth = std::numeric_limits<int>::max());
 // Trims a list's height to a whole number of lines, so that no line shows cut.
 void fitRows(QListView* list);
 

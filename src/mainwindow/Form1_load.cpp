@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -181,6 +184,16 @@ void Form1::showCombo8(const PreviousPlaysCombo8& plays) {
 void Form1::showCombo13(const SelectionCombo13& selection) {
   showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
                  kSelectionIndent);
+  // The selection lines are whatever their file holds: the drop-down widens
+  // to show the longest whole, as far as the button beside it leaves room.
+  std::size_t longest = selection.Combo13Text.size();
+  for (std::string_view line : selection.Combo13Items) {
+    longest = std::max(longest, kSelectionIndent.size() + line.size());
+  }
+  constexpr int kClearance = 6;  // pixels kept free before the button
+  fitColumns(Combo13,
+             static_cast<int>(std::min<std::size_t>(longest, std::numeric_limits<int>::max())),
+             Command48->x() - kClearance - Combo13->x());
 }
 
 void Form1::showPreviousPlayList(const PlayList& plays) {

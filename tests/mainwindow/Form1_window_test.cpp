@@ -1,7 +1,7 @@
 // The main window built on small installations: what the load puts into the
 // controls, a start with missing and malformed files, the number toggles, the
 // Display buttons, the locked drop-downs, the centring, and search summaries
-// that show whole.
+// and selection lines that show whole.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -35,6 +37,7 @@ namespace {
 using testing::amountItems;
 using testing::drawItems;
 using testing::playItems;
+using testing::recordsText;
 
 class Form1Test : public testing::Form1Fixture {
  protected:
@@ -304,6 +307,19 @@ void expectClearOfNeighbours(const QWidget* widget) {
   }
 }
 
+// The text field of an editable drop-down shows `text` without scrolling:
+// the field lies where the style puts it, and keeps two pixels free on
+// either side and one for the cursor.
+bool showsWhole(const QComboBox* combo, const QString& text) {
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = true;
+  option.frame = combo->hasFrame();
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, combo);
+  return combo->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 <= field.width();
+}
+
 TEST_F(Form1Test, SearchSummariesShowWholeBesideTheirDropDowns) {
   writeInstallation();
   Form1 form(folder.path());
@@ -326,6 +342,30 @@ TEST_F(Form1Test, SearchSummariesShowWholeBesideTheirDropDowns) {
     }
     expectClearOfNeighbours(label);
   }
+}
+
+TEST_F(Form1Test, SelectionLinesShowWholeBesideTheButton) {
+  writeInstallation();
+  folder.write(testing::kSelection, recordsText({{"Quick"}, {"5 of 70 + 1 of 25"}, {"Hot"}}));
+  Form1 form(folder.path());
+  // The text and every item, the longest among them.
+  EXPECT_TRUE(showsWhole(form.Combo13, form.Combo13->currentText()));
+  ASSERT_EQ(form.Combo13->count(), 2);
+  for (int i = 0; i < form.Combo13->count(); ++i) {
+    EXPECT_TRUE(showsWhole(form.Combo13, form.Combo13->itemText(i))) << i;
+  }
+  expectClearOfNeighbours(form.Combo13);
+
+  // A line longer than the room there is: the drop-down widens on its place
+  // up to the button beside it, and no further.
+  const QPoint place = form.Combo13->pos();
+  const int width = form.Combo13->width();
+  folder.write(testing::kSelection, recordsText({{std::string(300, 'x')}}));
+  form.Command4_Click();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(form.Combo13->pos(), place);
+  EXPECT_GT(form.Combo13->width(), width);
+  expectClearOfNeighbours(form.Combo13);
 }
 
 TEST_F(Form1Test, WindowIsFixedAndCentred) {
