@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 #include "mainwindow/Form1_controls.h"
 #include "mainwindow/frmAbout.h"
@@ -116,28 +115,12 @@ void Form1::Command44_Click() { clickNumberToggle(Command44); }
 
 // ---- Display buttons of the search tabs ---------------------------------------
 
-namespace {
-
-void showToggleRow(const std::array<QPushButton*, 6>& row, const QString& sourceText) {
-  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(sourceText));
-  for (std::size_t i = 0; i < row.size(); ++i) setBackColor(row[i], shown[i].backColor);
-  for (std::size_t i = 0; i < row.size(); ++i) row[i]->setText(fromWindows1252(shown[i].Caption));
-}
-
-}  // namespace
-
-void Form1::Command22_Click() {
-  showToggleRow({Command15, Command16, Command17, Command18, Command19, Command20},
-                Combo2->currentText());
-}
+void Form1::Command22_Click() { showToggleRow(byNumberToggles_, Combo2->currentText()); }
 
 void Form1::Command29_Click() {
   Command23->setText(fromWindows1252(displayedGroupPlayKey(toWindows1252(Combo3->currentText()))));
 }
 
-void Form1::Command50_Click() {
-  showToggleRow({Command31, Command32, Command33, Command34, Command35, Command36},
-                Combo4->currentText());
-}
+void Form1::Command50_Click() { showToggleRow(twoOrMoreToggles_, Combo4->currentText()); }
 
 }  // namespace marnolt

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +53,13 @@ class Form1 : public QMainWindow {
   const std::filesystem::path& installFolder() const { return installFolder_; }
   // The help file named at start-up (beside the program file).
   const QString& helpFile() const { return helpFile_; }
+
+  // The rows of six number buttons below, each in its order (five white
+  // balls, then the Mega Ball), kept as the buttons are made.
+  const std::array<QPushButton*, 6>& repeatButtons() const { return repeatButtons_; }
+  const std::array<QPushButton*, 6>& byNumberToggles() const { return byNumberToggles_; }
+  const std::array<QPushButton*, 6>& twoOrMoreToggles() const { return twoOrMoreToggles_; }
+  const std::array<QPushButton*, 6>& previousPlayToggles() const { return previousPlayToggles_; }
 
   // ---- Toolbar frame ----------------------------------------------------
   QFrame* Frame2 = nullptr;
@@ -345,6 +353,10 @@ class Form1 : public QMainWindow {
                                       const std::string& today);
 
   std::filesystem::path installFolder_;
+  std::array<QPushButton*, 6> repeatButtons_{};        // Command9-14
+  std::array<QPushButton*, 6> byNumberToggles_{};      // Command15-20
+  std::array<QPushButton*, 6> twoOrMoreToggles_{};     // Command31-36
+  std::array<QPushButton*, 6> previousPlayToggles_{};  // Command39-44
   ClaimedTask<StartupRead> startupRead_;  // until Form_Load takes it
   QString helpFile_;
   // The windows this one opened: the play-selection window, kept for the run

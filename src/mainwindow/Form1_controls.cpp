@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "mainwindow/display_steps.h"
 #include "platform/widgets/line_model.h"
 
 namespace marnolt {
@@ -51,6 +52,21 @@ void clickNumberToggle(QWidget* button) {
   if (next != now) setBackColor(button, next);
 }
 
+void showToggleRow(const std::array<QPushButton*, 6>& row, const QString& drawLineText) {
+  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(drawLineText));
+  for (std::size_t i = 0; i < row.size(); ++i) setBackColor(row[i], shown[i].backColor);
+  for (std::size_t i = 0; i < row.size(); ++i) row[i]->setText(fromWindows1252(shown[i].Caption));
+}
+
+search::ToggleRow readToggles(const std::array<QPushButton*, 6>& row) {
+  search::ToggleRow toggles;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    toggles[i].caption = toWindows1252(row[i]->text());
+    toggles[i].backColor = backColor(row[i]);
+  }
+  return toggles;
+}
+
 void setCaption(QLabel* label, const QString& text) {
   label->setText(fromWindows1252(captionShown(toWindows1252(text))));
 }
@@ -84,7 +100,10 @@ void clearCombo(QComboBox* combo) {
   if (combo->isEditable()) combo->clearEditText();
 }
 
-void fitColumns(QWidget* widget, int columns) {
+void fitColumns(QWidget* widget, int columns, int maxWidth) {
+  // No character is narrower than a pixel: columns past `maxWidth` would not
+  // fit anyway, and are not measured.
+  columns = std::min(columns, maxWidth);
   const QFontMetrics metrics(widget->font());
   int needed = metrics.horizontalAdvance(QString(columns, u'0'));
   if (auto* list = qobject_cast<QListView*>(widget)) {
@@ -92,6 +111,7 @@ void fitColumns(QWidget* widget, int columns) {
   } else {
     needed += 34;  // frame, margins and the arrow of a drop-down
   }
+  needed = std::min(needed, maxWidth);
   if (needed > widget->width()) widget->resize(needed, widget->height());
 }
 

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/widgets/color_button.h"
 #include "platform/widgets/locked_combo.h"
 #include "platform/windows1252.h"
+#include "search/searches.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -35,6 +38,11 @@ namespace marnolt {
 // A number toggle's click: the button face becomes cyan, cyan becomes the
 // button face, any other colour stays.
 void clickNumberToggle(QWidget* button);
+// The numbers of a draw line's text on a row of toggles, each back to the
+// button face (a search tab's Display, or a previous play taken).
+void showToggleRow(const std::array<QPushButton*, 6>& row, const QString& drawLineText);
+// The captions and colours of a row of toggles, as a search reads them.
+search::ToggleRow readToggles(const std::array<QPushButton*, 6>& row);
 
 // A picture button that, once it also has a caption, shows the caption under
 // its picture, both inside the button's small square.
@@ -67,8 +75,9 @@ void clearCombo(QComboBox* combo);
 // ---- Geometry -------------------------------------------------------------------
 // (Places in twips come from platform/window_geometry.h.)
 // Widens a list or drop-down so that `columns` characters of its fixed font
-// fit beside its scroll bar or arrow; never narrows it.
-void fitColumns(QWidget* widget, int columns);
+// fit beside its scroll bar or arrow, but to no more than `maxWidth` pixels;
+// never narrows it.
+void fitColumns(QWidget* widget, int columns, int maxWidth = std::numeric_limits<int>::max());
 // Trims a list's height to a whole number of lines, so that no line shows cut.
 void fitRows(QListView* list);
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -28,6 +30,7 @@
 #include "platform/bar_chart.h"
 #include "platform/widgets/tab_chain.h"
 #include "platform/window_geometry.h"
+#include "search/searches.h"
 
 namespace marnolt {
 
@@ -133,12 +136,34 @@ std::array<QPushButton*, 6> toggleRow(QWidget* page, int first,
   return made;
 }
 
+// The largest count a summary can show: a count never passes the number of
+// draws, and a draw history within the size cap of every file read holds
+// fewer than ten million.
+constexpr std::size_t kLargestCount = 9'999'999;
+
+// A summary label shows its longest summary whole (`longest`, as the search
+// writes it). The label keeps its left and top edges and reaches up to the
+// drop-down beside it; where one line is too short, the words go on in a
+// line under it. A summary of one line stays where a label of one line
+// centres it.
+void fitSummary(QLabel* summary, const QWidget* beside, const std::string& longest) {
+  const QFontMetrics metrics(summary->font());
+  const int width = beside->x() - summary->x();
+  const int top = (summary->height() - metrics.height()) / 2;
+  const QRect lines = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap,
+                                           fromWindows1252(captionShown(longest)));
+  summary->setWordWrap(true);
+  summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  summary->setContentsMargins(0, top, 0, 0);
+  summary->resize(width, std::max(summary->height(), top + lines.height()));
+}
+
 // What a search tab holds beside its number keys, and where its summary
-// label stands (left and width in twips, then widened to `summaryPx` so that
-// its longest summary fits).
+// label stands (left and width in twips) with the longest summary it shows.
 struct SearchTab {
   const char* summary;
-  int summaryLeft, summaryWidth, summaryPx;
+  int summaryLeft, summaryWidth;
+  std::string longestSummary;
   const char *search, *display, *source, *result, *lines;
 };
 
@@ -166,7 +191,7 @@ std::tuple<QLabel*, QPushButton*, QPushButton*, QComboBox*, QComboBox*, LineList
   QLabel* summary = label(page, tab.summary);
   summary->setFont(boldCaptionFont());
   placeTwips(summary, tab.summaryLeft, 1200, tab.summaryWidth, 315, kTabStrip);
-  summary->resize(tab.summaryPx, summary->height());
+  fitSummary(summary, result, tab.longestSummary);
   return {summary, search, display, source, result, lines};
 }
 
@@ -409,13 +434,13 @@ QWidget* Form1::buildPlayFrequencyTab() {
   Label21->setGeometry(8, 134, 300, 16);
   Label22 = label(page, "Label22");
   Label22->setGeometry(8, 150, 300, 16);
-  const std::array<QPushButton*, 6> repeats =
-      toggleRow(page, 9, {&Command9, &Command10, &Command11, &Command12, &Command13, &Command14});
+  repeatButtons_ = toggleRow(page, 9, {&Command9, &Command10, &Command11, &Command12, &Command13,
+                                       &Command14});
   constexpr std::array<int, 6> kLefts = {16, 48, 80, 112, 144, 196};
-  for (std::size_t i = 0; i < repeats.size(); ++i) {
-    repeats[i]->setGeometry(kLefts[i], 174, 30, 30);
+  for (std::size_t i = 0; i < repeatButtons_.size(); ++i) {
+    repeatButtons_[i]->setGeometry(kLefts[i], 174, 30, 30);
     // They only show numbers and colours.
-    repeats[i]->setFocusPolicy(Qt::NoFocus);
+    repeatButtons_[i]->setFocusPolicy(Qt::NoFocus);
   }
 
   List5 = list(page, "List5");
@@ -430,46 +455,49 @@ void Form1::buildSearchTabs() {
   SSTab2 = named<QTabWidget>(nullptr, "SSTab2");
 
   auto* byNumber = named<QWidget>(nullptr, "SSTab2SearchByNumber");
-  placeToggleRow(toggleRow(byNumber, 15, {&Command15, &Command16, &Command17, &Command18,
-                                          &Command19, &Command20}),
-                 kTabStrip);
+  byNumberToggles_ = toggleRow(byNumber, 15, {&Command15, &Command16, &Command17, &Command18,
+                                              &Command19, &Command20});
+  placeToggleRow(byNumberToggles_, kTabStrip);
   std::tie(Label23, Command21, Command22, Combo2, Combo5, List6) = searchControls(
-      byNumber, {"Label23", 240, 2325, 184, "Command21", "Command22", "Combo2", "Combo5", "List6"});
+      byNumber, {"Label23", 240, 2325, search::numberSummary("70", kLargestCount), "Command21",
+                 "Command22", "Combo2", "Combo5", "List6"});
   SSTab2->addTab(byNumber, QStringLiteral("Search By Number"));
 
   auto* byGroupPlay = named<QWidget>(nullptr, "SSTab2SearchByGroupPlay");
   Command23 = numberButton(byGroupPlay, "Command23");
   placeTwips(Command23, 240, 600, 2295, 375, kTabStrip);
   std::tie(Label24, Command30, Command29, Combo3, Combo6, List7) = searchControls(
-      byGroupPlay,
-      {"Label24", 120, 2445, 188, "Command30", "Command29", "Combo3", "Combo6", "List7"});
+      byGroupPlay, {"Label24", 120, 2445, search::groupPlaySummary("00000000", kLargestCount),
+                    "Command30", "Command29", "Combo3", "Combo6", "List7"});
   SSTab2->addTab(byGroupPlay, QStringLiteral("Search By Group-Play"));
 
   auto* twoOrMore = named<QWidget>(nullptr, "SSTab2SearchTwoOrMore");
-  placeToggleRow(toggleRow(twoOrMore, 31, {&Command31, &Command32, &Command33, &Command34,
-                                           &Command35, &Command36}),
-                 kTabStrip);
+  twoOrMoreToggles_ = toggleRow(twoOrMore, 31, {&Command31, &Command32, &Command33, &Command34,
+                                                &Command35, &Command36});
+  placeToggleRow(twoOrMoreToggles_, kTabStrip);
   // The reset button lies under Search: the mouse reaches Search only, the
   // keyboard reaches the reset between the toggles and Search.
   Command37 = pictureButton(twoOrMore, "Command37", icons::search());
   placeTwips(Command37, 720, 1680, 495, 495, kTabStrip);
   std::tie(Label25, Command38, Command50, Combo4, Combo7, List8) = searchControls(
-      twoOrMore, {"Label25", 240, 2325, 184, "Command38", "Command50", "Combo4", "Combo7", "List8"});
+      twoOrMore,
+      {"Label25", 240, 2325, search::combinationSummary({"70", "70", "70"}, kLargestCount),
+       "Command38", "Command50", "Combo4", "Combo7", "List8"});
   // Tab reaches the result list before the result drop-down.
-  setTabChain({Command31, Command32, Command33, Command34, Command35, Command36, Command37,
-               Command38, Combo4, List8, Combo7, Command50});
+  std::vector<QWidget*> chain(twoOrMoreToggles_.begin(), twoOrMoreToggles_.end());
+  chain.insert(chain.end(), {Command37, Command38, Combo4, List8, Combo7, Command50});
+  setTabChain(chain);
   SSTab2->addTab(twoOrMore, QStringLiteral("Search Two or More #'s"));
 }
 
 QWidget* Form1::buildPreviousPlaysTab() {
   auto* page = named<QWidget>(nullptr, "SSTab3PreviousLottoPlays");
-  placeToggleRow(toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42, &Command43,
-                                     &Command44}),
-                 kTabStrip);
+  previousPlayToggles_ = toggleRow(page, 39, {&Command39, &Command40, &Command41, &Command42,
+                                              &Command43, &Command44});
+  placeToggleRow(previousPlayToggles_, kTabStrip);
   Label26 = label(page, "Label26");
   Label26->setFont(boldCaptionFont());
   placeTwips(Label26, 240, 1200, 2325, 315, kTabStrip);
-  Label26->resize(184, Label26->height());
   Command45 = pictureButton(page, "Command45", icons::takePlay());
   placeTwips(Command45, 600, 1920, 495, 495, kTabStrip);
   Command46 = pictureButton(page, "Command46", icons::countNumber());
@@ -479,6 +507,7 @@ QWidget* Form1::buildPreviousPlaysTab() {
   placeTwips(Combo8, 3000, 600, 3975, 315, kTabStrip);
   Combo9 = combo(page, "Combo9");
   placeTwips(Combo9, 3000, 1080, 3975, 315, kTabStrip);
+  fitSummary(Label26, Combo9, search::numberSummary("70", kLargestCount));
   lockCombo(Combo9);
   List9 = lineList(page, "List9");
   placeTwips(List9, 3000, 1680, 3975, 1035, kTabStrip);

@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -145,29 +148,21 @@ void Form1::showDrawHistory(const DrawHistory& draws) {
 void Form1::showRepeats(const Repeats& repeats) {
   setLines(List5, repeats.List5);
   if (!repeats.newestDrawFound) return;
-  const std::array<QPushButton*, 6> buttons = {Command9,  Command10, Command11,
-                                               Command12, Command13, Command14};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(fromWindows1252(repeats.Command9to14[i].Caption));
-    setBackColor(buttons[i], repeats.Command9to14[i].backColor);
+  for (std::size_t i = 0; i < repeatButtons_.size(); ++i) {
+    repeatButtons_[i]->setText(fromWindows1252(repeats.Command9to14[i].Caption));
+    setBackColor(repeatButtons_[i], repeats.Command9to14[i].backColor);
   }
-  const std::array<QPushButton*, 6> byNumber = {Command15, Command16, Command17,
-                                                Command18, Command19, Command20};
-  const std::array<QPushButton*, 6> twoOrMore = {Command31, Command32, Command33,
-                                                 Command34, Command35, Command36};
-  for (std::size_t i = 0; i < 6; ++i) {
-    byNumber[i]->setText(fromWindows1252(repeats.toggles.Command15to20[i]));
-    twoOrMore[i]->setText(fromWindows1252(repeats.toggles.Command31to36[i]));
+  for (std::size_t i = 0; i < byNumberToggles_.size(); ++i) {
+    byNumberToggles_[i]->setText(fromWindows1252(repeats.toggles.Command15to20[i]));
+    twoOrMoreToggles_[i]->setText(fromWindows1252(repeats.toggles.Command31to36[i]));
   }
   Command23->setText(fromWindows1252(repeats.toggles.Command23));
 }
 
 void Form1::showPreviousPlayToggles(const PreviousPlayToggles& toggles) {
   if (!toggles.Command39to44) return;
-  const std::array<QPushButton*, 6> buttons = {Command39, Command40, Command41,
-                                               Command42, Command43, Command44};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(fromWindows1252((*toggles.Command39to44)[i]));
+  for (std::size_t i = 0; i < previousPlayToggles_.size(); ++i) {
+    previousPlayToggles_[i]->setText(fromWindows1252((*toggles.Command39to44)[i]));
   }
 }
 
@@ -189,6 +184,16 @@ void Form1::showCombo8(const PreviousPlaysCombo8& plays) {
 void Form1::showCombo13(const SelectionCombo13& selection) {
   showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
                  kSelectionIndent);
+  // The selection lines are whatever their file holds: the drop-down widens
+  // to show the longest whole, as far as the button beside it leaves room.
+  std::size_t longest = selection.Combo13Text.size();
+  for (std::string_view line : selection.Combo13Items) {
+    longest = std::max(longest, kSelectionIndent.size() + line.size());
+  }
+  constexpr int kClearance = 6;  // pixels kept free before the button
+  fitColumns(Combo13,
+             static_cast<int>(std::min<std::size_t>(longest, std::numeric_limits<int>::max())),
+             Command48->x() - kClearance - Combo13->x());
 }
 
 void Form1::showPreviousPlayList(const PlayList& plays) {

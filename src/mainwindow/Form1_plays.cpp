@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <array>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -19,27 +18,14 @@
 namespace marnolt {
 
 // The previous play in Combo8's text onto Command39-44, none of them chosen.
-void Form1::Command45_Click() {
-  const std::array<QPushButton*, 6> row = {Command39, Command40, Command41,
-                                           Command42, Command43, Command44};
-  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(Combo8->currentText()));
-  for (std::size_t i = 0; i < row.size(); ++i) setBackColor(row[i], shown[i].backColor);
-  for (std::size_t i = 0; i < row.size(); ++i) row[i]->setText(fromWindows1252(shown[i].Caption));
-}
+void Form1::Command45_Click() { showToggleRow(previousPlayToggles_, Combo8->currentText()); }
 
 // Every draw of the history that holds the number of the first chosen toggle.
 void Form1::Command46_Click() {
   clearCombo(Combo5);
   clearCombo(Combo9);
-  search::ToggleRow row;
-  const std::array<QPushButton*, 6> buttons = {Command39, Command40, Command41,
-                                               Command42, Command43, Command44};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    row[i].caption = toWindows1252(buttons[i]->text());
-    row[i].backColor = backColor(buttons[i]);
-  }
-  const auto [result, failure] =
-      search::reportSearchByNumber(installFolder_, search::searchNumber(row));
+  const auto [result, failure] = search::reportSearchByNumber(
+      installFolder_, search::searchNumber(readToggles(previousPlayToggles_)));
   if (failure) {
     setCaption(Label26, QString());
     MessageBox::show(this, *failure);

@@ -29,11 +29,6 @@ void report(QWidget* parent, const FileFailures& failures) {
   if (const auto message = fileFailureReport(failures)) MessageBox::show(parent, *message);
 }
 
-std::array<QPushButton*, 6> numberButtons(const Form1& form) {
-  return {form.Command9, form.Command10, form.Command11,
-          form.Command12, form.Command13, form.Command14};
-}
-
 // The reset before a refresh, first part: the search summaries, the result
 // drop-downs and the play and ticket lists emptied.
 void resetResults(Form1& form) {
@@ -67,30 +62,25 @@ void resetStates(Form1& form) {
   for (QAbstractItemView* list : lists) {
     list->setEnabled(true);
   }
-  for (QPushButton* button :
-       {form.Command9,  form.Command10, form.Command11, form.Command12, form.Command13,
-        form.Command14, form.Command15, form.Command16, form.Command17, form.Command18,
-        form.Command19, form.Command20, form.Command21, form.Command22, form.Command23,
-        form.Command29, form.Command30, form.Command31, form.Command32, form.Command33,
-        form.Command34, form.Command35, form.Command36, form.Command37, form.Command38,
-        form.Command39, form.Command40, form.Command41, form.Command42, form.Command43,
-        form.Command44, form.Command45, form.Command46, form.Command47, form.Command48}) {
+  for (const auto* row : {&form.repeatButtons(), &form.byNumberToggles(), &form.twoOrMoreToggles(),
+                          &form.previousPlayToggles()}) {
+    for (QPushButton* button : *row) button->setEnabled(true);
+  }
+  for (QPushButton* button : {form.Command21, form.Command22, form.Command23, form.Command29,
+                              form.Command30, form.Command37, form.Command38, form.Command45,
+                              form.Command46, form.Command47, form.Command48}) {
     button->setEnabled(true);
   }
-  for (QPushButton* toggle : {form.Command15, form.Command16, form.Command17, form.Command18,
-                              form.Command19, form.Command20, form.Command31, form.Command32,
-                              form.Command33, form.Command34, form.Command35, form.Command36}) {
-    setBackColor(toggle, kButtonFace);
+  for (const auto* row : {&form.byNumberToggles(), &form.twoOrMoreToggles()}) {
+    for (QPushButton* toggle : *row) setBackColor(toggle, kButtonFace);
   }
 }
 
 // The repeat widgets of the tab "Play Frequency".
 void showRepeatWidgets(Form1& form) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           form.Label21, form.Label22, form.Command9, form.Command10, form.Command11,
-           form.Command12, form.Command13, form.Command14, form.List5}) {
-    widget->setVisible(true);
-  }
+  for (QLabel* caption : {form.Label21, form.Label22}) caption->setVisible(true);
+  for (QPushButton* button : form.repeatButtons()) button->setVisible(true);
+  form.List5->setVisible(true);
 }
 
 }  // namespace
@@ -100,10 +90,9 @@ void showRepeatWidgets(Form1& form) {
 void Form1::drawFrequencyChart(FileFailures& failures) {
   std::array<std::string, 6> numbers;
   std::array<std::uint32_t, 6> colours{};
-  const auto buttons = numberButtons(*this);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    numbers[i] = toWindows1252(buttons[i]->text());
-    colours[i] = backColor(buttons[i]);
+  for (std::size_t i = 0; i < repeatButtons_.size(); ++i) {
+    numbers[i] = toWindows1252(repeatButtons_[i]->text());
+    colours[i] = backColor(repeatButtons_[i]);
   }
   const std::vector<ChartBar> bars = frequencyChartBars(installFolder_, numbers, colours, failures);
 

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
-#include <array>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -17,17 +16,6 @@
 namespace marnolt {
 
 namespace {
-
-using ToggleButtons = std::array<QPushButton*, 6>;
-
-search::ToggleRow readToggles(const ToggleButtons& buttons) {
-  search::ToggleRow row;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    row[i].caption = toWindows1252(buttons[i]->text());
-    row[i].backColor = backColor(buttons[i]);
-  }
-  return row;
-}
 
 // The matching draws into the result drop-down (its text the newest match)
 // and the result list, the summary into the label.
@@ -57,8 +45,7 @@ void showSearch(QWidget* parent, const Reported<search::SearchResult>& found, QC
 // Search by number: the caption of the first highlighted toggle.
 void Form1::Command21_Click() {
   clearCombo(Combo5);
-  const search::ToggleRow row =
-      readToggles({Command15, Command16, Command17, Command18, Command19, Command20});
+  const search::ToggleRow row = readToggles(byNumberToggles_);
   List6->clear();
   showSearch(this, search::reportSearchByNumber(installFolder(), search::searchNumber(row)),
              Combo5, List6, Label23);
@@ -72,23 +59,19 @@ void Form1::Command30_Click() {
   showSearch(this, search::reportSearchByGroupPlay(installFolder(), key), Combo6, List7, Label24);
 }
 
-// Reset of the third tab (reached from the keyboard only): all six toggles
-// plain, the result drop-down and summary emptied, and the numbers of
-// Combo4's text on the toggles. List8 keeps its lines.
+// Reset of the third tab (reached from the keyboard only): the result
+// drop-down and summary emptied, and the numbers of Combo4's text on the six
+// toggles, all plain. List8 keeps its lines.
 void Form1::Command37_Click() {
-  const ToggleButtons toggles = {Command31, Command32, Command33, Command34, Command35, Command36};
-  for (QPushButton* toggle : toggles) setBackColor(toggle, kButtonFace);
   clearCombo(Combo7);
   setCaption(Label25, QString());
-  const std::array<ButtonState, 6> shown = displayedToggles(toWindows1252(Combo4->currentText()));
-  for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->setText(fromWindows1252(shown[i].Caption));
+  showToggleRow(twoOrMoreToggles_, Combo4->currentText());
 }
 
 // Search for two or three numbers together: the highlighted toggles.
 void Form1::Command38_Click() {
   clearCombo(Combo7);
-  const search::ToggleRow row =
-      readToggles({Command31, Command32, Command33, Command34, Command35, Command36});
+  const search::ToggleRow row = readToggles(twoOrMoreToggles_);
   List8->clear();
   const auto [found, failure] = search::reportSearchCombination(installFolder(), row);
   if (found.outcome == search::CombinationOutcome::TooMany) {

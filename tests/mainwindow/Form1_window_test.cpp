@@ -1,6 +1,7 @@
 // The main window built on small installations: what the load puts into the
 // controls, a start with missing and malformed files, the number toggles, the
-// Display buttons, the locked drop-downs and the centring.
+// Display buttons, the locked drop-downs, the centring, and search summaries
+// and selection lines that show whole.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,13 +19,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "Form1_fixture.h"
 #include "mainwindow/display_steps.h"
 #include "records/paths.h"
+#include "search/searches.h"
 
 namespace marnolt {
 namespace {
@@ -32,6 +37,7 @@ namespace {
 using testing::amountItems;
 using testing::drawItems;
 using testing::playItems;
+using testing::recordsText;
 
 class Form1Test : public testing::Form1Fixture {
  protected:
@@ -289,6 +295,77 @@ TEST_F(Form1Test, LockedDropDownsKeepTheirText) {
   EXPECT_TRUE(form.Combo9->lineEdit()->isReadOnly());
   // The other drop-downs are not locked.
   EXPECT_FALSE(form.Combo2->lineEdit()->isReadOnly());
+}
+
+// No visible control of the same parent overlaps `widget`.
+void expectClearOfNeighbours(const QWidget* widget) {
+  for (const QWidget* other :
+       widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == widget || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(widget->geometry()))
+        << widget->objectName().toStdString() << " overlaps " << other->objectName().toStdString();
+  }
+}
+
+// The text field of an editable drop-down shows `text` without scrolling:
+// the field lies where the style puts it, and keeps two pixels free on
+// either side and one for the cursor.
+bool showsWhole(const QComboBox* combo, const QString& text) {
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = true;
+  option.frame = combo->hasFrame();
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, combo);
+  return combo->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 <= field.width();
+}
+
+TEST_F(Form1Test, SearchSummariesShowWholeBesideTheirDropDowns) {
+  writeInstallation();
+  Form1 form(folder.path());
+  // Every summary, up to the largest count a history can give, beside the
+  // result drop-down and above the buttons.
+  const std::pair<QLabel*, std::function<std::string(std::size_t)>> summaries[] = {
+      {form.Label23, [](std::size_t n) { return search::numberSummary("70", n); }},
+      {form.Label24, [](std::size_t n) { return search::groupPlaySummary("01201110", n); }},
+      {form.Label25,
+       [](std::size_t n) { return search::combinationSummary({"05", "07", "23"}, n); }},
+      {form.Label26, [](std::size_t n) { return search::numberSummary("70", n); }}};
+  for (const auto& [label, summary] : summaries) {
+    for (std::size_t count : {0, 124, 9'999'999}) {
+      setCaption(label, fromWindows1252(summary(count)));
+      SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+      const QRect inside = label->contentsRect();
+      const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+      EXPECT_TRUE(inside.contains(label->fontMetrics().boundingRect(
+          inside, static_cast<int>(label->alignment()) | wrap, label->text())));
+    }
+    expectClearOfNeighbours(label);
+  }
+}
+
+TEST_F(Form1Test, SelectionLinesShowWholeBesideTheButton) {
+  writeInstallation();
+  folder.write(testing::kSelection, recordsText({{"Quick"}, {"5 of 70 + 1 of 25"}, {"Hot"}}));
+  Form1 form(folder.path());
+  // The text and every item, the longest among them.
+  EXPECT_TRUE(showsWhole(form.Combo13, form.Combo13->currentText()));
+  ASSERT_EQ(form.Combo13->count(), 2);
+  for (int i = 0; i < form.Combo13->count(); ++i) {
+    EXPECT_TRUE(showsWhole(form.Combo13, form.Combo13->itemText(i))) << i;
+  }
+  expectClearOfNeighbours(form.Combo13);
+
+  // A line longer than the room there is: the drop-down widens on its place
+  // up to the button beside it, and no further.
+  const QPoint place = form.Combo13->pos();
+  const int width = form.Combo13->width();
+  folder.write(testing::kSelection, recordsText({{std::string(300, 'x')}}));
+  form.Command4_Click();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(form.Combo13->pos(), place);
+  EXPECT_GT(form.Combo13->width(), width);
+  expectClearOfNeighbours(form.Combo13);
 }
 
 TEST_F(Form1Test, WindowIsFixedAndCentred) {
