@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,33 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "records/paths.h"
-#include "records/record_error.h"
-#include "records/record_file.h"
+#include "records/play_files_fixture.h"
 #include "records/record_scan.h"
 #include "support/temp_folder.h"
 
 namespace marnolt::update {
 namespace {
 
+using ::marnolt::testing::dataFiles;
+using ::marnolt::testing::draw;
+using ::marnolt::testing::FaultyFiles;
+using ::marnolt::testing::Installation;
+using ::marnolt::testing::kData;
+using ::marnolt::testing::play;
 using ::marnolt::testing::recordsText;
-using ::marnolt::testing::TempFolder;
-
-const std::string kData = "QVLNUMBERS/QVL6MEG/";
-const std::string kJunk = "left over from an earlier run\r\n";
-const std::string kStaleNextBackup = "\"stale next plays\"\r\n";
-const std::string kStalePreviousBackup = "\"stale previous plays\"\r\n";
-
-// A play whose first ball tells it apart from the others.
-Items play(const std::string& date, int n) {
-  const std::string ball = (n < 10 ? "0" : "") + std::to_string(n);
-  return {date, ball, "20", "30", "40", "50", "06", "01011100"};
-}
-
-Items draw(const std::string& date) {
-  return {date.substr(0, 2), date.substr(3, 2), date.substr(6, 4), "01", "02", "03", "04", "05",
-          "06", "51000000"};
-}
 
 std::vector<Items> pick(const std::vector<Items>& plays, const std::vector<std::size_t>& at) {
   std::vector<Items> picked;
@@ -54,62 +40,6 @@ std::vector<Items> others(const std::vector<Items>& plays, const std::vector<std
   }
   return rest;
 }
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The names of the data folder's files.
-std::set<std::string> dataFiles(const TempFolder& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path() / kData)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
-// An installation with the play files under the names given (upper case as
-// the program names them, or lower case), the work files holding junk.
-struct Installation {
-  explicit Installation(bool lowerCase = false)
-      : next(name("QVL6MEG1.PLY", lowerCase)),
-        previous(name("QVL6MEG2.PLY", lowerCase)),
-        comingWork(name("QVL6MEG3.PLY", lowerCase)),
-        drawnWork(name("QVL6MEG4.PLY", lowerCase)),
-        nextBackup(name("QVL6MEG1.Sav", lowerCase)),
-        previousBackup(name("QVL6MEG2.SAV", lowerCase)) {}
-
-  static std::string name(const std::string& upper, bool lowerCase) {
-    return kData + (lowerCase ? lower(upper) : upper);
-  }
-
-  void write(const std::string& newestDraw, const std::string& nextText,
-             const std::vector<Items>& previousPlays, bool withNextBackup = true,
-             bool withPreviousBackup = true, bool withPrevious = true) const {
-    folder.write(kData + "QVLNUM6.Dat", recordsText({draw(newestDraw), draw("01-03-2020")}));
-    folder.write(next, nextText);
-    if (withPrevious) folder.write(previous, recordsText(previousPlays));
-    folder.write(comingWork, kJunk);
-    folder.write(drawnWork, kJunk);
-    if (withNextBackup) folder.write(nextBackup, kStaleNextBackup);
-    if (withPreviousBackup) folder.write(previousBackup, kStalePreviousBackup);
-  }
-
-  std::map<std::string, std::string> snapshot() const {
-    std::map<std::string, std::string> bytes;
-    for (const std::string& file : dataFiles(folder)) bytes[file] = folder.read(kData + file);
-    return bytes;
-  }
-
-  void makeCompanion(mode_t mode) const {
-    const auto path = folder.write(kData + "QUIBSOR.EXE", "#!/bin/sh\nexit 0\n");
-    ::chmod(path.c_str(), mode);
-  }
-
-  TempFolder folder;
-  std::string next, previous, comingWork, drawnWork, nextBackup, previousBackup;
-};
 
 // ---- The roll-over, case by case -----------------------------------------------------
 
@@ -336,41 +266,6 @@ TEST(PlayRollover, FindsTheCompanionWhateverTheLetterCase) {
 }
 
 // ---- Cut short at any step ----------------------------------------------------------
-
-// File steps that fail at step `at` (counting from 1), or after which nothing
-// more happens, as when the program is killed there.
-class FaultyFiles : public FileSteps {
- public:
-  enum class Fault { Fail, Die };
-  FaultyFiles(int at, Fault fault) : at_(at), fault_(fault) {}
-
-  void replace(const fs::path& target, std::string_view content) override {
-    if (proceed(target)) FileSteps::replace(target, content);
-  }
-  void rename(const fs::path& from, const fs::path& to) override {
-    if (proceed(to)) FileSteps::rename(from, to);
-  }
-  void remove(const fs::path& path) override {
-    if (proceed(path)) FileSteps::remove(path);
-  }
-
-  int steps = 0;
-
- private:
-  bool proceed(const fs::path& file) {
-    if (dead_) return false;
-    if (++steps != at_) return true;
-    if (fault_ == Fault::Die) {
-      dead_ = true;
-      return false;
-    }
-    throw RecordError(RecordError::Kind::Replace, file, "refused for the test");
-  }
-
-  int at_;
-  Fault fault_;
-  bool dead_ = false;
-};
 
 class CutShort : public ::testing::Test {
  protected:
