@@ -1,6 +1,8 @@
 #include "records/records.h"
 
+#include <array>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "records/record_error.h"
@@ -10,33 +12,52 @@ namespace marnolt {
 namespace {
 
 // The named positions of the record types stand where fields() puts them.
+// fields() is checked on stand-ins of the records whose members are plain
+// numbers, so that the check is made while the program is built (a record of
+// strings cannot be made at compile time everywhere).
+struct DrawProbe {
+  int month, day, year;
+  std::array<int, DrawRecord::kBallCount> balls;
+  int megaBall, groupPlay;
+};
 static_assert([] {
-  DrawRecord d;
+  DrawProbe d{};
   const auto f = DrawRecord::fields(d);
-  bool ok = f[DrawRecord::kMonth] == &d.month && f[DrawRecord::kDay] == &d.day &&
-            f[DrawRecord::kYear] == &d.year && f[DrawRecord::kMegaBall] == &d.megaBall &&
-            f[DrawRecord::kGroupPlay] == &d.groupPlay && d.balls.size() == DrawRecord::kBallCount;
-  for (std::size_t i = 0; i < DrawRecord::kBallCount; ++i) {
+  bool ok = f.size() == DrawRecord::kItems && f[DrawRecord::kMonth] == &d.month &&
+            f[DrawRecord::kDay] == &d.day && f[DrawRecord::kYear] == &d.year &&
+            f[DrawRecord::kMegaBall] == &d.megaBall && f[DrawRecord::kGroupPlay] == &d.groupPlay;
+  for (std::size_t i = 0; i < d.balls.size(); ++i) {
     ok = ok && f[DrawRecord::kFirstBall + i] == &d.balls[i];
   }
   return ok;
 }());
+static_assert(std::tuple_size_v<decltype(DrawRecord{}.balls)> == DrawRecord::kBallCount);
+
+struct PlayProbe {
+  int date;
+  std::array<int, 5> balls;
+  int megaBall, groupPlay;
+};
 static_assert([] {
-  PlayRecord p;
+  PlayProbe p{};
   const auto f = PlayRecord::fields(p);
-  bool ok = f[PlayRecord::kDate] == &p.date && f[PlayRecord::kMegaBall] == &p.megaBall &&
-            f[PlayRecord::kGroupPlay] == &p.groupPlay;
+  bool ok = f.size() == PlayRecord::kItems && f[PlayRecord::kDate] == &p.date &&
+            f[PlayRecord::kMegaBall] == &p.megaBall && f[PlayRecord::kGroupPlay] == &p.groupPlay;
   for (std::size_t i = 0; i < p.balls.size(); ++i) {
     ok = ok && f[PlayRecord::kFirstBall + i] == &p.balls[i];
   }
   return ok;
 }());
+
+struct AmountProbe {
+  int month, day, year, amount, winners;
+};
 static_assert([] {
-  AmountRecord a;
+  AmountProbe a{};
   const auto f = AmountRecord::fields(a);
-  return f[AmountRecord::kMonth] == &a.month && f[AmountRecord::kDay] == &a.day &&
-         f[AmountRecord::kYear] == &a.year && f[AmountRecord::kAmount] == &a.amount &&
-         f[AmountRecord::kWinners] == &a.winners;
+  return f.size() == AmountRecord::kItems && f[AmountRecord::kMonth] == &a.month &&
+         f[AmountRecord::kDay] == &a.day && f[AmountRecord::kYear] == &a.year &&
+         f[AmountRecord::kAmount] == &a.amount && f[AmountRecord::kWinners] == &a.winners;
 }());
 
 [[noreturn]] void throwPastEnd(const std::filesystem::path& path) {
