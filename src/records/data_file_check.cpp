@@ -1,6 +1,8 @@
 #include "records/data_file_check.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <cstddef>
 #include <new>
@@ -54,18 +56,16 @@ struct Copy {
   }
 };
 
-// A draw's day, and its date as the file writes it.
-struct DrawDay {
-  Day day;
-  std::string date;
-};
-
 // What a sound draw file tells the checks that look at more than one file.
 struct DrawSummary {
   DrawRecord newest;  // record 1
-  DrawDay oldest;     // the last record's
-  std::size_t records = 0;
+  // Every draw's day, as days since the epoch, in file order (newest first).
+  std::vector<std::int32_t> days;
 };
+
+std::int32_t daysOf(const Day& day) {
+  return static_cast<std::int32_t>(std::chrono::sys_days(day).time_since_epoch().count());
+}
 
 bool allDigits(std::string_view text, std::size_t width) {
   if (text.size() != width) return false;
@@ -188,7 +188,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
       // The dates go back in time from here: no later draw can be dated
       // after today unless this one is.
       if (today && *drawDay > *today) {
-        fault = "holds a draw dated " + drawDate(items) + ", after this computer's date, " +
+        fault = "holds a draw dated " + drawDate(items) + " (record 1), after this computer's date, " +
                 std::string(todayText) +
                 ". If that draw has taken place, the computer's clock is behind: set it right "
                 "and try again";
@@ -210,6 +210,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     }
     previousDay = drawDay.value_or(Day{});
     previous = items;
+    if (fault.empty()) summary.days.push_back(daysOf(previousDay));
     return fault.empty();
   });
   if (!counted.whole) {
@@ -222,8 +223,6 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     return notA + "it holds " + std::to_string(record) + (record == 1 ? " draw" : " draws") +
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";
   }
-  summary.oldest = {previousDay, drawDate(previous)};
-  summary.records = record;
   return {};
 }
 
@@ -281,22 +280,28 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
          a.megaBall == b.megaBall;
 }
 
-// The oldest draw of the installed history at `path`, when it reads whole
-// and its last record is dated a real day.
-std::optional<DrawDay> installedOldest(const std::filesystem::path& path) {
+// The first draw of the installed history at `path`, in its order, whose day
+// `days` (a downloaded history's, sorted) lacks: its date and record number.
+// Nothing when it lacks none, or when the installed history does not read
+// whole; a record of no real day is passed over.
+std::optional<std::pair<std::string, std::size_t>> firstDrawLacking(
+    const std::filesystem::path& path, const std::vector<std::int32_t>& days) {
   try {
     const FileText text = FileText::read(path);
-    DrawViews last;
+    std::optional<std::pair<std::string, std::size_t>> lacking;
+    std::size_t record = 0;
     const RecordCount counted =
         countRecords(text.view(), &kDrawRecordShape, [&](const DrawViews& items) {
-          last = items;
-          return true;
+          ++record;
+          const auto day = dayOf(items[DrawRecord::kMonth], items[DrawRecord::kDay],
+                                 items[DrawRecord::kYear]);
+          if (day && !std::binary_search(days.begin(), days.end(), daysOf(*day))) {
+            lacking = {drawDate(items), record};
+          }
+          return !lacking;
         });
-    if (!counted.whole || counted.records == 0) return std::nullopt;
-    const auto day = dayOf(last[DrawRecord::kMonth], last[DrawRecord::kDay],
-                           last[DrawRecord::kYear]);
-    if (!day) return std::nullopt;
-    return DrawDay{*day, drawDate(last)};
+    if (!counted.whole && !lacking) return std::nullopt;
+    return lacking;
   } catch (const RecordError&) {
     return std::nullopt;
   } catch (const std::bad_alloc&) {
@@ -385,16 +390,17 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
     return copies[kAmounts]->label() + " holds no record dated " + newest.date() +
            ", the date of the newest draw" + kRefusalEnd;
   }
-  // A history that starts later than the installed one would lose the
-  // player's oldest draws for good.
+  // A history that lacks a draw the installed one holds would lose it for
+  // good: one cut short, cut in its middle, or behind the installed one.
   if (history.downloaded) {
-    const DrawDay& oldest = draws[kHistory].oldest;
-    const auto installed = installedOldest(resolvePath(dataFolder, bareName(files::kDrawHistory)));
-    if (installed && oldest.day > installed->day) {
-      return history.label() + " reaches back only to " + oldest.date + ", its record " +
-             std::to_string(draws[kHistory].records) + ", where the installed one reaches back to " +
-             installed->date + ": the draws before " + oldest.date + " would be lost" +
-             kRefusalEnd;
+    std::vector<std::int32_t> days = std::move(draws[kHistory].days);
+    std::sort(days.begin(), days.end());
+    const auto lacking =
+        firstDrawLacking(resolvePath(dataFolder, bareName(files::kDrawHistory)), days);
+    if (lacking) {
+      return history.label() + " lacks the draw of " + lacking->first + ", record " +
+             std::to_string(lacking->second) +
+             " of the installed history: that draw would be lost" + kRefusalEnd;
     }
   }
   return {};

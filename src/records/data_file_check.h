@@ -42,8 +42,8 @@ using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;
 //    real day.
 // Then together: the two draw files end at the same newest draw (date, balls
 // and Mega Ball), the amounts hold a record of that date, and a downloaded
-// history reaches back at least as far as the installed one, when that reads
-// whole. The first fault met is the one told.
+// history keeps every draw the installed one holds (a draw of every one of
+// its dates), when that reads whole. The first fault met is the one told.
 //
 // Each file is read once, at most kRecordFileSizeCap bytes of it, and only
 // one file's text is held at a time.

@@ -293,15 +293,30 @@ void putSetInPlace(const std::filesystem::path& folder, const std::vector<Staged
   renameSet(folder, files, false);
 }
 
+std::string folderInTheWay(std::string_view name, const std::filesystem::path& folder) {
+  return "a folder named " + std::string(name) + " stands in " + folder.string() +
+         " where the update's file of that name belongs; move that folder away";
+}
+
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
   using State = SetCompletion::State;
   const std::filesystem::path marker = markerPath(folder);
   struct stat st {};
-  if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (::lstat(marker.c_str(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) {
+    return {State::NotCompleted, folderInTheWay(marker.filename().string(), folder)};
+  }
+  if (!S_ISREG(st.st_mode)) return {};
   const MarkerRead read = readMarker(folder, marker);
   if (read.error != 0) {
+    // A passing reason (an input/output error, too many open files) goes by
+    // itself; any other (say, no permission) wants the player, who is told
+    // where the file is and what to do.
+    const bool passing = read.error == EIO || read.error == EMFILE || read.error == ENFILE ||
+                         read.error == ENOMEM || read.error == EAGAIN || read.error == EINTR;
     return {State::MarkerUnreadable,
-            marker.filename().string() + " could not be read: " + systemError(read.error)};
+            marker.filename().string() + " in " + folder.string() + " could not be read: " +
+                systemError(read.error) + (passing ? "" : "; let it be read, or move it away")};
   }
   if (!read.files) {
     ::unlink(marker.c_str());
@@ -314,9 +329,7 @@ SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
     const std::string name = error.fileName();
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(error.file(), ec))) {
-      return {State::NotCompleted, "a folder named " + name + " stands in " + folder.string() +
-                                       " where the update's file of that name belongs; move "
-                                       "that folder away"};
+      return {State::NotCompleted, folderInTheWay(name, folder)};
     }
     return {State::NotCompleted, std::string(error.what()) + ", in the folder " + folder.string()};
   }

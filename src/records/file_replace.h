@@ -96,6 +96,11 @@ void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>&
 // yet in place stay, for completeInterruptedSet().
 void putSetInPlace(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
 
+// Why a folder keeps a file of an update from its place, and what to do, as a
+// clause: "a folder named X stands in F where the update's file of that name
+// belongs; move that folder away".
+std::string folderInTheWay(std::string_view name, const std::filesystem::path& folder);
+
 // What completeInterruptedSet() found and did.
 struct SetCompletion {
   enum class State {
@@ -116,10 +121,11 @@ struct SetCompletion {
 // every temporary file of it that is still there is renamed over its
 // target, then the marker goes. A marker over 1 MiB or not as markSet()
 // writes it is not followed (nothing is renamed) and is removed: kept, it
-// would stop every later update. One that cannot be opened or read for a
-// passing reason (an input/output error, too many open files) stays, and
-// so does one whose set cannot be put in place. Anything but a regular file
-// of the marker's name is no marker.
+// would stop every later update. One that cannot be opened or read stays,
+// and so does one whose set cannot be put in place; the problem then says
+// what stands in the way. A folder at the marker's name would keep every
+// later marker from its place: it is reported as such. Anything else but a
+// regular file of the marker's name is no marker.
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by

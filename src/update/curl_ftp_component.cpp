@@ -83,10 +83,6 @@ CurlFtpComponent::Limits& defaultLimitsStore() {
   return limits;
 }
 
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OwnedFile = std::unique_ptr<std::FILE, CloseFile>;
 
 // A libcurl handle, cleaned up when its owner goes.
 struct CleanUpEasy {
@@ -166,8 +162,8 @@ void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
   try {
     putSetInPlace(folder, staged);
   } catch (const RecordError& e) {
-    fail(ftp_errors::kLocal, std::string(e.what()) +
-                                 "; the update is completed when the program starts again");
+    fail(ftp_errors::kPartlyInPlace,
+         std::string(e.what()) + "; the update is completed when the program starts again");
   }
 }
 
@@ -525,23 +521,36 @@ struct CurlFtpComponent::Impl {
     return arrived;
   }
 
+  // Gives libcurl the next bytes of the file being sent.
+  static size_t readFromFile(char* buffer, size_t size, size_t count, void* fdPtr) {
+    const auto* fd = static_cast<const OwnedFd*>(fdPtr);
+    for (;;) {
+      const ssize_t n = ::read(fd->get(), buffer, size * count);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno != EINTR) return CURL_READFUNC_ABORT;
+    }
+  }
+
   // Sends one local file under a temporary server name and renames it.
   void send(const fs::path& local, const std::string& remoteFolder, const std::string& name) {
     const std::string tempName = freshTemporaryName();
     const std::string tempRemote = serverPath(remoteFolder, tempName);
     const TransferRequest request{"could not send " + local.string() + " to " + serverName(),
                                   remoteFolder, " while sending " + name, name};
-    const OwnedFile in(std::fopen(local.c_str(), "rb"));
-    if (!in) fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
-    std::error_code ec;
-    const auto size = static_cast<curl_off_t>(fs::file_size(local, ec));
+    struct stat status {};
+    OwnedFd in = openRegularForReading(local, &status);
+    if (!in.valid()) {
+      fail(ftp_errors::kLocal, "could not read " + local.string() + ": " + systemError(errno));
+    }
+    const auto size = static_cast<curl_off_t>(status.st_size);
     // The commands after the transfer run in the folder the file went to,
     // so they name the files without their folder.
     const Commands post = commands({"RNFR " + tempName, "RNTO " + name});
-    beginFile(url(tempRemote), name, ec ? -1 : size, kSending, "Sending ");
+    beginFile(url(tempRemote), name, size, kSending, "Sending ");
     curl_easy_setopt(handle(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle(), CURLOPT_READDATA, in.get());
-    if (!ec) curl_easy_setopt(handle(), CURLOPT_INFILESIZE_LARGE, size);
+    curl_easy_setopt(handle(), CURLOPT_READFUNCTION, &Impl::readFromFile);
+    curl_easy_setopt(handle(), CURLOPT_READDATA, &in);
+    curl_easy_setopt(handle(), CURLOPT_INFILESIZE_LARGE, size);
     curl_easy_setopt(handle(), CURLOPT_POSTQUOTE, post.get());
     try {
       perform(request);
@@ -660,7 +669,8 @@ void CurlFtpComponent::GetFiles(const std::string& remotePattern, const std::str
     fail(ftp_errors::kLocal, "an earlier update could not be completed: " + earlier.problem);
   }
 
-  DownloadListing listing{impl_->host, remote.folder, remote.mask, impl_->list(remote.folder), {}};
+  DownloadListing listing{impl_->host, remote.folder, remote.mask, impl_->list(remote.folder),
+                          folder.string(), {}};
   listing.localFolders = foldersAtListedNames(folder, listing.files);
   auto planned = planDownload(listing, impl_->limits);
   if (const auto* refused = std::get_if<TransferFailure>(&planned)) {

@@ -9,8 +9,8 @@
 // (file_replace.h): a kill on the way leaves a marker from which the next
 // start, or the next GetFiles, completes the set. Listed names that are not
 // plain file names, and two names equal but for letter case, are refused
-// before anything is written; folders, the files left alone (leaveAlone)
-// and names of the component's own temporary files and marker are skipped.
+// before anything is written (download_plan.h); folders, the player's files
+// and the component's own temporary files and marker are skipped.
 // PutFiles stores each file under a temporary server name and renames it
 // when it is whole.
 //

@@ -65,7 +65,7 @@ std::variant<DownloadPlan, TransferFailure> planDownload(const DownloadListing& 
     // A folder standing where the file goes would stop its rename half-way
     // through the replacement: refused before anything is fetched.
     if (listing.localFolders.contains(name)) {
-      return TransferFailure{ftp_errors::kLocal, "could not write " + name + ": a folder has that name"};
+      return TransferFailure{ftp_errors::kLocal, folderInTheWay(name, listing.localFolder)};
     }
     plan.files.push_back(std::move(item));
   }

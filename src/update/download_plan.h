@@ -20,8 +20,9 @@ struct DownloadListing {
   std::string folder;              // the server folder listed
   std::string mask;                // which names to fetch ("*.*": all)
   std::vector<ListedEntry> files;  // the listing, in the server's order
-  // Listed names at which a folder stands in the local folder (as the local
-  // name is found there, without regard to case).
+  // The local folder, and the listed names at which a folder stands in it
+  // (as the local name is found there, without regard to case).
+  std::string localFolder;
   std::set<std::string> localFolders;
 };
 

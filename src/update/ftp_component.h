@@ -51,6 +51,8 @@ inline constexpr std::uint32_t kNoAnswer = kErrorBase + 30010;   // connected, b
 inline constexpr std::uint32_t kTooSlow = kErrorBase + 30011;    // below the minimum rate or over time
 inline constexpr std::uint32_t kTooMuch = kErrorBase + 30012;    // too many files or a file too large
 inline constexpr std::uint32_t kStopped = kErrorBase + 30013;    // stopped on request
+// Some files of the set are in place, the rest follow at the next start.
+inline constexpr std::uint32_t kPartlyInPlace = kErrorBase + 30014;
 }  // namespace ftp_errors
 
 // One entry of a server folder, its name without the folder.

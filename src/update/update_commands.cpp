@@ -96,10 +96,13 @@ std::optional<Message> startDownload(Download& download) {
     const bool plain = error.source() == Download::kSource || error.source() == kArrivalCheckSource;
     if (plain) return programMessage(error.description());
     std::string text = "The draw data could not be downloaded:\r\n" + error.description();
-    // A listing refused for its names: the server's files, not the way to
-    // them, are at fault, and the player is told, as for refused data,
-    // that nothing changed.
-    if (error.number() == ftp_errors::kBadName) text += ".\r\n" + std::string(kNothingReplaced);
+    // The data folder is as it was, as after refused data, unless some of
+    // the new files went in place: the message then says when the rest do.
+    if (error.number() != ftp_errors::kPartlyInPlace) {
+      // A server's reply quoted at the end may bring its own full stop.
+      if (!text.ends_with('.')) text += '.';
+      text += "\r\n" + std::string(kNothingReplaced);
+    }
     return programMessage(text);
   } catch (const std::exception& error) {
     return programMessage(std::string("The draw data could not be downloaded:\r\n") + error.what());

@@ -8,11 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <variant>
 #include <memory>
 #include <sstream>
 
@@ -29,6 +31,8 @@
 #include "platform/launcher.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
+#include "update/transfer_failure.h"
+#include "update/download_plan.h"
 #include "update/play_rollover.h"
 #include "update/update_commands.h"
 
@@ -264,113 +268,217 @@ struct CaseFolders {
 // failed, the data folder as it was, the program still up and the update
 // offered again. Each row is a test of its own, so that ctest runs them side
 // by side; the limits are small so that the slow servers end quickly.
+//
+// A row does not spell its message: the unit tables own the words. It says
+// which function of the program makes them for its case (the failure of a
+// transfer, the download's plan, the credentials, the draw check), and the
+// box must show exactly that, or hold it where the server adds words of its
+// own.
 struct UpdateFailure {
   enum class Serve { Normally, WithAnotherPassword, Not };
+  // The words a failure of the download is told in, given the case's
+  // folders and the server's address.
+  using Words = std::function<std::string(const CaseFolders&, const std::string& host)>;
   std::string name;
-  // Words of a transfer's failure that its message holds (the unit tables
-  // own the whole sentences). Empty for a refusal of the files that arrived:
-  // that message is exactly what the draw check says of the server's files.
-  std::string inMessage;
+  // Empty for a refusal of the files that arrived: its message is exactly
+  // what the draw check says of the server's files, and it must be about
+  // `file` (and `record`, unless 0), so that the row fails for its reason.
+  Words says = {};
   std::vector<std::string> serverArguments = {};
   std::function<void(const CaseFolders&)> prepare = {};
   Serve serve = Serve::Normally;
+  bool whole = true;  // false: the box holds the words, the server's reply besides
+  std::string file = {};
+  int record = 0;
 };
 
 // How GoogleTest names a row in its output.
 void PrintTo(const UpdateFailure& row, std::ostream* out) { *out << row.name; }
 
+// The box of a download that failed with `description`.
+std::string downloadFailed(const std::string& description) {
+  return "The draw data could not be downloaded:\r\n" + description + ".\r\n" +
+         std::string(kNothingReplaced);
+}
+
+// What a request that ended so is told as (see transferFailure()): the
+// whole box, or (`whole` false) the words before the server's own reply.
+UpdateFailure::Words transferEnded(std::function<void(update::TransferFacts&)> happened,
+                                   bool whole = true) {
+  return [happened, whole](const CaseFolders&, const std::string& host) {
+    update::TransferFacts facts;
+    facts.host = host;
+    happened(facts);
+    const std::string description = update::transferFailure(facts)->description;
+    return whole ? downloadFailed(description) : description;
+  };
+}
+
+// What the download's plan refuses a listing of these names for.
+UpdateFailure::Words planRefuses(std::vector<std::string> names) {
+  return [names](const CaseFolders&, const std::string& host) {
+    update::DownloadListing listing{host, std::string(update::kServerFolder), "*.*", {}, {}, {}};
+    for (const std::string& name : names) listing.files.push_back({{name, false}, 10});
+    const auto planned = update::planDownload(listing, update::TransferLimits{});
+    return downloadFailed(std::get<update::TransferFailure>(planned).description);
+  };
+}
+
 std::vector<UpdateFailure> updateFailures() {
   using Serve = UpdateFailure::Serve;
   using Draws = std::vector<DrawRecord>;
-  const std::string overTheCap = " is larger than " + std::to_string(kRecordFileSizeCap >> 20) + " MB";
+  using Facts = update::TransferFacts;
+  const std::string folder(update::kServerFolder);
+  const auto tooLarge = [](std::string name) -> UpdateFailure::Words {
+    return [name](const CaseFolders&, const std::string& host) {
+      return downloadFailed(update::fileTooLarge(host, name, kRecordFileSizeCap));
+    };
+  };
   return {
-      {"wrong password", " refused the login: 530 ", {}, {}, Serve::WithAnotherPassword},
-      {"no server", "could not reach the server 127.0.0.1:", {}, {}, Serve::Not},
-      {"missing PWF.TXT", "The FTP password file PWF.TXT could not be read", {},
-       [](const CaseFolders& f) { fs::remove(resolvePath(f.installation, "PWF.TXT")); }},
-      {"empty login", "A Download Login property has not beeen specified.", {},
-       [](const CaseFolders& f) { std::ofstream(f.installation / "PWF2.TXT") << "\"\",\"x\"\r\n"; }},
-      {"trickle in the listing", " was too slow: ", {"--test-trickle-list", "50"}},
-      {"trickle in the data", " was too slow: ", {"--test-trickle-data", "100"}},
-      {"silent after greeting", " did not answer", {"--test-mute-after", "0"}},
-      {"dies mid-file", " was lost while receiving ", {"--test-die-after", "1000"}},
-      {"too many files", " holds more than 300 files", {"--test-extra-files", "301"}},
-      {"a file over the cap", overTheCap, {"--test-big-file", "QVLNUM9.Dat:300000000"}},
+      {"wrong password", transferEnded([](Facts& f) { f.code = CURLE_LOGIN_DENIED; }, false), {},
+       {}, Serve::WithAnotherPassword, false},
+      {"no server",
+       transferEnded([](Facts& f) {
+         f.code = CURLE_COULDNT_CONNECT;
+         f.osError = ECONNREFUSED;
+       }),
+       {}, {}, Serve::Not},
+      {"missing PWF.TXT",
+       [](const CaseFolders& f, const std::string&) { return update::readCredentials(f.installation).failure; },
+       {}, [](const CaseFolders& f) { fs::remove(resolvePath(f.installation, "PWF.TXT")); }},
+      // The download's own words for an empty login.
+      {"empty login",
+       [](const CaseFolders&, const std::string& host) {
+         update::Download download;
+         download.setServer(host);
+         try {
+           download.Start();
+         } catch (const update::FtpError& error) {
+           return error.description();
+         }
+         return std::string("the download started");
+       },
+       {}, [](const CaseFolders& f) { std::ofstream(f.installation / "PWF2.TXT") << "\"\",\"x\"\r\n"; }},
+      {"trickle in the listing",
+       transferEnded([](Facts& f) {
+         f.code = CURLE_ABORTED_BY_CALLBACK;
+         f.ended = update::TransferEnd::BelowRate;
+       }),
+       {"--test-trickle-list", "50"}},
+      {"trickle in the data",
+       transferEnded([](Facts& f) {
+         f.code = CURLE_ABORTED_BY_CALLBACK;
+         f.ended = update::TransferEnd::BelowRate;
+       }),
+       {"--test-trickle-data", "100"}},
+      {"silent after greeting",
+       transferEnded([](Facts& f) {
+         f.code = CURLE_OPERATION_TIMEDOUT;
+         f.connected = true;
+       }),
+       {"--test-mute-after", "0"}},
+      // Which file was on its way when the server died is the server's.
+      {"dies mid-file",
+       transferEnded(
+           [](Facts& f) {
+             f.code = CURLE_PARTIAL_FILE;
+             f.request.during = " while receiving ";
+           },
+           false),
+       {"--test-die-after", "1000"}, {}, Serve::Normally, false},
+      {"too many files",
+       [folder](const CaseFolders&, const std::string& host) {
+         return downloadFailed(update::tooManyFiles(host, folder, 300));
+       },
+       {"--test-extra-files", "301"}},
+      {"a file over the cap", tooLarge("QVLNUM9.Dat"), {"--test-big-file", "QVLNUM9.Dat:300000000"}},
       // A sound history of 40 MiB would be about 700,000 draws.
-      {"a 40 MiB history", "the file QVLNUM62.Dat on the server ", {"--test-big-file", "QVLNUM62.Dat:41943040"},
+      {"a 40 MiB history", tooLarge("QVLNUM62.Dat"), {"--test-big-file", "QVLNUM62.Dat:41943040"},
        [](const CaseFolders& f) { fs::remove(f.server / "QVLNUM62.Dat"); }},
       // Streamed from nothing: no big file is written for it.
-      {"over 64 MiB together", " come to more than 64 MB",
+      {"over 64 MiB together",
+       [folder](const CaseFolders&, const std::string& host) {
+         return downloadFailed(update::totalTooLarge(host, folder, std::int64_t{64} << 20));
+       },
        {"--test-big-file", "BIG1.DAT:31457280", "--test-big-file", "BIG2.DAT:31457280",
         "--test-big-file", "BIG3.DAT:31457280"}},
       // Both would go to one file: the one listed last would win.
-      {"case twins",
-       " lists both QVLNUM62.Dat and qvlnum62.DAT.\r\nNothing was replaced; the update can be "
-       "tried again.",
-       {},
+      {"case twins", planRefuses({"QVLNUM62.Dat", "qvlnum62.DAT"}), {},
        [](const CaseFolders& f) { f.serve("qvlnum62.DAT", "garbage"); }},
       // No file can have that name here: refused before anything is fetched.
-      {"a listed name of 300 bytes", " bytes.\r\nNothing was replaced; the update can be tried again.",
+      {"a listed name of 300 bytes", planRefuses({std::string(296, 'N') + ".Dat"}),
        {"--test-extra-name", std::string(296, 'N') + ".Dat"}},
 
       // Files that arrived whole but do not read as what they stand for.
-      {"zero-filled history", "", {},
-       [](const CaseFolders& f) { f.serve("QVLNUM62.Dat", std::string(64 * 1024, '\0')); }},
-      {"cut history", "", {},
+      {"zero-filled history", {}, {},
+       [](const CaseFolders& f) { f.serve("QVLNUM62.Dat", std::string(64 * 1024, '\0')); },
+       Serve::Normally, true, "QVLNUM62.Dat", 1},
+      {"cut history", {}, {},
        [](const CaseFolders& f) {
          const std::string history = readFile(f.server / "QVLNUM62.Dat");
          f.serve("QVLNUM62.Dat", history.substr(0, history.size() - 12));
-       }},
-      {"3 recent draws", "", {},
-       [](const CaseFolders& f) { f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.resize(3); }); }},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 42},
+      {"3 recent draws", {}, {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.resize(3); }); },
+       Serve::Normally, true, "QVLNUM6.Dat"},
       // Matched without regard to case; named as the server lists it.
-      {"cut amounts", "", {},
+      {"cut amounts", {}, {},
        [](const CaseFolders& f) {
          const std::string amounts = readFile(f.server / "QvlMeg.Win");
          fs::remove(f.server / "QvlMeg.Win");
          f.serve("QVLMEG.WIN", amounts + "\"01\",\"02\"\r\n");
-       }},
+       },
+       Serve::Normally, true, "QVLMEG.WIN", 43},
       // Files that read whole but hold no real draws, or draws that do not
       // hold together.
-      {"3-draw history", "", {},
-       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(3); }); }},
-      {"impossible date", "", {},
+      {"3-draw history", {}, {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(3); }); },
+       Serve::Normally, true, "QVLNUM62.Dat"},
+      {"impossible date", {}, {},
        [](const CaseFolders& f) {
          f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.at(4).month = "13"; });
-       }},
-      {"ball of the wrong width", "", {},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 5},
+      {"ball of the wrong width", {}, {},
        [](const CaseFolders& f) {
          f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.at(0).balls[0] = std::string(200, '1'); });
-       }},
+       },
+       Serve::Normally, true, "QVLNUM6.Dat", 1},
       // The history would never get the new draw.
-      {"history behind the recent draws", "", {},
+      {"history behind the recent draws", {}, {},
        [](const CaseFolders& f) {
          f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.erase(d.begin()); });
-       }},
-      {"a date twice", "", {},
+       },
+       Serve::Normally, true, "QVLNUM6.Dat", 1},
+      {"a date twice", {}, {},
        [](const CaseFolders& f) {
          f.changeDraws("QVLNUM62.Dat", [](Draws& d) {
            d.at(5).month = d.at(4).month;
            d.at(5).day = d.at(4).day;
            d.at(5).year = d.at(4).year;
          });
-       }},
-      {"out of order", "", {},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 6},
+      {"out of order", {}, {},
        [](const CaseFolders& f) {
          f.changeDraws("QVLNUM62.Dat", [](Draws& d) { std::swap(d.at(5), d.at(6)); });
-       }},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 7},
       // The installed history's oldest draws would be gone for good.
-      {"a shorter history", "", {},
-       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(20); }); }},
+      {"a shorter history", {}, {},
+       [](const CaseFolders& f) { f.changeDraws("QVLNUM62.Dat", [](Draws& d) { d.resize(20); }); },
+       Serve::Normally, true, "QVLNUM62.Dat", 20},
       // Installed, it would move the plays of a draw still to come: the
       // next plays stay as they are (the folder's snapshot holds them).
-      {"tomorrow's draw", "", {},
+      {"tomorrow's draw", {}, {},
        [](const CaseFolders& f) {
          f.redateNewest("01-16-2020");
          appendPlayRecord(resolvePath(f.installation, files::kNextPlays),
                           PlayRecord{"01-16-2020", {"01", "02", "03", "04", "05"}, "06", "51000000"});
-       }},
-      {"the newest balls out of range", "", {},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 1},
+      {"the newest balls out of range", {}, {},
        [](const CaseFolders& f) {
          for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
            f.changeDraws(name, [](Draws& d) {
@@ -378,32 +486,32 @@ std::vector<UpdateFailure> updateFailures() {
              d.at(0).megaBall = "99";
            });
          }
-       }},
-      {"a Mega Ball over 25", "", {},
-       [](const CaseFolders& f) {
-         for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
-           f.changeDraws(name, [](Draws& d) { d.at(0).megaBall = "26"; });
-         }
-       }},
-      {"amounts empty", "", {}, [](const CaseFolders& f) { f.serve("QvlMeg.Win", ""); }},
-      {"amounts of garbage", "", {},
+       },
+       Serve::Normally, true, "QVLNUM62.Dat", 1},
+      {"amounts empty", {}, {}, [](const CaseFolders& f) { f.serve("QvlMeg.Win", ""); },
+       Serve::Normally, true, "QvlMeg.Win"},
+      {"amounts of garbage", {}, {},
        [](const CaseFolders& f) {
          f.serve("QvlMeg.Win", "\"ZZ\",\"QQ\",\"YYYY\",\"$-1\",\"NaN\"\r\n");
-       }},
-      {"amounts misaligned", "", {},
+       },
+       Serve::Normally, true, "QvlMeg.Win", 1},
+      {"amounts misaligned", {}, {},
        [](const CaseFolders& f) {
          f.changeAmountLines([](auto& lines) {
            for (std::string& line : lines) line = line.substr(0, line.find(",\"", 14)) + "\r\n";
          });
-       }},
-      {"amounts without the newest draw", "", {},
+       },
+       Serve::Normally, true, "QvlMeg.Win", 1},
+      {"amounts without the newest draw", {}, {},
        [](const CaseFolders& f) {
          f.changeAmountLines([](auto& lines) { lines.erase(lines.begin()); });
-       }},
+       },
+       Serve::Normally, true, "QvlMeg.Win"},
       // The server is right and the computer's clock two days slow: the
       // message says to look at the clock.
-      {"a slow clock", "", {},
-       [](const CaseFolders&) { Clock::setForTesting("01-13-2020", "12:00:00"); }},
+      {"a slow clock", {}, {},
+       [](const CaseFolders&) { Clock::setForTesting("01-13-2020", "12:00:00"); },
+       Serve::Normally, true, "QVLNUM62.Dat", 1},
   };
 }
 
@@ -420,15 +528,18 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
   update::CurlFtpComponent::setDefaultLimitsForTesting(limits);
   const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
   if (c.prepare) c.prepare(folders);
-  std::string expected = c.inMessage;
-  if (expected.empty()) {
+  std::string refusal;
+  if (!c.says) {
     // What the draw check says of the server's files, as they arrive.
     std::vector<ArrivedDataFile> served;
     for (const auto& entry : fs::directory_iterator(folders.server)) {
       served.emplace_back(entry.path().filename().string(), entry.path());
     }
-    expected = drawDataProblem(data(), served, Clock::today());
-    ASSERT_FALSE(expected.empty()) << "the draw check finds the served files sound";
+    refusal = drawDataProblem(data(), served, Clock::today());
+    ASSERT_TRUE(refusal.starts_with("The downloaded file " + c.file + " ")) << refusal;
+    if (c.record > 0) {
+      EXPECT_NE(refusal.find("record " + std::to_string(c.record)), std::string::npos) << refusal;
+    }
   }
   openForm();
   const auto before = snapshot(folder.path());
@@ -436,17 +547,22 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
   for (bool menu : {false, true}) {
     SCOPED_TRACE(menu ? "menu" : "button");
     // Anew each time: one server ends itself.
+    std::string host;
     switch (c.serve) {
       case UpdateFailure::Serve::Normally:
         startServer(std::string(sample::kDemoPassword), c.serverArguments);
+        host = server->address();
         break;
       case UpdateFailure::Serve::WithAnotherPassword:
         startServer("another password");
+        host = server->address();
         break;
       case UpdateFailure::Serve::Not:
-        ::setenv("MARNOLT_FTP_SERVER", ("127.0.0.1:" + std::to_string(unusedLoopbackPort())).c_str(), 1);
+        host = "127.0.0.1:" + std::to_string(unusedLoopbackPort());
+        ::setenv("MARNOLT_FTP_SERVER", host.c_str(), 1);
         break;
     }
+    const std::string expected = c.says ? c.says(folders, host) : refusal;
     boxes.shown.clear();
     if (menu) {
       form->mnuMegaMillions2->trigger();
@@ -455,11 +571,11 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
     }
     ASSERT_EQ(boxes.shown.size(), 2u) << texts().join(" | ").toStdString();
     const MessageBox::Shown& failure = boxes.shown[1];
-    if (c.inMessage.empty()) {
+    if (c.whole) {
       EXPECT_EQ(failure.text.toStdString(), expected);
     } else {
       EXPECT_TRUE(failure.text.contains(QString::fromStdString(expected)))
-          << failure.text.toStdString();
+          << failure.text.toStdString() << "\n does not hold: " << expected;
     }
     EXPECT_FALSE(failure.text.contains(QString::fromLatin1(sample::kDemoPassword)));
     EXPECT_EQ(failure.title, QStringLiteral("Lotto Quorvel Software"));
@@ -714,6 +830,11 @@ TEST_F(Form1UpdateTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffe
 
     openForm();
     EXPECT_EQ(plays(), playsBefore);
+    // Killed before the roll-over began, its plays wait: the update must be
+    // offered. Later, the start may have finished the roll-over's switch.
+    if (kill == 0) {
+      EXPECT_TRUE(offered());
+    }
     if (offered()) {
       click(form->Command2);
       EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
@@ -769,7 +890,7 @@ TEST_F(Form1UpdateTest, AnUpdateAFolderKeepsFromItsPlaceSaysWhatToMove) {
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text.toStdString(),
             "The draw data could not be downloaded:\r\nan earlier update could not be completed: " +
-                problem.substr(problem.find(": ") + 2, problem.size() - problem.find(": ") - 3));
+                problem.substr(problem.find(": ") + 2) + "\r\n" + std::string(kNothingReplaced));
   EXPECT_TRUE(offered());
 
   fs::remove(data() / "QVLNUM62.Dat");

@@ -142,17 +142,17 @@ TEST_F(DrawDataProblemTest, DrawRecordRules) {
       {"newest dated today", {}, "", "12-14-2026"},
       {"leap day", {}, "", "02-29-2024"},
       {"newest dated tomorrow", {},
-       refused(history + "holds a draw dated 12-15-2026, after this computer's date, 12-14-2026. "
+       refused(history + "holds a draw dated 12-15-2026 (record 1), after this computer's date, 12-14-2026. "
                          "If that draw has taken place, the computer's clock is behind: set it "
                          "right and try again"),
        "12-15-2026"},
       {"a clock two days slow", {},
-       refused(history + "holds a draw dated 12-11-2026, after this computer's date, 12-09-2026. "
+       refused(history + "holds a draw dated 12-11-2026 (record 1), after this computer's date, 12-09-2026. "
                          "If that draw has taken place, the computer's clock is behind: set it "
                          "right and try again"),
        kNewest, "12-09-2026"},
       {"far future", {},
-       refused(history + "holds a draw dated 05-20-2074, after this computer's date, 12-14-2026. "
+       refused(history + "holds a draw dated 05-20-2074 (record 1), after this computer's date, 12-14-2026. "
                          "If that draw has taken place, the computer's clock is behind: set it "
                          "right and try again"),
        "05-20-2074"},
@@ -282,6 +282,9 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
   Records otherBalls = draws;
   otherBalls[0][3] = "06";
   const std::string newestShown = "12-11-2026 (05 12 23 34 45, Mega Ball 07)";
+  const auto dateOf = [&](std::size_t i) { return draws[i][0] + "-" + draws[i][1] + "-" + draws[i][2]; };
+  Records middleCut = slice(draws, 0, 17);
+  middleCut.push_back(draws.back());
   struct Case {
     const char* name;
     Files arrived;
@@ -306,11 +309,23 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
        "The downloaded file QVLNUM6.Dat and the installed file QVLNUM62.Dat end at different "
        "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
            ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (05 12 23 34 45, Mega Ball 07)"},
+      // A downloaded history must keep every draw of the installed one: cut
+      // short, cut in its middle, or a draw behind it, it would lose some.
       {"a history cut to 16 draws",
        {{"QVLNUM62.Dat", recordsText(slice(draws, 0, 16))}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}},
-       "The downloaded file QVLNUM62.Dat reaches back only to 08-28-2026, its record 16, where the "
-       "installed one reaches back to 05-15-2026: the draws before 08-28-2026 would be lost"},
+       "The downloaded file QVLNUM62.Dat lacks the draw of " + dateOf(16) +
+           ", record 16 of the installed history: that draw would be lost"},
+      {"a history cut in its middle",
+       {{"QVLNUM62.Dat", recordsText(middleCut)}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}},
+       "The downloaded file QVLNUM62.Dat lacks the draw of " + dateOf(17) +
+           ", record 17 of the installed history: that draw would be lost"},
+      {"a server one draw behind the installation", served(installed),
+       "The downloaded file QVLNUM62.Dat lacks the draw of 12-11-2026, record 1 of the installed "
+       "history: that draw would be lost",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}}},
       // Not read whole, the installed history is not compared.
       {"over an unreadable installed history", served(server), "",
        {{"QVLNUM62.Dat", std::string(100, '\0')}}},

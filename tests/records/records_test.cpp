@@ -437,6 +437,13 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
   // What is no regular file is no marker, and is not waited on.
   ASSERT_EQ(::mkfifo((dir.path() / "QVL6UPDT.PND").c_str(), 0600), 0);
   EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::NoneUnderWay);
+  // But a folder there would keep every later marker from its place: the
+  // player is told to move it.
+  std::filesystem::remove(dir.path() / "QVL6UPDT.PND");
+  std::filesystem::create_directory(dir.path() / "QVL6UPDT.PND");
+  const SetCompletion completion = completeInterruptedSet(dir.path());
+  EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
+  EXPECT_EQ(completion.problem, folderInTheWay("QVL6UPDT.PND", dir.path()));
 }
 
 // The writer lists only what the reader follows: a target the marker may
@@ -465,7 +472,8 @@ TEST_F(ReplaceSet, AMarkerThatCannotBeReadNowStays) {
     }
     const SetCompletion completion = completeInterruptedSet(dir.path());
     ::_exit(completion.state == SetCompletion::State::MarkerUnreadable &&
-                    completion.problem == "QVL6UPDT.PND could not be read: too many open files"
+                    completion.problem == "QVL6UPDT.PND in " + dir.path().string() +
+                                              " could not be read: too many open files"
                 ? 0
                 : 1);
   }

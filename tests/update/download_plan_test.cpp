@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "records/file_replace.h"
 #include "update/ftp_component.h"
 
 namespace marnolt::update {
@@ -19,7 +20,8 @@ ListedEntry folder(std::string name) { return {{std::move(name), true}, -1}; }
 
 // The listing of /in on h:21 with the usual files, and `more`.
 DownloadListing listingOf(std::vector<ListedEntry> more) {
-  DownloadListing listing{"h:21", "/in", "*.*", {file("QVLNUM6.Dat"), file("QVLNUM62.Dat")}, {}};
+  DownloadListing listing{
+      "h:21", "/in", "*.*", {file("QVLNUM6.Dat"), file("QVLNUM62.Dat")}, "/data", {}};
   listing.files.insert(listing.files.end(), more.begin(), more.end());
   return listing;
 }
@@ -104,17 +106,16 @@ TEST(DownloadPlan, RefusesTheWholeDownloadBeforeAnythingIsFetched) {
       {"a bad name before case twins", listingOf({file("qvlnum6.dat"), file("..")}),
        {ftp_errors::kBadName, "refused the name \"..\" listed in /in on h:21: not a file name"}},
       {"a folder where a file goes", folderHere,
-       {ftp_errors::kLocal, "could not write QVLNUM62.Dat: a folder has that name"}},
+       {ftp_errors::kLocal, folderInTheWay("QVLNUM62.Dat", "/data")}},
       {"only files the download never takes",
-       {"h:21", "/in", "*.*", {file("QVL6MEG1.PLY"), folder("sub")}, {}},
+       {"h:21", "/in", "*.*", {file("QVL6MEG1.PLY"), folder("sub")}, "/data", {}},
        {ftp_errors::kNoFiles, "no files to fetch in /in on h:21"}},
       {"more files than the limit", listingOf({file("A"), file("B"), file("C")}),
-       {ftp_errors::kTooMuch, "the folder /in on the server h:21 holds more than 4 files"}},
+       {ftp_errors::kTooMuch, tooManyFiles("h:21", "/in", 4)}},
       {"a file over the limit", listingOf({file("BIG", 101)}),
-       {ftp_errors::kTooMuch, "the file BIG on the server h:21 is larger than 100 bytes"}},
+       {ftp_errors::kTooMuch, fileTooLarge("h:21", "BIG", 100)}},
       {"files over the limit together", listingOf({file("A", 70), file("B", 70)}),
-       {ftp_errors::kTooMuch,
-        "the files in /in on the server h:21 come to more than 150 bytes"}},
+       {ftp_errors::kTooMuch, totalTooLarge("h:21", "/in", 150)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

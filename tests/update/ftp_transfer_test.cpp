@@ -165,7 +165,7 @@ TEST_F(FtpTransferTest, FailuresNameWhatFailedAndLeaveTheDataFolderAsItWas) {
   fs::create_directories(local_ / "zzz.dat");
   e = failingDownload();
   EXPECT_EQ(e.number(), ftp_errors::kLocal);
-  EXPECT_NE(e.description().find("a folder has that name"), std::string::npos) << e.description();
+  EXPECT_EQ(e.description(), folderInTheWay("ZZZ.Dat", local_)) << e.description();
   fs::remove(local_ / "zzz.dat");
   fs::remove(served_ / "ZZZ.Dat");
 
