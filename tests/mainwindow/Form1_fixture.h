@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,11 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "records/paths.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
+#include "tools/ball_pictures.h"
+#include "tools/sample_installation.h"
 
 namespace marnolt::testing {
 
@@ -46,6 +50,23 @@ inline std::vector<Items> januaryDrawsAnd(std::initializer_list<Items> older) {
 class Form1Fixture : public ::testing::Test {
  protected:
   static constexpr const char* kToday = "01-15-2020";
+
+  // A sample installation for the fixture's today, with its ball pictures, one
+  // draw behind the server folder written under `serverRoot`: an update brings
+  // that draw and rolls its plays over.
+  static sample::Written writeUpdateSample(const std::filesystem::path& folder,
+                                           const std::filesystem::path& serverRoot) {
+    sample::Options options;
+    options.today = kToday;
+    options.draws = 40;
+    options.recent = 15;
+    options.previousPlays = 6;
+    options.nextPlays = 6;
+    options.serverFolder = serverRoot;
+    sample::Written written = sample::writeInstallation(folder, options);
+    sample::writeBallPictures(resolvePath(folder, files::kPicturesFolder));
+    return written;
+  }
 
   void SetUp() override { Clock::setForTesting(std::string(kToday), std::string("12:00:00")); }
   void TearDown() override { Clock::resetForTesting(); }

@@ -110,15 +110,7 @@ class Form1StartTest : public Form1Fixture {
   void SetUp() override {
     Form1Fixture::SetUp();
     Clock::setForTesting(std::string(kToday), std::string("08:00:00"));
-    sample::Options options;
-    options.today = kToday;
-    options.draws = 40;
-    options.recent = 15;
-    options.previousPlays = 6;
-    options.nextPlays = 6;
-    options.serverFolder = serverRoot.path();
-    written = sample::writeInstallation(folder.path(), options);
-    sample::writeBallPictures(resolvePath(folder.path(), files::kPicturesFolder));
+    written = writeUpdateSample(folder.path(), serverRoot.path());
     FtpTestServer::Options serverOptions;
     serverOptions.root = serverRoot.path();
     serverOptions.user = std::string(sample::kDemoLogin);

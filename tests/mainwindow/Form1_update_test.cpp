@@ -57,19 +57,11 @@ class Form1UpdateTest : public Form1Fixture {
   void SetUp() override {
     Form1Fixture::SetUp();
     boxes.shown.clear();
-    sample::Options options;
-    options.today = kToday;
-    options.draws = 40;
-    options.recent = 15;
-    options.previousPlays = 6;
-    options.nextPlays = 6;
     // Anew for each case of a table: nothing of an earlier case stays.
     for (const TempFolder* root : {&folder, &serverRoot}) {
       for (const auto& entry : fs::directory_iterator(root->path())) fs::remove_all(entry.path());
     }
-    options.serverFolder = serverRoot.path();
-    written = sample::writeInstallation(folder.path(), options);
-    sample::writeBallPictures(resolvePath(folder.path(), files::kPicturesFolder));
+    written = writeUpdateSample(folder.path(), serverRoot.path());
   }
   void TearDown() override {
     form.reset();
