@@ -14,7 +14,7 @@
 #include <map>
 #include <optional>
 
-#include "Form1_fixture.h"
+#include "Form1_update_fixture.h"
 #include "platform/launcher.h"
 #include "records/file_replace.h"
 #include "records/installation_lock.h"
@@ -105,34 +105,17 @@ Finished runSecondCopy(const fs::path& folder) {
 
 // A sample installation one draw behind a loopback FTP server, after 07:00:
 // the update button brings the new draw and rolls its plays over.
-class Form1StartTest : public Form1Fixture {
+class Form1StartTest : public Form1UpdateTest {
  protected:
   void SetUp() override {
-    Form1Fixture::SetUp();
+    Form1UpdateTest::SetUp();
     Clock::setForTesting(std::string(kToday), std::string("08:00:00"));
-    written = writeUpdateSample(folder.path(), serverRoot.path());
-    FtpTestServer::Options serverOptions;
-    serverOptions.root = serverRoot.path();
-    serverOptions.user = std::string(sample::kDemoLogin);
-    serverOptions.password = std::string(sample::kDemoPassword);
-    server = std::make_unique<FtpTestServer>(serverOptions);
-    ::setenv("MARNOLT_FTP_SERVER", server->address().c_str(), 1);
+    startServer();
   }
   void TearDown() override {
     setRenameHookForTesting(nullptr);
-    form.reset();
-    server.reset();
-    ::unsetenv("MARNOLT_FTP_SERVER");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form1Fixture::TearDown();
+    Form1UpdateTest::TearDown();
   }
-
-  TempFolder serverRoot;
-  sample::Written written;
-  MessageBox::Recorder boxes;
-  Launcher::Recorder launches;
-  std::unique_ptr<FtpTestServer> server;
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(Form1StartTest, ASecondCopyDuringAnUpdateEndsWithoutTouchingTheFolder) {
