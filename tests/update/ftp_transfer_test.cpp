@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "platform/clock.h"
 #include "records/file_replace.h"
@@ -28,6 +29,7 @@
 #include "support/temp_folder.h"
 #include "update/curl_ftp_component.h"
 #include "update/download.h"
+#include "update/download_plan.h"
 #include "update/transfer_failure.h"
 #include "update/upload.h"
 
@@ -206,27 +208,46 @@ struct MisbehavingServer {
   std::vector<std::string> serverArguments;
   std::function<void(CurlFtpComponent::Limits&)> limits;
   std::uint32_t number;
-  // "HOST" stands for the server's address; "..." ends a prefix. Where the
-  // words are made by a function of the program's, the row uses it: the
-  // tables without a server own the words.
+  // "HOST" stands for the server's address; "..." ends a prefix. The words
+  // come from the functions of the program's that make them (the tables
+  // without a server own them): here, the row says how the request ended.
   std::string description;
 };
 
 void PrintTo(const MisbehavingServer& row, std::ostream* out) { *out << row.name; }
 
+// How a request to "HOST" that ended so is described (transferFailure()).
+std::string told(const std::function<void(TransferFacts&)>& happened) {
+  TransferFacts facts;
+  facts.host = "HOST";
+  happened(facts);
+  return transferFailure(facts)->description;
+}
+
 std::vector<MisbehavingServer> misbehavingServers() {
   using std::chrono::milliseconds;
+  const std::string noAnswer = told([](TransferFacts& f) {
+    f.code = CURLE_OPERATION_TIMEDOUT;
+    f.connected = true;
+  });
+  const std::string tooSlow = told([](TransferFacts& f) {
+    f.code = CURLE_ABORTED_BY_CALLBACK;
+    f.ended = TransferEnd::BelowRate;
+  });
+  const std::string replyTooLong = told([](TransferFacts& f) {
+    f.code = CURLE_RECV_ERROR;
+    f.replyBytes = 1 << 20;
+  });
+  DownloadListing twins{"HOST", kServerFolder, "*.*", {}, "", {}};
+  for (const char* name : {"A.dat", "B.dat", "a.DAT"}) twins.files.push_back({{name, false}, 5});
   return {
-      {"never greets", {"--test-silent"}, {}, ftp_errors::kNoAnswer,
-       "the server HOST did not answer"},
+      {"never greets", {"--test-silent"}, {}, ftp_errors::kNoAnswer, noAnswer},
       {"falls silent after the greeting", {"--test-mute-after", "0"}, {}, ftp_errors::kNoAnswer,
-       "the server HOST did not answer"},
+       noAnswer},
       {"falls silent after the log-in", {"--test-mute-after", "4"}, {}, ftp_errors::kNoAnswer,
-       "the server HOST did not answer"},
-      {"trickles the listing", {"--test-trickle-list", "50"}, {}, ftp_errors::kTooSlow,
-       "the server HOST was too slow: less than 1024 bytes a second came through"},
-      {"trickles the data", {"--test-trickle-data", "100"}, {}, ftp_errors::kTooSlow,
-       "the server HOST was too slow: less than 1024 bytes a second came through"},
+       noAnswer},
+      {"trickles the listing", {"--test-trickle-list", "50"}, {}, ftp_errors::kTooSlow, tooSlow},
+      {"trickles the data", {"--test-trickle-data", "100"}, {}, ftp_errors::kTooSlow, tooSlow},
       {"takes too long overall",
        {"--test-trickle-data", "2000"},
        [](CurlFtpComponent::Limits& l) {
@@ -234,9 +255,16 @@ std::vector<MisbehavingServer> misbehavingServers() {
          l.overallLimit = milliseconds(1500);
        },
        ftp_errors::kTooSlow,
-       "the server HOST was too slow: the transfer did not end within 1500 milliseconds"},
+       told([](TransferFacts& f) {
+         f.code = CURLE_ABORTED_BY_CALLBACK;
+         f.ended = TransferEnd::OverTime;
+         f.limits.overallLimit = milliseconds(1500);
+       })},
       {"dies in the middle of a file", {"--test-die-after", "1000"}, {}, ftp_errors::kTransfer,
-       "the connection to the server HOST was lost while receiving B.dat..."},
+       told([](TransferFacts& f) {
+         f.code = CURLE_PARTIAL_FILE;
+         f.request.during = " while receiving B.dat";
+       }) + "..."},
       {"lists too many files", {"--test-extra-files", "2"},
        [](CurlFtpComponent::Limits& l) { l.maxFiles = 3; }, ftp_errors::kTooMuch,
        tooManyFiles("HOST", kServerFolder, 3)},
@@ -258,18 +286,21 @@ std::vector<MisbehavingServer> misbehavingServers() {
        [](CurlFtpComponent::Limits& l) { l.maxTotalSize = 30000; }, ftp_errors::kTooMuch,
        totalTooLarge("HOST", kServerFolder, 30000)},
       {"lists two names equal but for case", {"--test-extra-name", "a.DAT"}, {}, ftp_errors::kBadName,
-       "the folder /D:/QVL/Z2-Meg/Qvl6 on the server HOST lists both A.dat and a.DAT"},
+       std::get<TransferFailure>(planDownload(twins, {})).description},
       {"sends more than its listing announced", {"--test-send-more", "10"}, {}, ftp_errors::kTransfer,
-       "the server HOST sent more than its listing announced for ..."},
+       sentOtherThanListed("HOST", "more", "") + "..."},
       {"sends less than its listing announced", {"--test-send-less", "10"}, {}, ftp_errors::kTransfer,
-       "the server HOST sent less than its listing announced for ..."},
+       sentOtherThanListed("HOST", "less", "") + "..."},
       {"greets with one line too long", {"--test-long-greeting", "10000000"}, {},
-       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+       ftp_errors::kTooMuch, replyTooLong},
       {"greets with too many lines", {"--test-long-greeting-lines", "10000000"}, {},
-       ftp_errors::kTooMuch, "the server HOST sent a reply that was too long"},
+       ftp_errors::kTooMuch, replyTooLong},
       {"never takes the connection", {"--test-no-accept"},
        [](CurlFtpComponent::Limits& l) { l.connectTimeout = milliseconds(1000); },
-       ftp_errors::kTimeout, "could not reach the server HOST: no answer"},
+       ftp_errors::kTimeout, told([](TransferFacts& f) {
+         f.code = CURLE_ABORTED_BY_CALLBACK;
+         f.ended = TransferEnd::NotConnected;
+       })},
   };
 }
 
