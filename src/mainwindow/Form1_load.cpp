@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1_controls.h"
@@ -185,14 +184,11 @@ void Form1::showCombo13(const SelectionCombo13& selection) {
   showComboLines(Combo13, shareLines(selection.Combo13Items), selection.Combo13Text,
                  kSelectionIndent);
   // The selection lines are whatever their file holds: the drop-down widens
-  // to show the longest whole, as far as the button beside it leaves room.
-  std::size_t longest = selection.Combo13Text.size();
-  for (std::string_view line : selection.Combo13Items) {
-    longest = std::max(longest, kSelectionIndent.size() + line.size());
-  }
+  // to show the widest whole, as far as the button beside it leaves room.
   constexpr int kClearance = 6;  // pixels kept free before the button
   fitColumns(Combo13,
-             static_cast<int>(std::min<std::size_t>(longest, std::numeric_limits<int>::max())),
+             static_cast<int>(
+                 std::min<std::size_t>(selection.widestLine, std::numeric_limits<int>::max())),
              Command48->x() - kClearance - Combo13->x());
 }
 

@@ -16,6 +16,14 @@ namespace marnolt {
 
 namespace {
 
+// Sets `key` to a draw's month, day and year run together, as
+// DrawRecord::key() makes it, reusing its storage.
+void assignKey(std::string& key, const DrawViews& draw) {
+  key.assign(draw[DrawRecord::kMonth])
+      .append(draw[DrawRecord::kDay])
+      .append(draw[DrawRecord::kYear]);
+}
+
 void addOnce(std::vector<std::string>& names, std::string_view name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
@@ -106,7 +114,7 @@ bool RecentDrawList::read(FileText text) {
   while (!scanner.atEnd()) {
     const std::uint32_t place = scanner.place();
     if (!scanner.nextRecord(items, kDrawRecordShape)) return false;
-    key.assign(items[DrawRecord::kMonth]).append(items[DrawRecord::kDay]).append(items[DrawRecord::kYear]);
+    assignKey(key, items);
     const std::size_t slot = slotOf(key);
     const bool known = slots_[slot] != 0;
     // A later draw of a date already found would never be found.
@@ -162,8 +170,7 @@ void RecentDrawList::index(std::size_t slot, std::size_t draw) {
   std::string key;
   for (const std::uint32_t kept : former) {
     if (kept == 0) continue;
-    const DrawViews d = items(kept - 1);
-    key.assign(d[DrawRecord::kMonth]).append(d[DrawRecord::kDay]).append(d[DrawRecord::kYear]);
+    assignKey(key, items(kept - 1));
     slots_[slotOf(key)] = kept;
   }
 }

@@ -418,17 +418,20 @@ SelectionCombo13 selectionCombo13(DisplayFiles& files) {
   const FileScan& file = files.selectionLines();
   if (file.records == 0) {
     result.Combo13Text = "**";
+    result.widestLine = result.Combo13Text.size();
     return result;
   }
   reserveLines(result.Combo13Items, file, file.records - 1);
   bool first = true;
   file.forEachRecord<SelectionLine::kItems>([&](const auto& items) {
+    const std::string_view line = items[SelectionLine::kText];
+    result.widestLine = std::max(result.widestLine, kSelectionIndent.size() + line.size());
     if (first) {
-      result.Combo13Text.append(kSelectionIndent).append(items[SelectionLine::kText]);
+      result.Combo13Text.append(kSelectionIndent).append(line);
       first = false;
       return;
     }
-    result.Combo13Items.push_back(items[SelectionLine::kText]);
+    result.Combo13Items.push_back(line);
   });
   return result;
 }

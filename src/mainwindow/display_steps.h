@@ -183,11 +183,13 @@ PreviousPlaysCombo8 previousPlaysCombo8(const PlayList& previous);
 // blanks and each further line; "**" and no items for an empty file (or one
 // that cannot be read). The items are kept without the four blanks, which
 // the drop-down shows before each: a file of empty selections then costs no
-// more than its text.
+// more than its text. `widestLine` is the most characters a line shows, the
+// blanks included.
 inline constexpr std::string_view kSelectionIndent = "    ";
 struct SelectionCombo13 {
   std::string Combo13Text;
   LineTable Combo13Items;
+  std::size_t widestLine = 0;
 };
 SelectionCombo13 selectionCombo13(DisplayFiles& files);
 

@@ -408,7 +408,8 @@ WinningTickets anyWinners(const std::filesystem::path& installFolder) {
       search.examine(t, i + 1, draws.find({}, t.key));
     } else {
       const PlayViews& play = plays.others[other++];
-      search.examine(play, i + 1, draws.find(play[PlayRecord::kDate], dayKeyOf(play[PlayRecord::kDate])));
+      const std::string_view date = play[PlayRecord::kDate];
+      search.examine(play, i + 1, draws.find(date, dayKeyOf(date)));
     }
   }
   if (plays.cutShort) std::rethrow_exception(plays.cutShort);
@@ -431,7 +432,8 @@ WinningTickets lottoWinners(DrawsByDate& draws, RecordReader& plays, PlayViews& 
   bool more = true;
   while (more && play[PlayRecord::kDate] != latest) more = next();
   while (more && play[PlayRecord::kDate] == latest) {
-    search.examine(play, number, draws.find(play[PlayRecord::kDate], dayKeyOf(play[PlayRecord::kDate])));
+    const std::string_view date = play[PlayRecord::kDate];
+    search.examine(play, number, draws.find(date, dayKeyOf(date)));
     more = next();
   }
   WinningTickets result = search.result();

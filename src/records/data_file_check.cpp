@@ -155,7 +155,6 @@ std::string olderNumbersProblem(const DrawViews& items, std::size_t record) {
   return {};
 }
 
-
 // How a file names what a sound copy of it is: "is not a draw history: ".
 std::string isNot(const DataFile& file) { return std::string("is not ") + file.what + ": "; }
 
@@ -188,7 +187,8 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
       // The dates go back in time from here: no later draw can be dated
       // after today unless this one is.
       if (today && *drawDay > *today) {
-        fault = "holds a draw dated " + drawDate(items) + " (record 1), after this computer's date, " +
+        fault = "holds a draw dated " + drawDate(items) +
+                " (record 1), after this computer's date, " +
                 std::string(todayText) +
                 ". If that draw has taken place, the computer's clock is behind: set it right "
                 "and try again";
@@ -261,7 +261,8 @@ std::string amountsProblem(std::string_view text, const DataFile& file, const Dr
     const std::string_view day = items[AmountRecord::kDay];
     const std::string_view year = items[AmountRecord::kYear];
     if (!dayOf(month, day, year)) return notA + noDay(record, month, day, year);
-    holdsNewest = holdsNewest || (month == newest.month && day == newest.day && year == newest.year);
+    holdsNewest =
+        holdsNewest || (month == newest.month && day == newest.day && year == newest.year);
   }
   if (record == 0) return notA + "it holds no amount";
   return {};
@@ -335,7 +336,8 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
     if (!copies[i] && file.drawData && drawDataArrived) {
       const std::string_view name = bareName(file.relative);
       if (!fileExists(dataFolder, name)) {
-        return "The file " + std::string(name) + " was not downloaded and is not in the data folder" +
+        return "The file " + std::string(name) +
+               " was not downloaded and is not in the data folder" +
                kRefusalEnd;
       }
       const auto path = resolvePath(dataFolder, name);

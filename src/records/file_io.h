@@ -10,8 +10,8 @@
 
 namespace marnolt {
 
-// A file descriptor, closed when its owner goes unless closed or released
-// before. Move-only.
+// A file descriptor, closed when its owner goes unless closed before.
+// Move-only.
 class OwnedFd {
  public:
   OwnedFd() = default;

@@ -85,7 +85,23 @@ std::string markerText(const std::vector<StagedFile>& files) {
   return text;
 }
 
-// One line of a marker as markerText() writes it, or nothing.
+// True when `fileName` is exactly of the form freshTemporaryName() gives:
+// the only temporary files a marker lists.
+bool isFreshTemporaryName(std::string_view fileName) {
+  const std::size_t stem = kTempPrefix.size() + kTempStem.size();
+  return fileName.size() == stem + 1 + kTempRandom + kTempSuffix.size() &&
+         fileName.substr(kTempPrefix.size(), kTempStem.size()) == kTempStem &&
+         fileName[stem] == '.' && isOurTemporaryFile(fileName);
+}
+
+// True when a set may put a file in place under `fileName`: a name that can
+// be a file here and is not kept from sets.
+bool isSetTarget(std::string_view fileName) {
+  return fileNameProblem(fileName).empty() && !isKeptFromSets(fileName);
+}
+
+// One line of a marker as markerText() writes it, or nothing. The one rule
+// of what markSet() writes and of what a marker it did not write holds.
 std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   const std::size_t tab = line.find('\t');
@@ -192,13 +208,6 @@ bool isOurTemporaryFile(std::string_view fileName) {
   return true;
 }
 
-bool isFreshTemporaryName(std::string_view fileName) {
-  const std::size_t stem = kTempPrefix.size() + kTempStem.size();
-  return fileName.size() == stem + 1 + kTempRandom + kTempSuffix.size() &&
-         fileName.substr(0, stem) == std::string(kTempPrefix) + std::string(kTempStem) &&
-         fileName[stem] == '.' && isOurTemporaryFile(fileName);
-}
-
 int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
   int removed = 0;
   std::error_code ec;
@@ -222,7 +231,8 @@ TemporaryFile createTemporaryFile(const std::filesystem::path& folder) {
   temp.error = EEXIST;
   for (int attempt = 0; attempt < 100 && !temp.fd.valid() && temp.error == EEXIST; ++attempt) {
     temp.path = base / freshTemporaryName();
-    temp.fd = OwnedFd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+    temp.fd =
+        OwnedFd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
     temp.error = temp.fd.valid() ? 0 : errno;
   }
   return temp;
@@ -231,7 +241,8 @@ TemporaryFile createTemporaryFile(const std::filesystem::path& folder) {
 void setRenameHookForTesting(RenameHook hook) { renameHook() = std::move(hook); }
 
 void syncFolder(const std::filesystem::path& folder) {
-  const OwnedFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const OwnedFd fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) ::fsync(fd.get());
 }
 
@@ -263,10 +274,6 @@ bool isSetMarker(std::string_view fileName) { return equalsIgnoringCase(fileName
 
 bool isKeptFromSets(std::string_view fileName) {
   return isOurTemporaryFile(fileName) || isSetMarker(fileName) || isPlayersOwnFile(fileName);
-}
-
-bool isSetTarget(std::string_view fileName) {
-  return fileNameProblem(fileName).empty() && !isKeptFromSets(fileName);
 }
 
 void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files) {

@@ -35,8 +35,6 @@ std::string freshTemporaryName();
 // six letters or digits and ".tmp": leftovers named after their target
 // (".marnolt-QVL6MEG1.PLY.a1B2c3.tmp") are cleaned up too.
 bool isOurTemporaryFile(std::string_view fileName);
-// True when `fileName` is exactly of the form freshTemporaryName() gives.
-bool isFreshTemporaryName(std::string_view fileName);
 // Removes every regular file of `folder` (not its sub-folders) named as one of
 // our temporary files. Returns how many were removed; a missing folder or a
 // file that cannot be removed is skipped.
@@ -78,17 +76,14 @@ bool isSetMarker(std::string_view fileName);
 // files (temporary files, the marker) and the player's (isPlayersOwnFile).
 bool isKeptFromSets(std::string_view fileName);
 
-// True when a set may put a file in place under `fileName`: a name that can
-// be a file here (fileNameProblem) and is not kept from sets. The one rule
-// of what markSet() writes and of what a marker it did not write holds.
-bool isSetTarget(std::string_view fileName);
-
 // Writes the marker of `files` into `folder` (temporary file, fsync, rename,
 // folder flushed). From then on the temporary files belong to the set: they
 // go only by being put in place. Throws RecordError (Kind::Replace, naming
 // the marker) when it cannot be written, or when a file is not one the
-// marker may list (a target that is no set target, a temporary file not of
-// our fresh form); nothing has changed then.
+// marker may list: a temporary file not of the form freshTemporaryName()
+// gives, or a target that cannot be a file here (fileNameProblem) or is
+// kept from sets. One rule serves this writer and the reader of
+// completeInterruptedSet(); nothing has changed then.
 void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>& files);
 // Renames each temporary file of a marked set over its target, flushes the
 // folder and removes the marker. Throws RecordError (Kind::Replace, naming

@@ -21,7 +21,9 @@ inline std::string systemError(int err) {
 // Why writing the file `name` failed with `err`, as a clause of our
 // messages: a full disk is said so first, since the player can mend it.
 inline std::string writeFailureText(std::string_view name, int err) {
-  if (err == ENOSPC || err == EDQUOT) return "the disk is full: could not write " + std::string(name);
+  if (err == ENOSPC || err == EDQUOT) {
+    return "the disk is full: could not write " + std::string(name);
+  }
   return "could not write " + std::string(name) + ": " + systemError(err);
 }
 

@@ -169,7 +169,8 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   struct stat st {};
   OwnedFd fd = openRegularForAppending(path, &st);
   const auto fail = [&path](int err) {
-    throw RecordError(RecordError::Kind::Write, path, writeFailureText(path.filename().string(), err));
+    throw RecordError(RecordError::Kind::Write, path,
+                      writeFailureText(path.filename().string(), err));
   };
   if (!fd.valid()) {
     const int err = errno;
