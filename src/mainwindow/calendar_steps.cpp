@@ -23,7 +23,7 @@ struct CalendarDay {
         year(items[CalendarRecord::kYear]),
         dayCode(items[CalendarRecord::kDayCode]) {}
   std::string date() const { return dateText(month, day, year); }
-  bool isDrawDay() const { return dayCode == "2" || dayCode == "5"; }
+  bool isDrawDay() const { return CalendarRecord::marksDrawDay(dayCode); }
   bool isResultDay() const { return dayCode == "3" || dayCode == "6"; }
 };
 

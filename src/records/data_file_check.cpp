@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -56,23 +58,55 @@ struct Copy {
   }
 };
 
+// A day as a number, days since the epoch; kNoDay for a record of no real
+// day.
+using DayNumber = std::int32_t;
+constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();
+
+DayNumber dayNumber(const Day& day) {
+  return static_cast<DayNumber>(std::chrono::sys_days(day).time_since_epoch().count());
+}
+
+Day dayOfNumber(DayNumber number) { return Day(std::chrono::sys_days(std::chrono::days(number))); }
+
+// "mm-dd-yyyy" of a day.
+std::string dateOf(DayNumber number) {
+  const Day day = dayOfNumber(number);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(day.month()),
+                static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
+  return text;
+}
+
+bool holds(const std::vector<DayNumber>& sorted, DayNumber day) {
+  return std::binary_search(sorted.begin(), sorted.end(), day);
+}
+
+std::vector<DayNumber> sortedCopy(std::vector<DayNumber> days) {
+  std::sort(days.begin(), days.end());
+  return days;
+}
+
 // What a sound draw file tells the checks that look at more than one file.
 struct DrawSummary {
   DrawRecord newest;  // record 1
-  // Every draw's day, as days since the epoch, in file order (newest first).
-  std::vector<std::int32_t> days;
+  // Every draw's day, in file order (newest first).
+  std::vector<DayNumber> days;
 };
 
-std::int32_t daysOf(const Day& day) {
-  return static_cast<std::int32_t>(std::chrono::sys_days(day).time_since_epoch().count());
+// What a sound amounts file tells them.
+struct AmountSummary {
+  bool holdsNewest = false;  // a record is dated as the newest draw
+  std::vector<DayNumber> days;  // every record's day, in file order
+};
+
+bool allDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool allDigits(std::string_view text, std::size_t width) {
-  if (text.size() != width) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return text.size() == width && allDigits(text);
 }
 
 int number(std::string_view digits) {
@@ -93,21 +127,10 @@ std::string shown(std::string_view item) {
   return text + "\"";
 }
 
-// The day that month, day and year items name; nothing unless they are two,
-// two and four digits and make a real day (leap years counted).
-std::optional<Day> dayOf(std::string_view month, std::string_view day, std::string_view year) {
-  if (!allDigits(month, 2) || !allDigits(day, 2) || !allDigits(year, 4)) return std::nullopt;
-  const Day date{std::chrono::year(number(year)),
-                 std::chrono::month(static_cast<unsigned>(number(month))),
-                 std::chrono::day(static_cast<unsigned>(number(day)))};
-  if (!date.ok()) return std::nullopt;
-  return date;
-}
-
 // The day of a "mm-dd-yyyy" text; nothing for any other text.
 std::optional<Day> dayOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
-  return dayOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
+  return realDay(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
 }
 
 // A number of the game as the newest draw must hold it: two digits, from 01
@@ -143,14 +166,19 @@ std::string newestNumbersProblem(const DrawViews& items) {
 
 // An older draw's numbers are met only by a search, which compares them as
 // text: one of an earlier range of the game, one digit or a code of another
-// length harms nothing. An item wider than its column would shift the
-// columns of the lines that show it.
+// length harms nothing. A ball that is no number is no draw's, and an item
+// wider than its column would shift the columns of the lines that show it.
 std::string olderNumbersProblem(const DrawViews& items, std::size_t record) {
+  const std::string where = "record " + std::to_string(record) + " has ";
   for (std::size_t i = DrawRecord::kFirstBall; i <= DrawRecord::kGroupPlay; ++i) {
+    if (i != DrawRecord::kGroupPlay && !allDigits(items[i])) {
+      return where + shown(items[i]) + " as " + drawItemName(i) + " where a number belongs";
+    }
     const std::size_t width = kDrawRecordShape.widths()[i];
-    if (items[i].size() <= width) continue;
-    return "record " + std::to_string(record) + " has " + shown(items[i]) + " as " +
-           drawItemName(i) + " where at most " + std::to_string(width) + " characters belong";
+    if (items[i].size() > width) {
+      return where + shown(items[i]) + " as " + drawItemName(i) + " where at most " +
+             std::to_string(width) + " characters belong";
+    }
   }
   return {};
 }
@@ -180,7 +208,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     const std::string_view month = items[DrawRecord::kMonth];
     const std::string_view day = items[DrawRecord::kDay];
     const std::string_view year = items[DrawRecord::kYear];
-    const std::optional<Day> drawDay = dayOf(month, day, year);
+    const std::optional<Day> drawDay = realDay(month, day, year);
     if (!drawDay) {
       fault = notA + noDay(record, month, day, year);
     } else if (record == 1) {
@@ -210,7 +238,7 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     }
     previousDay = drawDay.value_or(Day{});
     previous = items;
-    if (fault.empty()) summary.days.push_back(daysOf(previousDay));
+    if (fault.empty()) summary.days.push_back(dayNumber(previousDay));
     return fault.empty();
   });
   if (!counted.whole) {
@@ -240,10 +268,9 @@ bool standsOnItsOwnLine(std::string_view record) {
 }
 
 // What is wrong with the amounts `text`, in words that follow the file's
-// name; empty when nothing is. `holdsNewest` tells whether a record is dated
-// as `newest` is.
+// name; empty when nothing is, and then `summary` tells what it holds.
 std::string amountsProblem(std::string_view text, const DataFile& file, const DrawRecord& newest,
-                           bool& holdsNewest) {
+                           AmountSummary& summary) {
   const std::string notA = isNot(file);
   RecordScanner scanner(text);
   std::array<std::string_view, AmountRecord::kItems> items;
@@ -260,9 +287,11 @@ std::string amountsProblem(std::string_view text, const DataFile& file, const Dr
     const std::string_view month = items[AmountRecord::kMonth];
     const std::string_view day = items[AmountRecord::kDay];
     const std::string_view year = items[AmountRecord::kYear];
-    if (!dayOf(month, day, year)) return notA + noDay(record, month, day, year);
-    holdsNewest =
-        holdsNewest || (month == newest.month && day == newest.day && year == newest.year);
+    const std::optional<Day> amountDay = realDay(month, day, year);
+    if (!amountDay) return notA + noDay(record, month, day, year);
+    summary.days.push_back(dayNumber(*amountDay));
+    summary.holdsNewest = summary.holdsNewest ||
+                          (month == newest.month && day == newest.day && year == newest.year);
   }
   if (record == 0) return notA + "it holds no amount";
   return {};
@@ -281,39 +310,144 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
          a.megaBall == b.megaBall;
 }
 
-// The first draw of the installed history at `path`, in its order, whose day
-// `days` (a downloaded history's, sorted) lacks: its date and record number.
-// Nothing when it lacks none, or when the installed history does not read
-// whole; a record of no real day is passed over.
-std::optional<std::pair<std::string, std::size_t>> firstDrawLacking(
-    const std::filesystem::path& path, const std::vector<std::int32_t>& days) {
+
+// An installed file that the download is compared with, as it reads now: the
+// day of each of its records in file order (kNoDay for a record of no real
+// day) when it reads whole.
+struct InstalledDays {
+  enum class State {
+    Absent,      // no such file: nothing to keep
+    Damaged,     // it reads, but not whole (or is too large): it gives way
+    Unreadable,  // it is there and could not be read now: nothing can be compared
+    Read,
+  };
+  State state = State::Absent;
+  std::string name;  // as messages name it
+  std::vector<DayNumber> days;
+};
+
+// Reads the days of the installed records of K items in `name`, whose date
+// items stand at `month`, `day` and `year`.
+template <std::size_t K>
+InstalledDays installedDays(const std::filesystem::path& dataFolder, std::string_view name,
+                            const RecordShape<K>* shape, std::size_t month, std::size_t day,
+                            std::size_t year) {
+  InstalledDays installed;
+  installed.name = std::string(name);
+  if (!fileExists(dataFolder, name)) return installed;
+  const std::filesystem::path path = resolvePath(dataFolder, name);
+  installed.name = path.filename().string();
   try {
     const FileText text = FileText::read(path);
-    std::optional<std::pair<std::string, std::size_t>> lacking;
-    std::size_t record = 0;
     const RecordCount counted =
-        countRecords(text.view(), &kDrawRecordShape, [&](const DrawViews& items) {
-          ++record;
-          const auto day = dayOf(items[DrawRecord::kMonth], items[DrawRecord::kDay],
-                                 items[DrawRecord::kYear]);
-          if (day && !std::binary_search(days.begin(), days.end(), daysOf(*day))) {
-            lacking = {drawDate(items), record};
-          }
-          return !lacking;
+        countRecords<K>(text.view(), shape, [&](const std::array<std::string_view, K>& items) {
+          const std::optional<Day> recordDay = realDay(items[month], items[day], items[year]);
+          installed.days.push_back(recordDay ? dayNumber(*recordDay) : kNoDay);
+          return true;
         });
-    if (!counted.whole && !lacking) return std::nullopt;
-    return lacking;
-  } catch (const RecordError&) {
-    return std::nullopt;
+    installed.state = counted.whole ? InstalledDays::State::Read : InstalledDays::State::Damaged;
+  } catch (const RecordError& error) {
+    installed.state = error.kind() == RecordError::Kind::TooLarge ? InstalledDays::State::Damaged
+                                                                  : InstalledDays::State::Unreadable;
   } catch (const std::bad_alloc&) {
-    return std::nullopt;
+    installed.state = InstalledDays::State::Unreadable;
   }
+  if (installed.state != InstalledDays::State::Read) installed.days = {};
+  return installed;
+}
+
+InstalledDays installedHistory(const std::filesystem::path& dataFolder) {
+  return installedDays(dataFolder, bareName(files::kDrawHistory), &kDrawRecordShape,
+                       DrawRecord::kMonth, DrawRecord::kDay, DrawRecord::kYear);
+}
+
+InstalledDays installedAmounts(const std::filesystem::path& dataFolder) {
+  return installedDays<AmountRecord::kItems>(dataFolder, bareName(files::kAmounts), nullptr,
+                                             AmountRecord::kMonth, AmountRecord::kDay,
+                                             AmountRecord::kYear);
+}
+
+// An installed file that is there and cannot be read now leaves nothing to
+// compare the download with: a later try may read it.
+std::string unreadableProblem(const InstalledDays& installed, std::string_view what) {
+  return "The installed file " + installed.name + " could not be read, so the downloaded " +
+         std::string(what) + " could not be checked against it" + kRefusalEnd;
+}
+
+// The first draw of `copy` (downloaded) that the installed history does not
+// hold (`held`, sorted) and that is dated on a day the calendar marks as no
+// draw day. Such a draw cannot be a real one, and once installed it would
+// move the plays of a draw that never takes place.
+std::string drawOnNoDrawDayProblem(const Copy& copy, const DrawSummary& draws,
+                                   const std::vector<DayNumber>& held,
+                                   const CalendarDays& calendar) {
+  for (std::size_t i = 0; i < draws.days.size(); ++i) {
+    const DayNumber day = draws.days[i];
+    if (holds(held, day) || !calendar.marksNoDraw(dayOfNumber(day))) continue;
+    return copy.label() + " holds a draw dated " + dateOf(day) + " (record " +
+           std::to_string(i + 1) + "), a day on which the installation's draw calendar has no draw" +
+           kRefusalEnd;
+  }
+  return {};
+}
+
+// "The downloaded file X and the installed file Y end at different newest
+// draws", the downloaded file named first: it is the one that changed.
+std::string newestDrawsProblem(const Copy& history, const DrawRecord& historyNewest,
+                               const Copy& recent, const DrawRecord& recentNewest) {
+  if (sameDraw(recentNewest, historyNewest)) return {};
+  const bool recentFirst = recent.downloaded || !history.downloaded;
+  const Copy& first = recentFirst ? recent : history;
+  const Copy& second = recentFirst ? history : recent;
+  const DrawRecord& firstNewest = recentFirst ? recentNewest : historyNewest;
+  const DrawRecord& secondNewest = recentFirst ? historyNewest : recentNewest;
+  return first.label() + " and " + second.mention() +
+         " end at different newest draws: record 1 of " + first.name + " is the draw of " +
+         drawShown(firstNewest) + ", record 1 of " + second.name + " the draw of " +
+         drawShown(secondNewest) + kRefusalEnd;
+}
+
+// A downloaded history that lacks a draw the installed one holds would lose
+// it for good: one cut short, cut in its middle, or behind the installed one.
+// An installed draw dated on a day the calendar marks as no draw day, or
+// after today, is no draw that a later server holds: it never counts as lost,
+// so that it cannot hold back every later update.
+std::string lostDrawProblem(const Copy& history, const std::vector<DayNumber>& newDays,
+                            const InstalledDays& installed, const std::optional<Day>& today,
+                            const CalendarDays& calendar) {
+  for (std::size_t i = 0; i < installed.days.size(); ++i) {
+    const DayNumber day = installed.days[i];
+    if (day == kNoDay || holds(newDays, day)) continue;
+    if (calendar.marksNoDraw(dayOfNumber(day)) || (today && dayOfNumber(day) > *today)) continue;
+    return history.label() + " lacks the draw of " + dateOf(day) + ", record " +
+           std::to_string(i + 1) + " of the installed history: that draw would be lost" +
+           kRefusalEnd;
+  }
+  return {};
+}
+
+// Downloaded amounts that lack the amount of a draw of the new history
+// (`historyDays`, sorted) that the installed amounts hold one for would wipe
+// it from the amounts list. Installed amounts of days the new history does
+// not hold are passed over.
+std::string lostAmountProblem(const Copy& amounts, const std::vector<DayNumber>& amountDays,
+                              const std::vector<DayNumber>& historyDays,
+                              const InstalledDays& installed) {
+  for (std::size_t i = 0; i < installed.days.size(); ++i) {
+    const DayNumber day = installed.days[i];
+    if (day == kNoDay || !holds(historyDays, day) || holds(amountDays, day)) continue;
+    return amounts.label() + " lacks the amount of the draw of " + dateOf(day) + ", record " +
+           std::to_string(i + 1) + " of the installed amounts: that amount would be lost" +
+           kRefusalEnd;
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string drawDataProblem(const std::filesystem::path& dataFolder,
-                            const std::vector<ArrivedDataFile>& arrived, std::string_view today) {
+                            const std::vector<ArrivedDataFile>& arrived, std::string_view today,
+                            const CalendarDays& calendar) {
   // The downloaded copies. A server folder without any of the draw data
   // changes none of it: the installed draw data is then not judged.
   std::array<std::optional<Copy>, kDataFiles.size()> copies;
@@ -327,9 +461,10 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
     }
   }
 
+  // Each file alone.
   const std::optional<Day> todayDay = dayOf(today);
   std::array<DrawSummary, kAmounts> draws;  // of the history and the recent draws
-  bool amountsHoldNewest = false;
+  AmountSummary amounts;
   for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
     const DataFile& file = kDataFiles[i];
     // The draw data that the server does not send stays as installed.
@@ -337,8 +472,7 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
       const std::string_view name = bareName(file.relative);
       if (!fileExists(dataFolder, name)) {
         return "The file " + std::string(name) +
-               " was not downloaded and is not in the data folder" +
-               kRefusalEnd;
+               " was not downloaded and is not in the data folder" + kRefusalEnd;
       }
       const auto path = resolvePath(dataFolder, name);
       copies[i] = Copy{path.filename().string(), path, false};
@@ -353,7 +487,7 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
           break;
         case Holds::Amounts:
           // Both draw files came before and are sound.
-          problem = amountsProblem(text.view(), file, draws[kRecent].newest, amountsHoldNewest);
+          problem = amountsProblem(text.view(), file, draws[kRecent].newest, amounts);
           break;
         case Holds::SelectionLines:
           if (const RecordCount counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
@@ -373,36 +507,57 @@ std::string drawDataProblem(const std::filesystem::path& dataFolder,
   }
   if (!drawDataArrived) return {};
 
+  // Then together.
   const Copy& history = *copies[kHistory];
   const Copy& recent = *copies[kRecent];
-  const DrawRecord& newest = draws[kRecent].newest;
-  if (!sameDraw(newest, draws[kHistory].newest)) {
-    // The downloaded file first: it is the one that changed.
-    const bool recentFirst = recent.downloaded || !history.downloaded;
-    const Copy& first = recentFirst ? recent : history;
-    const Copy& second = recentFirst ? history : recent;
-    const DrawRecord& firstNewest = draws[recentFirst ? kRecent : kHistory].newest;
-    const DrawRecord& secondNewest = draws[recentFirst ? kHistory : kRecent].newest;
-    return first.label() + " and " + second.mention() +
-           " end at different newest draws: record 1 of " + first.name + " is the draw of " +
-           drawShown(firstNewest) + ", record 1 of " + second.name + " the draw of " +
-           drawShown(secondNewest) + kRefusalEnd;
+  const std::vector<DayNumber> historyDays = sortedCopy(draws[kHistory].days);
+
+  // The draws the installation holds: those of its history, the copy judged
+  // above when none arrived.
+  InstalledDays installed;
+  if (history.downloaded) {
+    installed = installedHistory(dataFolder);
+    if (installed.state == InstalledDays::State::Unreadable) {
+      return unreadableProblem(installed, "history");
+    }
+  } else {
+    installed.state = InstalledDays::State::Read;
+    installed.days = draws[kHistory].days;
   }
-  if (!amountsHoldNewest) {
+  const std::vector<DayNumber> held = sortedCopy(installed.days);
+  for (const Member member : {kHistory, kRecent}) {
+    if (!copies[member]->downloaded) continue;
+    if (std::string problem = drawOnNoDrawDayProblem(*copies[member], draws[member], held, calendar);
+        !problem.empty()) {
+      return problem;
+    }
+  }
+
+  if (std::string problem =
+          newestDrawsProblem(history, draws[kHistory].newest, recent, draws[kRecent].newest);
+      !problem.empty()) {
+    return problem;
+  }
+  const DrawRecord& newest = draws[kRecent].newest;
+  if (!amounts.holdsNewest) {
     return copies[kAmounts]->label() + " holds no record dated " + newest.date() +
            ", the date of the newest draw" + kRefusalEnd;
   }
-  // A history that lacks a draw the installed one holds would lose it for
-  // good: one cut short, cut in its middle, or behind the installed one.
   if (history.downloaded) {
-    std::vector<std::int32_t> days = std::move(draws[kHistory].days);
-    std::sort(days.begin(), days.end());
-    const auto lacking =
-        firstDrawLacking(resolvePath(dataFolder, bareName(files::kDrawHistory)), days);
-    if (lacking) {
-      return history.label() + " lacks the draw of " + lacking->first + ", record " +
-             std::to_string(lacking->second) +
-             " of the installed history: that draw would be lost" + kRefusalEnd;
+    if (std::string problem = lostDrawProblem(history, historyDays, installed, todayDay, calendar);
+        !problem.empty()) {
+      return problem;
+    }
+  }
+  if (copies[kAmounts]->downloaded) {
+    const InstalledDays installedAmountDays = installedAmounts(dataFolder);
+    if (installedAmountDays.state == InstalledDays::State::Unreadable) {
+      return unreadableProblem(installedAmountDays, "amounts");
+    }
+    if (std::string problem = lostAmountProblem(*copies[kAmounts], sortedCopy(amounts.days),
+                                                historyDays, installedAmountDays);
+        !problem.empty()) {
+      return problem;
     }
   }
   return {};

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "records/calendar_days.h"
+
 namespace marnolt {
 
 // The sentence that ends every refusal of an update's files: whatever was
@@ -33,21 +35,34 @@ using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;
 // alone, in the order history, recent draws, amounts, selection lines:
 //  - it reads whole as its records (at most kRecordFileSizeCap bytes);
 //  - a draw file holds at least kRecentDrawCount draws, each dated a real day
-//    and older than the one before it; its newest draw is dated no later
-//    than `today` ("mm-dd-yyyy"), with white balls 01 to kHighestWhiteBall,
-//    a Mega Ball 01 to kHighestMegaBall and an eight-digit group-play code;
-//    an older draw's numbers need only fit their columns (a history keeps
-//    draws of the game's earlier ranges);
+//    and older than the one before it, with white balls and a Mega Ball that
+//    are numbers (digits only); its newest draw is dated no later than
+//    `today` ("mm-dd-yyyy"), with white balls 01 to kHighestWhiteBall, a Mega
+//    Ball 01 to kHighestMegaBall and an eight-digit group-play code; an older
+//    draw's numbers need only fit their columns (a history keeps draws of the
+//    game's earlier ranges);
 //  - the amounts hold at least one record, each a line of its own dated a
 //    real day.
-// Then together: the two draw files end at the same newest draw (date, balls
-// and Mega Ball), the amounts hold a record of that date, and a downloaded
-// history keeps every draw the installed one holds (a draw of every one of
-// its dates), when that reads whole. The first fault met is the one told.
+// Then together:
+//  - no downloaded draw that the installed history does not hold is dated on
+//    a day that `calendar` marks as no draw day;
+//  - the two draw files end at the same newest draw (date, balls and Mega
+//    Ball), and the amounts hold a record of that date;
+//  - a downloaded history keeps every draw the installed one holds (a draw
+//    of every one of its dates), but for a draw dated on a day the calendar
+//    marks as no draw day or after `today`: no later server holds such a
+//    draw, so it never counts as lost;
+//  - downloaded amounts keep an amount for every draw of the new history
+//    that the installed amounts hold one for.
+// A comparison with an installed file gives way when that file reads but is
+// damaged (cut inside a record, or too large to read); when it exists and
+// cannot be read now, the update is refused. The first fault met is the one
+// told.
 //
 // Each file is read once, at most kRecordFileSizeCap bytes of it, and only
 // one file's text is held at a time.
 std::string drawDataProblem(const std::filesystem::path& dataFolder,
-                            const std::vector<ArrivedDataFile>& arrived, std::string_view today);
+                            const std::vector<ArrivedDataFile>& arrived, std::string_view today,
+                            const CalendarDays& calendar);
 
 }  // namespace marnolt

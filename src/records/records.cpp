@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -90,6 +91,33 @@ std::string dateText(std::string_view month, std::string_view day, std::string_v
   text.reserve(month.size() + day.size() + year.size() + 2);
   text.append(month).append("-").append(day).append("-").append(year);
   return text;
+}
+
+namespace {
+
+// The value of `text` when it is exactly `width` decimal digits.
+std::optional<unsigned> digitsValue(std::string_view text, std::size_t width) {
+  if (text.size() != width) return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::chrono::year_month_day> realDay(std::string_view month, std::string_view day,
+                                                   std::string_view year) {
+  const auto m = digitsValue(month, 2);
+  const auto d = digitsValue(day, 2);
+  const auto y = digitsValue(year, 4);
+  if (!m || !d || !y) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)),
+                                         std::chrono::month(*m), std::chrono::day(*d)};
+  if (!date.ok()) return std::nullopt;
+  return date;
 }
 
 std::string columnCut(std::string_view text, std::size_t column, std::size_t length) {

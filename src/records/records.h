@@ -7,8 +7,10 @@
 // compared as exact strings.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,12 @@ namespace marnolt {
 
 // "mm-dd-yyyy" from the three items of a record, joined as they are.
 std::string dateText(std::string_view month, std::string_view day, std::string_view year);
+
+// The day that the month, day and year items of a record name, when they are
+// two, two and four digits making a real day (leap years counted); nothing
+// for any other items.
+std::optional<std::chrono::year_month_day> realDay(std::string_view month, std::string_view day,
+                                                   std::string_view year);
 
 // The characters of `text` from 1-based `column`, at most `length` of them;
 // fewer, or none, when the text is shorter. Never reads out of range.
@@ -123,6 +131,9 @@ struct AmountRecord {
 struct CalendarRecord {
   static constexpr std::size_t kItems = 6;
   static constexpr std::size_t kMonth = 1, kDay = 2, kYear = 3, kDayCode = 5;
+  // The day codes of a draw day, compared as exact text: " 2" or "02" is
+  // no draw day.
+  static bool marksDrawDay(std::string_view dayCode) { return dayCode == "2" || dayCode == "5"; }
 };
 
 // One text per record: QVL6MEG9.Sel.

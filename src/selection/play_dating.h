@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/records.h"
+
 namespace marnolt::selection {
 
 struct CalendarDay {
@@ -21,7 +23,7 @@ struct CalendarDay {
   std::string date() const;
   // date() with outer blanks removed: used only to find a given day.
   std::string comparisonForm() const;
-  bool isDrawDay() const { return dayCode == "2" || dayCode == "5"; }
+  bool isDrawDay() const { return CalendarRecord::marksDrawDay(dayCode); }
 };
 
 class DrawCalendar {

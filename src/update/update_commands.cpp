@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/clock.h"
+#include "records/calendar_days.h"
 #include "records/data_file_check.h"
 #include "records/paths.h"
 #include "records/record_error.h"
@@ -61,12 +62,13 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder) {
   return read;
 }
 
-void checkArrivedDrawData(const std::filesystem::path& dataFolder,
+void checkArrivedDrawData(const std::filesystem::path& installFolder,
                           const std::vector<ArrivedFile>& files) {
   std::vector<ArrivedDataFile> arrived;
   arrived.reserve(files.size());
   for (const ArrivedFile& file : files) arrived.emplace_back(file.name, file.temporary);
-  const std::string problem = drawDataProblem(dataFolder, arrived, Clock::today());
+  const std::string problem = drawDataProblem(targetFolder(installFolder), arrived, Clock::today(),
+                                              CalendarDays::read(installFolder));
   if (!problem.empty()) throw FtpError(kArrivalCheckError, kArrivalCheckSource, problem);
 }
 
@@ -84,7 +86,9 @@ DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
   download.setTargetFolder(dataFolder.string());
   download.setPassive(false);
   download.setArrivalCheck(
-      [dataFolder](const std::vector<ArrivedFile>& files) { checkArrivedDrawData(dataFolder, files); });
+      [installFolder = std::filesystem::absolute(installFolder)](const std::vector<ArrivedFile>& files) {
+        checkArrivedDrawData(installFolder, files);
+      });
   return made;
 }
 

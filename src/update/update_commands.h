@@ -92,13 +92,15 @@ CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 // ---- The transfer -------------------------------------------------------------
 
 // The download's arrival check, before any fetched file replaces the old
-// one: the draw data that the data folder `dataFolder` would hold with the
-// fetched files in place must hold together, by today's date on the local
-// clock (see drawDataProblem()). When it does not, an FtpError of source
-// kArrivalCheckSource tells the player which file is wrong and how.
+// one: the draw data that the data folder of `installFolder` would hold with
+// the fetched files in place must hold together, by today's date on the
+// local clock and the installation's draw calendars (see drawDataProblem()).
+// Both commands judge by it, whatever the time of day. When it does not, an
+// FtpError of source kArrivalCheckSource tells the player which file is
+// wrong and how.
 inline constexpr const char* kArrivalCheckSource = "DrawDataCheck";
 inline constexpr std::uint32_t kArrivalCheckError = kErrorBase + 30020;
-void checkArrivedDrawData(const std::filesystem::path& dataFolder,
+void checkArrivedDrawData(const std::filesystem::path& installFolder,
                           const std::vector<ArrivedFile>& files);
 
 // The download of both commands, set up with their fixed settings: the

@@ -425,6 +425,23 @@ std::vector<UpdateFailure> updateFailures() {
          }
        },
        Serve::Normally, true, "QVLNUM62.Dat", 1},
+      // No draw falls on a Saturday (01-11-2020) or a Wednesday (today, at
+      // noon): the calendar says so. A server a day late installed, it would
+      // move plays of a draw that never takes place.
+      {"a draw on a Saturday", {}, {}, [](const CaseFolders& f) { f.redateNewest("01-11-2020"); },
+       Serve::Normally, true, "QVLNUM62.Dat", 1},
+      {"a draw today, a day without a draw", {}, {},
+       [](const CaseFolders& f) { f.redateNewest("01-15-2020"); }, Serve::Normally, true,
+       "QVLNUM62.Dat", 1},
+      {"letters as a ball of an older draw", {}, {},
+       [](const CaseFolders& f) {
+         f.changeDraws("QVLNUM6.Dat", [](Draws& d) { d.at(4).balls[4] = "AB"; });
+       },
+       Serve::Normally, true, "QVLNUM6.Dat", 5},
+      // The amounts of every older draw would be gone from the amounts list.
+      {"amounts of the newest draw alone", {}, {},
+       [](const CaseFolders& f) { f.changeAmountLines([](auto& lines) { lines.resize(1); }); },
+       Serve::Normally, true, "QvlMeg.Win", 1},
       {"amounts empty", {}, {}, [](const CaseFolders& f) { f.serve("QvlMeg.Win", ""); },
        Serve::Normally, true, "QvlMeg.Win"},
       {"amounts of garbage", {}, {},
@@ -472,7 +489,7 @@ TEST_P(Form1UpdateFailureTest, LeavesTheDataAloneAndOffersTheUpdateAgain) {
     for (const auto& entry : fs::directory_iterator(folders.server)) {
       served.emplace_back(entry.path().filename().string(), entry.path());
     }
-    refusal = drawDataProblem(data(), served, Clock::today());
+    refusal = drawDataProblem(data(), served, Clock::today(), CalendarDays::read(folder.path()));
     ASSERT_TRUE(refusal.starts_with("The downloaded file " + c.file + " ")) << refusal;
     if (c.record > 0) {
       EXPECT_NE(refusal.find("record " + std::to_string(c.record)), std::string::npos) << refusal;
@@ -540,6 +557,49 @@ TEST_F(Form1UpdateTest, AnOlderDrawsOddNumbersAreInstalled) {
   click(form->Command2);
   EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
   EXPECT_EQ(readFile(data() / "QVLNUM62.Dat"), readFile(folders.server / "QVLNUM62.Dat"));
+}
+
+// A server that dated its newest draw a day late, on a day without a draw,
+// was installed before the calendar was asked. No later server holds that
+// draw: the next good one installs over it, by the button and by the menu
+// before seven, and the new draw's plays roll over.
+TEST_F(Form1UpdateTest, AnInstalledDrawOnADayWithoutADrawHoldsNoLaterUpdateBack) {
+  const DrawRecord saturday{"01", "11", "2020", {"03", "14", "25", "36", "47"}, "08", "11111110"};
+  const std::string amount = RecordFile::formatRecord({"01", "11", "2020", "$40 Million", "0"});
+  const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
+  for (const bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "menu at 06:30" : "button");
+    TearDown();
+    SetUp();
+    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
+      const fs::path file = resolvePath(data(), name);
+      std::string bytes = RecordFile::formatRecord(saturday.toItems()) + readFile(file);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const fs::path amounts = resolvePath(data(), "QvlMeg.Win");
+    const std::string installedAmounts = amount + readFile(amounts);
+    std::ofstream(amounts, std::ios::binary | std::ios::trunc) << installedAmounts;
+    Clock::setForTesting(std::string(kToday), menu ? "06:30:00" : "12:00:00");
+    startServer();
+    openForm();
+    ASSERT_EQ(newestDrawShown().find(" 01-11-2020"), 0u) << newestDrawShown();
+
+    if (menu) {
+      form->mnuMegaMillions2->trigger();
+      EXPECT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
+    } else {
+      click(form->Command2);
+      EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+    }
+    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
+      EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(folders.server / name)) << name;
+    }
+    EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u) << newestDrawShown();
+    for (const PlayRecord& play : readPlayRecords(resolvePath(folder.path(), files::kNextPlays))) {
+      EXPECT_NE(play.date, written.serverNewestDraw);
+    }
+    EXPECT_FALSE(offered());
+  }
 }
 
 // Servers that hold more than the draw data, or answer slowly within the

@@ -52,19 +52,51 @@ void setDate(Records& records, std::size_t record, std::string_view date) {
   items[2] = date.substr(second + 1);
 }
 
-// `count` draws a week apart, newest first, the newest on `newest`: balls 05
-// 12 23 34 45 and Mega Ball 07.
+// The day of "mm-dd-yyyy".
+std::chrono::year_month_day dayOf(std::string_view date) {
+  using namespace std::chrono;
+  return {year(std::stoi(std::string(date.substr(6, 4)))),
+          month(static_cast<unsigned>(std::stoi(std::string(date.substr(0, 2))))),
+          day(static_cast<unsigned>(std::stoi(std::string(date.substr(3, 2)))))};
+}
+
+// A draw dated `date`: balls 05 12 23 34 45 and Mega Ball 07.
+std::vector<std::string> drawOf(std::string_view date) {
+  Records draw{{"", "", "", "05", "12", "23", "34", "45", "07", "21111000"}};
+  setDate(draw, 1, date);
+  return draw[0];
+}
+
+// `count` draws a week apart, newest first, the newest on `newest`.
 Records weeklyDraws(std::string_view newest, std::size_t count) {
   using namespace std::chrono;
-  const year_month_day first{year(std::stoi(std::string(newest.substr(6, 4)))),
-                             month(static_cast<unsigned>(std::stoi(std::string(newest.substr(0, 2))))),
-                             day(static_cast<unsigned>(std::stoi(std::string(newest.substr(3, 2)))))};
+  const year_month_day first = dayOf(newest);
   Records draws;
   for (std::size_t i = 0; i < count; ++i) {
-    draws.push_back({"", "", "", "05", "12", "23", "34", "45", "07", "21111000"});
-    setDate(draws, i + 1, dateText(year_month_day(sys_days(first) - days(7 * i))));
+    draws.push_back(drawOf(dateText(year_month_day(sys_days(first) - days(7 * i)))));
   }
   return draws;
+}
+
+// A draw calendar of the days from `first` to `last`: Tuesdays and Fridays
+// are draw days (codes "2" and "5"), the days after them result days ("3"
+// and "6"), the others "0"; `codes` sets a day's code. Its first record is
+// a day before `first`, as the program's calendars begin.
+std::string calendarText(std::string_view first, std::string_view last,
+                         const std::vector<std::pair<std::string, std::string>>& codes = {}) {
+  using namespace std::chrono;
+  Records days;
+  for (sys_days day = sys_days(dayOf(first)) - std::chrono::days(1); day <= sys_days(dayOf(last));
+       day += std::chrono::days(1)) {
+    const std::string date = dateText(year_month_day(day));
+    const unsigned weekday = std::chrono::weekday(day).c_encoding();  // Sunday 0
+    std::string code = weekday == 2 ? "2" : weekday == 5 ? "5" : weekday == 3 ? "3" : weekday == 6 ? "6" : "0";
+    for (const auto& [coded, value] : codes) {
+      if (coded == date) code = value;
+    }
+    days.push_back({"1", date.substr(0, 2), date.substr(3, 2), date.substr(6, 4), "0", code});
+  }
+  return recordsText(days);
 }
 
 Records slice(const Records& records, std::size_t from, std::size_t count = 100000) {
@@ -78,10 +110,13 @@ Records slice(const Records& records, std::size_t from, std::size_t count = 1000
 struct DrawData {
   std::string history, recent, amounts;
 };
-DrawData drawDataOf(const Records& draws) {
+std::string amountsOf(const Records& draws) {
   Records amounts;
   for (const auto& draw : draws) amounts.push_back({draw[0], draw[1], draw[2], "$20 Million", "0"});
-  return {recordsText(draws), recordsText(slice(draws, 0, 15)), recordsText(amounts)};
+  return recordsText(amounts);
+}
+DrawData drawDataOf(const Records& draws) {
+  return {recordsText(draws), recordsText(slice(draws, 0, 15)), amountsOf(draws)};
 }
 Files served(const DrawData& data) {
   return {{"QVLNUM62.Dat", data.history}, {"QVLNUM6.Dat", data.recent}, {"QvlMeg.Win", data.amounts}};
@@ -111,7 +146,7 @@ class DrawDataProblemTest : public ::testing::Test {
     for (const auto& [name, content] : arrived) {
       files.emplace_back(name, dir.write("arrived/" + std::to_string(files.size()) + ".tmp", content));
     }
-    return drawDataProblem(dataFolder(), files, today);
+    return drawDataProblem(dataFolder(), files, today, CalendarDays::read(dir.path()));
   }
 
   testing::TempFolder dir;
@@ -200,6 +235,13 @@ TEST_F(DrawDataProblemTest, DrawRecordRules) {
        ""},
       {"older ball wider than its column", set(5, 4, "123"),
        refused(notHistory + "record 5 has \"123\" as ball 2 where at most 2 characters belong")},
+      // No number at all, whatever the record.
+      {"older ball of letters", set(5, 7, "AB"),
+       refused(notHistory + "record 5 has \"AB\" as ball 5 where a number belongs")},
+      {"older Mega Ball empty", set(5, 8, ""),
+       refused(notHistory + "record 5 has \"\" as the Mega Ball where a number belongs")},
+      {"older ball with a blank", set(20, 3, " 5"),
+       refused(notHistory + "record 20 has \" 5\" as ball 1 where a number belongs")},
       {"older code wider than its column", set(20, 9, "211110000"),
        refused(notHistory +
                "record 20 has \"211110000\" as its group-play code where at most 8 characters "
@@ -327,7 +369,7 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}}},
       // Not read whole, the installed history is not compared.
-      {"over an unreadable installed history", served(server), "",
+      {"over a damaged installed history", served(server), "",
        {{"QVLNUM62.Dat", std::string(100, '\0')}}},
       {"amounts without the newest draw",
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
@@ -340,6 +382,25 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
        "The installed file QVLMEG.WIN holds no record dated 12-11-2026, the date of the newest draw",
        {{"QVLMEG.WIN", installed.amounts}}},
       {"new amounts over the installed draws", {{"QvlMeg.Win", server.amounts}}, ""},
+      // Amounts that keep only the newest records would wipe the older ones
+      // out of the amounts list.
+      {"amounts of the newest draw alone",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", amountsOf(slice(draws, 0, 1))}},
+       "The downloaded file QvlMeg.Win lacks the amount of the draw of " + dateOf(1) +
+           ", record 1 of the installed amounts: that amount would be lost"},
+      {"amounts of the 20 newest draws",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", amountsOf(slice(draws, 0, 20))}},
+       "The downloaded file QvlMeg.Win lacks the amount of the draw of " + dateOf(20) +
+           ", record 20 of the installed amounts: that amount would be lost"},
+      // Only the amounts of the new history's draws are kept.
+      {"installed amounts of a day the new history lacks", served(server), "",
+       {{"QvlMeg.Win", amountsOf({{"12", "05", "2026"}}) + installed.amounts}}},
+      {"over damaged installed amounts",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", amountsOf(slice(draws, 0, 1))}},
+       "", {{"QvlMeg.Win", installed.amounts + "\"12\",\"05\""}}},
       {"over broken installed recent draws",
        {{"QVLNUM62.Dat", server.history}, {"QvlMeg.Win", server.amounts}},
        "The installed file QVLNUM6.Dat is not a list of recent draws: it holds 3 draws where at "
@@ -367,17 +428,113 @@ TEST_F(DrawDataProblemTest, AFileOverTheCapOrUnreadableIsRefused) {
   const auto big = dir.write("big.tmp", "");
   fs::resize_file(big, kRecordFileSizeCap + 1);
   const std::vector<ArrivedDataFile> tooLarge{{"QVLNUM62.Dat", big}};
-  EXPECT_EQ(drawDataProblem(dataFolder(), tooLarge, kToday),
+  EXPECT_EQ(drawDataProblem(dataFolder(), tooLarge, kToday, {}),
             refused("The downloaded file QVLNUM62.Dat is too large to be read"));
   install(sound);
   install("QvlMeg.Win", std::string());
   fs::resize_file(dataFolder() / "QvlMeg.Win", kRecordFileSizeCap + 1);
   const std::vector<ArrivedDataFile> missing{{"QVLNUM6.Dat", dir.path() / "missing.tmp"}};
-  EXPECT_EQ(drawDataProblem(dataFolder(), missing, kToday),
+  EXPECT_EQ(drawDataProblem(dataFolder(), missing, kToday, {}),
             refused("The downloaded file QVLNUM6.Dat could not be read"));
   const std::vector<ArrivedDataFile> recent{{"QVLNUM6.Dat", dir.write("recent.tmp", sound.recent)}};
-  EXPECT_EQ(drawDataProblem(dataFolder(), recent, kToday),
+  EXPECT_EQ(drawDataProblem(dataFolder(), recent, kToday, {}),
             refused("The installed file QvlMeg.Win is too large to be read"));
+}
+
+// A draw the installation does not hold yet must fall on a day that the
+// calendars do not mark as no draw day. An installed draw on such a day, or
+// after today, is one no later server holds: it never counts as lost, so
+// that what one update installed cannot refuse every later one. Fridays and
+// Tuesdays are draw days; 12-12-2026 is a Saturday, 12-10-2026 a Thursday.
+TEST_F(DrawDataProblemTest, DrawDaysComeFromTheCalendar) {
+  const Records fridays = weeklyDraws(kNewest, 31);
+  const auto with = [](std::string_view newer, const Records& older) {
+    Records draws{drawOf(newer)};
+    draws.insert(draws.end(), older.begin(), older.end());
+    return draws;
+  };
+  const std::string calendar = calendarText("11-01-2026", "12-31-2026");
+  const std::string noDrawOn = "The downloaded file QVLNUM62.Dat holds a draw dated ";
+  const std::string noDrawThen =
+      " (record 1), a day on which the installation's draw calendar has no draw";
+  struct Case {
+    const char* name;
+    Records installed;
+    Records served;
+    std::vector<std::pair<std::string, std::string>> calendars;  // name, content
+    std::string problem;
+  } cases[] = {
+      {"a draw on a draw day", slice(fridays, 1), fridays, {{"QVLNUM32.Dte", calendar}}, ""},
+      {"a draw on a Saturday", slice(fridays, 1), with("12-12-2026", slice(fridays, 1)),
+       {{"QVLNUM32.Dte", calendar}}, noDrawOn + "12-12-2026" + noDrawThen},
+      {"a draw on a Thursday, in next year's calendar", slice(fridays, 1),
+       with("12-10-2026", slice(fridays, 1)), {{"QVLNUM3.dte", calendar}},
+       noDrawOn + "12-10-2026" + noDrawThen},
+      // Around a new year no calendar may cover the day: the date rules alone
+      // apply.
+      {"a day no calendar holds", slice(fridays, 1), with("12-12-2026", slice(fridays, 1)),
+       {{"QVLNUM32.Dte", calendarText("12-13-2026", "12-31-2026")}}, ""},
+      {"a day one calendar marks a draw day", slice(fridays, 1),
+       with("12-12-2026", slice(fridays, 1)),
+       {{"QVLNUM32.Dte", calendar},
+        {"QVLNUM2.Dte", calendarText("11-01-2026", "12-31-2026", {{"12-12-2026", "5"}})}},
+       ""},
+      // What a server a day late left: every good server after it installs,
+      // whether the calendar is read or not.
+      {"over an installed Saturday draw", with("12-12-2026", slice(fridays, 1)), fridays,
+       {{"QVLNUM32.Dte", calendar}}, ""},
+      {"over an installed draw dated after today", with("12-18-2026", slice(fridays, 1)), fridays,
+       {}, ""},
+      // A draw day's draw is a real one: a server that lacks it would lose it.
+      {"over an installed Tuesday draw", with("12-08-2026", slice(fridays, 1)), fridays,
+       {{"QVLNUM32.Dte", calendar}},
+       "The downloaded file QVLNUM62.Dat lacks the draw of 12-08-2026, record 1 of the installed "
+       "history: that draw would be lost"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+    install(drawDataOf(c.installed));
+    for (const auto& [name, content] : c.calendars) dir.write(name, content);
+    EXPECT_EQ(check(served(drawDataOf(c.served))), c.problem.empty() ? "" : refused(c.problem));
+  }
+}
+
+// An installed file that is there but cannot be read now (too many open
+// files, an input/output error) leaves nothing to compare the download with:
+// the update is refused rather than let a cut history or cut amounts in. A
+// link to a kernel setting that no one may read stands for it here.
+TEST_F(DrawDataProblemTest, AnInstalledFileThatCannotBeReadNowRefusesTheComparison) {
+  const fs::path unreadable = "/proc/sys/vm/drop_caches";
+  if (FILE* probe = std::fopen(unreadable.c_str(), "r")) {
+    std::fclose(probe);
+    GTEST_SKIP() << unreadable << " can be read here";
+  }
+  const Records draws = weeklyDraws(kNewest, 31);
+  const DrawData server = drawDataOf(draws);
+  struct Case {
+    const char* name;
+    Files arrived;
+    std::string problem;
+  } cases[] = {
+      {"QVLNUM62.Dat",
+       {{"QVLNUM62.Dat", recordsText(slice(draws, 0, 16))}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", server.amounts}},
+       "The installed file QVLNUM62.Dat could not be read, so the downloaded history could not be "
+       "checked against it"},
+      {"QvlMeg.Win",
+       {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
+        {"QvlMeg.Win", amountsOf(slice(draws, 0, 1))}},
+       "The installed file QvlMeg.Win could not be read, so the downloaded amounts could not be "
+       "checked against it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    install(drawDataOf(slice(draws, 1)));
+    install(c.name, std::nullopt);
+    fs::create_symlink(unreadable, dataFolder() / c.name);
+    EXPECT_EQ(check(c.arrived), refused(c.problem));
+  }
 }
 
 }  // namespace

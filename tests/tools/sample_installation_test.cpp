@@ -223,7 +223,7 @@ TEST(SampleServerFolder, ServerHoldsOneDrawMoreAndItsPlaysAreStillNext) {
       for (const char* name : {"QVLNUM62.Dat", "QVLNUM6.Dat", "QvlMeg.Win", "QVL6MEG9.Sel"}) {
         if (fs::exists(folder / name)) arrived.emplace_back(name, folder / name);
       }
-      EXPECT_EQ(drawDataProblem(data, arrived, today), "") << folder;
+      EXPECT_EQ(drawDataProblem(data, arrived, today, CalendarDays::read(install.path())), "") << folder;
     }
     std::vector<AmountRecord> amounts = readAmounts(serverData / "QvlMeg.Win");
     EXPECT_EQ(dateOf(amounts.front()), theirs.front().date());
