@@ -423,7 +423,8 @@ struct CurlFtpComponent::Impl {
       perform(request);
       return parseMlsd(listing.body);
     } catch (const FtpError& e) {
-      // Servers without MLSD answer 500 or 502; fall back to LIST.
+      // Servers without MLSD answer 500 or 502; fall back to LIST, which
+      // they write in the Unix or the DOS style.
       if (e.number() != ftp_errors::kServer ||
           (lastReply.rfind("500", 0) != 0 && lastReply.rfind("502", 0) != 0)) {
         throw;
@@ -431,7 +432,7 @@ struct CurlFtpComponent::Impl {
     }
     listInto(listing, dirUrl, nullptr);
     perform(request);
-    return parseUnixList(listing.body);
+    return parseList(listing.body);
   }
 
   struct FileSink {

@@ -542,11 +542,11 @@ TEST_F(Form1UpdateTest, AnOlderDrawsOddNumbersAreInstalled) {
   EXPECT_EQ(readFile(data() / "QVLNUM62.Dat"), readFile(folders.server / "QVLNUM62.Dat"));
 }
 
-// Servers that hold more than the draw data, or answer slowly within the
-// limits: the update completes and leaves the data folder as an update from
-// a server of the draw data alone leaves it (drawn plays rolled over, the
-// backups refreshed, the companion started), with the server's other files
-// beside it. The player's own files are never taken from the server.
+// Servers that hold more than the draw data, answer slowly within the
+// limits, or list their folder without MLSD: the update completes and
+// leaves the data folder as an update from a server of the draw data alone
+// leaves it (drawn plays rolled over, the backups refreshed, the companion
+// started), with the server's other files beside it. The player's own files are never taken from the server.
 TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
   const std::string play = R"("01-01-2020","01","02","03","04","05","06","11111100")" "\r\n";
   struct Case {
@@ -570,6 +570,9 @@ TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
       {"a name of 240 bytes", {{std::string(236, 'L') + ".TXT", "installed"}}},
       // Answered within the 30 s of silence that every answer may take.
       {"a login answered late", {}, {"--test-slow-login", "2.5"}},
+      // A server without MLSD lists its folder with LIST, in either style.
+      {"no MLSD, a Unix listing", {}, withoutMlsd(ListStyle::Unix)},
+      {"no MLSD, a DOS listing", {}, withoutMlsd(ListStyle::Dos)},
   };
   std::map<std::string, std::string> fromDrawDataAlone;
   for (const Case& c : cases) {
