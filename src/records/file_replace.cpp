@@ -40,6 +40,16 @@ constexpr std::size_t kMarkerCap = std::size_t{1} << 20;
 
 std::string_view markerName() { return bareName(files::kUpdateMarker); }
 
+// What becomes of a set that waits for the next start, as a sentence that
+// begins with `once` ("Once ..., ") where the player must act first.
+std::string restAtNextStart(std::string_view once = {}) {
+  std::string text = std::string(once) +
+                     "the rest of the update's files are put in place when the program starts "
+                     "again.";
+  if (once.empty()) text[0] = 'T';
+  return text;
+}
+
 std::filesystem::path markerPath(const std::filesystem::path& folder) {
   return resolvePath(folder, markerName());
 }
@@ -305,13 +315,26 @@ std::string folderInTheWay(std::string_view name, const std::filesystem::path& f
          " where the update's file of that name belongs; move that folder away";
 }
 
+SetCompletion setNotPutInPlace(const std::filesystem::path& folder, const RecordError& failure) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(failure.file(), ec))) {
+    return {SetCompletion::State::NotCompleted, folderInTheWay(failure.fileName(), folder),
+            restAtNextStart("Once that folder is moved away, ")};
+  }
+  return {SetCompletion::State::NotCompleted,
+          std::string(failure.what()) + ", in the folder " + folder.string(),
+          restAtNextStart()};
+}
+
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
   using State = SetCompletion::State;
   const std::filesystem::path marker = markerPath(folder);
   struct stat st {};
   if (::lstat(marker.c_str(), &st) != 0) return {};
   if (S_ISDIR(st.st_mode)) {
-    return {State::NotCompleted, folderInTheWay(marker.filename().string(), folder)};
+    // No set can have been marked: the folder stops the next one.
+    return {State::NotCompleted, folderInTheWay(marker.filename().string(), folder),
+            "Once that folder is moved away, the update can be tried again."};
   }
   if (!S_ISREG(st.st_mode)) return {};
   const MarkerRead read = readMarker(folder, marker);
@@ -323,24 +346,20 @@ SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
                          read.error == ENOMEM || read.error == EAGAIN || read.error == EINTR;
     return {State::MarkerUnreadable,
             marker.filename().string() + " in " + folder.string() + " could not be read: " +
-                systemError(read.error) + (passing ? "" : "; let it be read, or move it away")};
+                systemError(read.error) + (passing ? "" : "; let it be read, or move it away"),
+            restAtNextStart(passing ? "" : "Once it can be read, ")};
   }
   if (!read.files) {
     ::unlink(marker.c_str());
     syncFolder(folder);
-    return {State::DamagedMarkerRemoved, {}};
+    return {State::DamagedMarkerRemoved, {}, {}};
   }
   try {
     renameSet(folder, *read.files, true);
   } catch (const RecordError& error) {
-    const std::string name = error.fileName();
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(error.file(), ec))) {
-      return {State::NotCompleted, folderInTheWay(name, folder)};
-    }
-    return {State::NotCompleted, std::string(error.what()) + ", in the folder " + folder.string()};
+    return setNotPutInPlace(folder, error);
   }
-  return {State::Completed, {}};
+  return {State::Completed, {}, {}};
 }
 
 }  // namespace marnolt

@@ -162,8 +162,7 @@ void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
   try {
     putSetInPlace(folder, staged);
   } catch (const RecordError& e) {
-    fail(ftp_errors::kPartlyInPlace,
-         std::string(e.what()) + "; the update is completed when the program starts again");
+    fail(ftp_errors::kPartlyInPlace, setNotPutInPlace(folder, e).explained());
   }
 }
 

@@ -820,7 +820,8 @@ TEST_F(Form1UpdateTest, AnUpdateAFolderKeepsFromItsPlaceSaysWhatToMove) {
   form = std::make_unique<Form1>(folder.path());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].text.endsWith(QString::fromStdString(
-      problem + " It is completed when the program starts again.")))
+      problem + " Once that folder is moved away, the rest of the update's files are put in place "
+                "when the program starts again.")))
       << boxes.shown[0].text.toStdString();
   EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/" + staged), "new history");
 

@@ -377,6 +377,8 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
   SetCompletion completion = completeInterruptedSet(dir.path());
   EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
   EXPECT_EQ(completion.problem, "could not put C.dat in place, in the folder " + dir.path().string());
+  EXPECT_EQ(completion.next,
+            "The rest of the update's files are put in place when the program starts again.");
   EXPECT_EQ(files().count("marker"), 1u);
   EXPECT_EQ(dir.read("C.dat"), "old C.dat");
 
@@ -390,6 +392,10 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
   EXPECT_EQ(completion.problem, "a folder named C.dat stands in " + dir.path().string() +
                                     " where the update's file of that name belongs; move that "
                                     "folder away");
+  // What follows once it has gone, not as if nothing were needed.
+  EXPECT_EQ(completion.next,
+            "Once that folder is moved away, the rest of the update's files are put in place when "
+            "the program starts again.");
   EXPECT_EQ(files().count("marker"), 1u);
 
   std::filesystem::remove(dir.path() / "C.dat");
@@ -444,6 +450,7 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
   const SetCompletion completion = completeInterruptedSet(dir.path());
   EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
   EXPECT_EQ(completion.problem, folderInTheWay("QVL6UPDT.PND", dir.path()));
+  EXPECT_EQ(completion.next, "Once that folder is moved away, the update can be tried again.");
 }
 
 // The writer lists only what the reader follows: a target the marker may

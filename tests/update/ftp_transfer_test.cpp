@@ -472,7 +472,9 @@ TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLa
   failSecondRename([] { return false; });
   std::string failure = download();
   EXPECT_TRUE(failure.starts_with("could not put ") &&
-              failure.ends_with(" in place; the update is completed when the program starts again"))
+              failure.ends_with(" in place, in the folder " + local_.string() +
+                                ". The rest of the update's files are put in place when the "
+                                "program starts again."))
       << failure;
   failure = download();
   EXPECT_TRUE(failure.starts_with("an earlier update could not be completed: could not put ")) << failure;
