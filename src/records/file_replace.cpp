@@ -110,16 +110,21 @@ bool isSetTarget(std::string_view fileName) {
   return fileNameProblem(fileName).empty() && !isKeptFromSets(fileName);
 }
 
-// One line of a marker as markerText() writes it, or nothing. The one rule
-// of what markSet() writes and of what a marker it did not write holds.
-std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos) return std::nullopt;
-  const std::string_view temporary = line.substr(0, tab);
-  const std::string_view target = line.substr(tab + 1);
+// A file of a set as a marker may list it, or nothing: the one rule of what
+// markSet() writes and of what its reader follows. Neither name can hold a
+// tab or a line end, so each line of the marker splits back into the two.
+std::optional<StagedFile> markerEntry(const std::filesystem::path& folder,
+                                      std::string_view temporary, std::string_view target) {
   if (!isFreshTemporaryName(temporary) || !isSetTarget(target)) return std::nullopt;
   return StagedFile{folder / std::string(temporary), std::string(target)};
+}
+
+// One line of a marker, without its line end, as markerText() writes it, or
+// nothing.
+std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  return markerEntry(folder, line.substr(0, tab), line.substr(tab + 1));
 }
 
 // What reading a marker came to: its files, or why there are none.
@@ -156,7 +161,10 @@ MarkerRead readMarker(const std::filesystem::path& folder, const std::filesystem
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     if (end == std::string_view::npos) return read;  // cut short
-    const std::optional<StagedFile> file = markerLine(folder, rest.substr(0, end));
+    // Lines end in CR LF as written, or in LF alone.
+    std::string_view line = rest.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::optional<StagedFile> file = markerLine(folder, line);
     if (!file) return read;
     files.push_back(*file);
     rest.remove_prefix(end + 1);
@@ -291,7 +299,7 @@ void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>&
   const std::string cannot = "could not write " + marker.filename().string() + ": ";
   for (const StagedFile& file : files) {
     // The reader follows only what this writer may write.
-    if (!markerLine(folder, file.temporary.filename().string() + "\t" + file.target)) {
+    if (!markerEntry(folder, file.temporary.filename().string(), file.target)) {
       failReplace(marker, cannot + "it may not list " + file.target);
     }
   }
