@@ -40,6 +40,12 @@ Some options exist for tests only and change what the server does:
                            the greeting holds N bytes in lines of 100
     --test-no-accept       the port is listened on but no connection is ever
                            taken: a connect to it waits until it gives up
+    --test-no-mlsd STYLE   MLSD and MLST are refused ("500 Command ... not
+                           understood.") as by a server without them, and
+                           LIST writes its lines in STYLE: "unix"
+                           ("-rw-r--r--   1 owner group  123 Nov 26 23:05
+                           NAME") or "dos" ("11-26-24  11:05PM  123 NAME",
+                           "<DIR>" in place of a folder's size)
 """
 
 import argparse
@@ -48,12 +54,13 @@ import io
 import logging
 import os
 import socket
+import stat
 import sys
 import threading
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.filesystems import AbstractedFS, FilesystemError
 from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
@@ -131,7 +138,23 @@ class _ZeroFile(io.RawIOBase):
         return self._at
 
 
-def make_filesystem(cut_after, extra_name, extra_files, big_files, no_sizes, send_extra):
+def dos_lines(fs, basedir, listing):
+    """LIST lines as a Windows server writes them."""
+    for basename in listing:
+        try:
+            st = fs.lstat(os.path.join(basedir, basename))
+        except (OSError, FilesystemError):
+            continue
+        when = time.strftime("%m-%d-%y  %I:%M%p", time.localtime(st.st_mtime))
+        if stat.S_ISDIR(st.st_mode):
+            line = "%s       <DIR>          %s\r\n" % (when, basename)
+        else:
+            line = "%s %20d %s\r\n" % (when, st.st_size, basename)
+        yield line.encode("utf8", fs.cmd_channel.unicode_errors)
+
+
+def make_filesystem(cut_after, extra_name, extra_files, big_files, no_sizes, send_extra,
+                    list_style):
     made = {}  # name shown in listings -> (size, opener)
     if extra_name is not None:
         made[extra_name] = (1, None)
@@ -179,6 +202,11 @@ def make_filesystem(cut_after, extra_name, extra_files, big_files, no_sizes, sen
         def getsize(self, path):
             entry = made_entry(path)
             return entry[0] if entry is not None else super().getsize(path)
+
+        def format_list(self, basedir, listing, ignore_err=True):
+            if list_style == "dos":
+                return dos_lines(self, basedir, listing)
+            return super().format_list(basedir, listing, ignore_err)
 
         def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
             if no_sizes:
@@ -297,6 +325,8 @@ def main():
     parser.add_argument("--test-long-greeting-lines", type=int, default=None,
                         help=argparse.SUPPRESS)
     parser.add_argument("--test-no-accept", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--test-no-mlsd", choices=["unix", "dos"], default=None,
+                        help=argparse.SUPPRESS)
     args = parser.parse_args()
 
     if args.password_file:
@@ -350,6 +380,9 @@ def main():
                 return
             FTPHandler.ftp_SIZE(self, path)
 
+    if args.test_no_mlsd is not None:
+        Handler.proto_cmds = {name: command for name, command in FTPHandler.proto_cmds.items()
+                              if name not in ("MLSD", "MLST")}
     if args.test_long_greeting is not None:
         Handler.banner = "x" * args.test_long_greeting
     if args.test_long_greeting_lines is not None:
@@ -358,7 +391,8 @@ def main():
     Handler.authorizer = authorizer
     Handler.abstracted_fs = make_filesystem(args.test_cut_after, args.test_extra_name,
                                             args.test_extra_files, big_files,
-                                            args.test_no_sizes, send_extra)
+                                            args.test_no_sizes, send_extra,
+                                            args.test_no_mlsd)
     if (args.test_trickle_list or args.test_trickle_data
             or args.test_die_after is not None):
         Handler.dtp_handler = make_data_handler(args.test_trickle_list,

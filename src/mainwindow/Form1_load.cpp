@@ -55,8 +55,7 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
       break;
     case SetCompletion::State::MarkerUnreadable:
     case SetCompletion::State::NotCompleted:
-      read.unfinishedUpdate = "An earlier update could not be completed: " + update.problem +
-                              ". It is completed when the program starts again.";
+      read.unfinishedUpdate = "An earlier update could not be completed: " + update.explained();
       break;
     case SetCompletion::State::NoneUnderWay:
     case SetCompletion::State::Completed:

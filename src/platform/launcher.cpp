@@ -1,9 +1,17 @@
 #include "platform/launcher.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDesktopServices>
-#include <QProcess>
+#include <QFile>
 #include <QUrl>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+
+extern char** environ;
 
 namespace marnolt {
 
@@ -32,6 +40,59 @@ bool open(Launcher::Kind kind, const QString& target, const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }
 
+// Starts `path` without arguments in `folder` (ours when empty), in a
+// session of its own, with its signals as a new program has them and no
+// descriptor of ours but standard input, output and error: whatever this
+// process holds open (the update's connection to the server, a library's
+// socket pair) is not the program's. A short-lived intermediate process
+// starts it, so that it is not our child and leaves nothing to wait for.
+// False when it could not be started (the intermediate reports
+// posix_spawn's answer, which covers a failed exec).
+bool spawnDetached(const QByteArray& path, const QByteArray& folder) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return false;
+  }
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  const bool ready =
+      (folder.isEmpty() ||
+       posix_spawn_file_actions_addchdir_np(&actions, folder.constData()) == 0) &&
+      posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0 &&
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
+                                                POSIX_SPAWN_SETSIGDEF) == 0 &&
+      posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+      posix_spawnattr_setsigdefault(&attributes, &all) == 0;
+  bool started = false;
+  if (ready) {
+    QByteArray program = path;
+    char* argv[] = {program.data(), nullptr};
+    // Everything the intermediate needs is made before the fork: it only
+    // spawns and ends.
+    const pid_t intermediate = ::fork();
+    if (intermediate == 0) {
+      pid_t pid = 0;
+      ::_exit(posix_spawn(&pid, argv[0], &actions, &attributes, argv, environ) == 0 ? 0 : 1);
+    }
+    if (intermediate > 0) {
+      int status = 0;
+      pid_t waited = 0;
+      do {
+        waited = ::waitpid(intermediate, &status, 0);
+      } while (waited < 0 && errno == EINTR);
+      started = waited == intermediate && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+  }
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return started;
+}
+
 }  // namespace
 
 Launcher::Recorder::Recorder() { activeRecorder() = this; }
@@ -51,7 +112,7 @@ bool Launcher::startProgram(const QString& path, const QString& workingDirectory
     return recorder->succeed;
   }
   if (path.isEmpty()) return false;
-  return QProcess::startDetached(path, QStringList(), workingDirectory);
+  return spawnDetached(QFile::encodeName(path), QFile::encodeName(workingDirectory));
 }
 
 QString Launcher::homePageAddress() {

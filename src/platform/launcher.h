@@ -30,7 +30,9 @@ class Launcher {
   static bool openFile(const QString& path);
 
   // Starts the program at `path` without arguments, detached from this
-  // process, in `workingDirectory`. False when it could not be started.
+  // process (in a session of its own, and not a child of ours), in
+  // `workingDirectory`. It gets standard input, output and error and no
+  // other descriptor of ours. False when it could not be started.
   static bool startProgram(const QString& path, const QString& workingDirectory);
 
   // The maker's home page and online-help page; MARNOLT_HOME_URL and

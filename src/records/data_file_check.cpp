@@ -22,7 +22,7 @@ namespace {
 using Day = std::chrono::year_month_day;
 
 // How every refusal ends.
-const std::string kRefusalEnd = ".\r\n" + std::string(kNothingReplaced);
+const std::string kRefusalEnd = "." + refusalEnding();
 
 enum class Holds { Draws, Amounts, SelectionLines };
 

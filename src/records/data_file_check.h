@@ -17,6 +17,9 @@ namespace marnolt {
 // refused, the data folder is as it was.
 inline constexpr std::string_view kNothingReplaced =
     "Nothing was replaced; the update can be tried again.";
+// How a refusal ends after the full stop of the sentence that says what was
+// refused: a line break and kNothingReplaced.
+inline std::string refusalEnding() { return "\r\n" + std::string(kNothingReplaced); }
 
 // A downloaded file: the server's name for it and where it lies until it
 // takes its place.

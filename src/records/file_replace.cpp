@@ -40,6 +40,16 @@ constexpr std::size_t kMarkerCap = std::size_t{1} << 20;
 
 std::string_view markerName() { return bareName(files::kUpdateMarker); }
 
+// What becomes of a set that waits for the next start, as a sentence that
+// begins with `once` ("Once ..., ") where the player must act first.
+std::string restAtNextStart(std::string_view once = {}) {
+  std::string text = std::string(once) +
+                     "the rest of the update's files are put in place when the program starts "
+                     "again.";
+  if (once.empty()) text[0] = 'T';
+  return text;
+}
+
 std::filesystem::path markerPath(const std::filesystem::path& folder) {
   return resolvePath(folder, markerName());
 }
@@ -100,16 +110,21 @@ bool isSetTarget(std::string_view fileName) {
   return fileNameProblem(fileName).empty() && !isKeptFromSets(fileName);
 }
 
-// One line of a marker as markerText() writes it, or nothing. The one rule
-// of what markSet() writes and of what a marker it did not write holds.
-std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos) return std::nullopt;
-  const std::string_view temporary = line.substr(0, tab);
-  const std::string_view target = line.substr(tab + 1);
+// A file of a set as a marker may list it, or nothing: the one rule of what
+// markSet() writes and of what its reader follows. Neither name can hold a
+// tab or a line end, so each line of the marker splits back into the two.
+std::optional<StagedFile> markerEntry(const std::filesystem::path& folder,
+                                      std::string_view temporary, std::string_view target) {
   if (!isFreshTemporaryName(temporary) || !isSetTarget(target)) return std::nullopt;
   return StagedFile{folder / std::string(temporary), std::string(target)};
+}
+
+// One line of a marker, without its line end, as markerText() writes it, or
+// nothing.
+std::optional<StagedFile> markerLine(const std::filesystem::path& folder, std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  return markerEntry(folder, line.substr(0, tab), line.substr(tab + 1));
 }
 
 // What reading a marker came to: its files, or why there are none.
@@ -146,7 +161,10 @@ MarkerRead readMarker(const std::filesystem::path& folder, const std::filesystem
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     if (end == std::string_view::npos) return read;  // cut short
-    const std::optional<StagedFile> file = markerLine(folder, rest.substr(0, end));
+    // Lines end in CR LF as written, or in LF alone.
+    std::string_view line = rest.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::optional<StagedFile> file = markerLine(folder, line);
     if (!file) return read;
     files.push_back(*file);
     rest.remove_prefix(end + 1);
@@ -281,7 +299,7 @@ void markSet(const std::filesystem::path& folder, const std::vector<StagedFile>&
   const std::string cannot = "could not write " + marker.filename().string() + ": ";
   for (const StagedFile& file : files) {
     // The reader follows only what this writer may write.
-    if (!markerLine(folder, file.temporary.filename().string() + "\t" + file.target)) {
+    if (!markerEntry(folder, file.temporary.filename().string(), file.target)) {
       failReplace(marker, cannot + "it may not list " + file.target);
     }
   }
@@ -305,13 +323,26 @@ std::string folderInTheWay(std::string_view name, const std::filesystem::path& f
          " where the update's file of that name belongs; move that folder away";
 }
 
+SetCompletion setNotPutInPlace(const std::filesystem::path& folder, const RecordError& failure) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(failure.file(), ec))) {
+    return {SetCompletion::State::NotCompleted, folderInTheWay(failure.fileName(), folder),
+            restAtNextStart("Once that folder is moved away, ")};
+  }
+  return {SetCompletion::State::NotCompleted,
+          std::string(failure.what()) + ", in the folder " + folder.string(),
+          restAtNextStart()};
+}
+
 SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
   using State = SetCompletion::State;
   const std::filesystem::path marker = markerPath(folder);
   struct stat st {};
   if (::lstat(marker.c_str(), &st) != 0) return {};
   if (S_ISDIR(st.st_mode)) {
-    return {State::NotCompleted, folderInTheWay(marker.filename().string(), folder)};
+    // No set can have been marked: the folder stops the next one.
+    return {State::NotCompleted, folderInTheWay(marker.filename().string(), folder),
+            "Once that folder is moved away, the update can be tried again."};
   }
   if (!S_ISREG(st.st_mode)) return {};
   const MarkerRead read = readMarker(folder, marker);
@@ -323,24 +354,20 @@ SetCompletion completeInterruptedSet(const std::filesystem::path& folder) {
                          read.error == ENOMEM || read.error == EAGAIN || read.error == EINTR;
     return {State::MarkerUnreadable,
             marker.filename().string() + " in " + folder.string() + " could not be read: " +
-                systemError(read.error) + (passing ? "" : "; let it be read, or move it away")};
+                systemError(read.error) + (passing ? "" : "; let it be read, or move it away"),
+            restAtNextStart(passing ? "" : "Once it can be read, ")};
   }
   if (!read.files) {
     ::unlink(marker.c_str());
     syncFolder(folder);
-    return {State::DamagedMarkerRemoved, {}};
+    return {State::DamagedMarkerRemoved, {}, {}};
   }
   try {
     renameSet(folder, *read.files, true);
   } catch (const RecordError& error) {
-    const std::string name = error.fileName();
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(error.file(), ec))) {
-      return {State::NotCompleted, folderInTheWay(name, folder)};
-    }
-    return {State::NotCompleted, std::string(error.what()) + ", in the folder " + folder.string()};
+    return setNotPutInPlace(folder, error);
   }
-  return {State::Completed, {}};
+  return {State::Completed, {}, {}};
 }
 
 }  // namespace marnolt

@@ -19,6 +19,8 @@
 
 namespace marnolt {
 
+class RecordError;
+
 // Replaces `target` with `content`. The new file keeps the mode of the one it
 // replaces (a new file gets kNewFileMode less the umask). Throws RecordError
 // (Kind::Replace) when the temporary file cannot be written or the rename
@@ -110,7 +112,19 @@ struct SetCompletion {
   // the player must act, what to do, as a clause that follows "could not be
   // completed: ".
   std::string problem;
+  // Then what becomes of the set, as a sentence: its files are put in place
+  // when the program starts again, once the player has done what the
+  // problem asks where it asks something.
+  std::string next;
+
+  // The problem, a full stop and what becomes of the set.
+  std::string explained() const { return problem + ". " + next; }
 };
+
+// What stands in the way of a set whose renames stopped at `failure` (the
+// RecordError of putSetInPlace()), as completeInterruptedSet() tells it:
+// NotCompleted, with the problem and what becomes of the set.
+SetCompletion setNotPutInPlace(const std::filesystem::path& folder, const RecordError& failure);
 
 // Completes a set that was marked in `folder` but not put in place whole:
 // every temporary file of it that is still there is renamed over its

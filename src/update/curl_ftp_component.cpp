@@ -162,8 +162,7 @@ void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
   try {
     putSetInPlace(folder, staged);
   } catch (const RecordError& e) {
-    fail(ftp_errors::kPartlyInPlace,
-         std::string(e.what()) + "; the update is completed when the program starts again");
+    fail(ftp_errors::kPartlyInPlace, setNotPutInPlace(folder, e).explained());
   }
 }
 
@@ -423,7 +422,8 @@ struct CurlFtpComponent::Impl {
       perform(request);
       return parseMlsd(listing.body);
     } catch (const FtpError& e) {
-      // Servers without MLSD answer 500 or 502; fall back to LIST.
+      // Servers without MLSD answer 500 or 502; fall back to LIST, which
+      // they write in the Unix or the DOS style.
       if (e.number() != ftp_errors::kServer ||
           (lastReply.rfind("500", 0) != 0 && lastReply.rfind("502", 0) != 0)) {
         throw;
@@ -431,7 +431,7 @@ struct CurlFtpComponent::Impl {
     }
     listInto(listing, dirUrl, nullptr);
     perform(request);
-    return parseUnixList(listing.body);
+    return parseList(listing.body);
   }
 
   struct FileSink {

@@ -93,24 +93,28 @@ DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
 }
 
 std::optional<Message> startDownload(Download& download) {
+  std::string text;
   try {
     download.Start();
     return std::nullopt;
   } catch (const FtpError& error) {
     const bool plain = error.source() == Download::kSource || error.source() == kArrivalCheckSource;
     if (plain) return programMessage(error.description());
-    std::string text = "The draw data could not be downloaded:\r\n" + error.description();
-    // The data folder is as it was, as after refused data, unless some of
-    // the new files went in place: the message then says when the rest do.
-    if (error.number() != ftp_errors::kPartlyInPlace) {
-      // A server's reply quoted at the end may bring its own full stop.
-      if (!text.ends_with('.')) text += '.';
-      text += "\r\n" + std::string(kNothingReplaced);
+    // Every file arrived and some went in place: the description says
+    // what keeps the rest from theirs and when they follow.
+    if (error.number() == ftp_errors::kPartlyInPlace) {
+      return programMessage("The update's files arrived, but not all of them could be put in "
+                            "place:\r\n" + error.description());
     }
-    return programMessage(text);
-  } catch (const std::exception& error) {
-    return programMessage(std::string("The draw data could not be downloaded:\r\n") + error.what());
+    // Otherwise the data folder is as it was, as after refused data.
+    text = "The draw data could not be downloaded:\r\n" + error.description();
+  } catch (const std::exception&) {
+    // Whatever the library says of it means nothing to the player.
+    text = "The draw data could not be downloaded:\r\nthe download stopped at an unexpected fault";
   }
+  // A server's reply quoted at the end may bring its own full stop.
+  if (!text.ends_with('.')) text += '.';
+  return programMessage(text + refusalEnding());
 }
 
 }  // namespace marnolt::update

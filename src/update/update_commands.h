@@ -116,10 +116,14 @@ struct DrawDataDownload {
 DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
                                   const Credentials& credentials);
 
-// Runs the download's Start. Nothing when every file arrived; else the
-// message to show: the class's own errors (a property left empty) and the
-// arrival check's as they stand, the component's (the server's answer or the
-// connection) after "The draw data could not be downloaded:".
+// Runs the download's Start. Nothing when every file arrived and went in
+// place; else the message to show: the class's own errors (a property left
+// empty) and the arrival check's as they stand; files that arrived but not
+// all went in place after "The update's files arrived, but not all of them
+// could be put in place:", with when the rest follow; any other failure (the
+// component's: the server's answer or the connection; or an unexpected
+// fault, in words of our own) after "The draw data could not be
+// downloaded:", ended by refusalEnding().
 std::optional<Message> startDownload(Download& download);
 
 }  // namespace marnolt::update

@@ -602,11 +602,12 @@ TEST_F(Form1UpdateTest, AnInstalledDrawOnADayWithoutADrawHoldsNoLaterUpdateBack)
   }
 }
 
-// Servers that hold more than the draw data, or answer slowly within the
-// limits: the update completes and leaves the data folder as an update from
-// a server of the draw data alone leaves it (drawn plays rolled over, the
-// backups refreshed, the companion started), with the server's other files
-// beside it. The player's own files are never taken from the server.
+// Servers that hold more than the draw data, answer slowly within the
+// limits, or list their folder without MLSD: the update completes and
+// leaves the data folder as an update from a server of the draw data alone
+// leaves it (drawn plays rolled over, the backups refreshed, the companion
+// started), with the server's other files beside it. The player's own files
+// are never taken from the server.
 TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
   const std::string play = R"("01-01-2020","01","02","03","04","05","06","11111100")" "\r\n";
   struct Case {
@@ -630,6 +631,9 @@ TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
       {"a name of 240 bytes", {{std::string(236, 'L') + ".TXT", "installed"}}},
       // Answered within the 30 s of silence that every answer may take.
       {"a login answered late", {}, {"--test-slow-login", "2.5"}},
+      // A server without MLSD lists its folder with LIST, in either style.
+      {"no MLSD, a Unix listing", {}, withoutMlsd(ListStyle::Unix)},
+      {"no MLSD, a DOS listing", {}, withoutMlsd(ListStyle::Dos)},
   };
   std::map<std::string, std::string> fromDrawDataAlone;
   for (const Case& c : cases) {
@@ -877,7 +881,8 @@ TEST_F(Form1UpdateTest, AnUpdateAFolderKeepsFromItsPlaceSaysWhatToMove) {
   form = std::make_unique<Form1>(folder.path());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].text.endsWith(QString::fromStdString(
-      problem + " It is completed when the program starts again.")))
+      problem + " Once that folder is moved away, the rest of the update's files are put in place "
+                "when the program starts again.")))
       << boxes.shown[0].text.toStdString();
   EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/" + staged), "new history");
 

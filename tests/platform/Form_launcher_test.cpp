@@ -1,7 +1,11 @@
 #include "platform/launcher.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QThread>
@@ -45,6 +49,48 @@ TEST(Launcher, StartsAProgramInTheFolderGivenWithoutArguments) {
   // Not awaited: the program writes its answer when it runs.
   for (int i = 0; i < 1000 && !folder.exists("started"); ++i) QThread::msleep(10);
   EXPECT_EQ(folder.read("started"), "/ 0\n");
+}
+
+// The program gets standard input, output and error, and nothing else that
+// this process holds open without close-on-exec (as libcurl holds its
+// connection to the server and a socket pair during the update).
+TEST(Launcher, AProgramStartsWithTheStandardDescriptorsAlone) {
+  const testing::TempFolder folder;
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  const int lone = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(lone, 0);
+  const int high = ::dup2(lone, 1000);
+  ASSERT_EQ(high, 1000);
+  std::string standard;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1) standard += (standard.empty() ? "" : " ") + std::to_string(fd);
+  }
+  const std::string out = (folder.path() / "descriptors").string();
+  // A descriptor the listing itself used is closed again by the time it is
+  // looked at.
+  const auto program = folder.write(
+      "QUIBSOR.EXE",
+      "#!/usr/bin/python3\n"
+      "import os\n"
+      "held = []\n"
+      "for name in os.listdir('/proc/self/fd'):\n"
+      "    try:\n"
+      "        os.fstat(int(name))\n"
+      "        held.append(int(name))\n"
+      "    except OSError:\n"
+      "        pass\n"
+      "with open('" + out + ".part', 'w') as f:\n"
+      "    f.write(' '.join(str(fd) for fd in sorted(held)))\n"
+      "os.rename('" + out + ".part', '" + out + "')\n");
+  ::chmod(program.c_str(), 0755);
+
+  ASSERT_TRUE(Launcher::startProgram(QFile::decodeName(program.c_str()), "/"));
+  for (int i = 0; i < 1000 && !folder.exists("descriptors"); ++i) QThread::msleep(10);
+  EXPECT_EQ(folder.read("descriptors"), standard);
+  // Not a child of ours: nothing is left to wait for.
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  for (int fd : {pair[0], pair[1], lone, high}) ::close(fd);
 }
 
 TEST(Launcher, AddressesComeFromTheEnvironmentWhenSet) {

@@ -377,6 +377,8 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
   SetCompletion completion = completeInterruptedSet(dir.path());
   EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
   EXPECT_EQ(completion.problem, "could not put C.dat in place, in the folder " + dir.path().string());
+  EXPECT_EQ(completion.next,
+            "The rest of the update's files are put in place when the program starts again.");
   EXPECT_EQ(files().count("marker"), 1u);
   EXPECT_EQ(dir.read("C.dat"), "old C.dat");
 
@@ -390,6 +392,10 @@ TEST_F(ReplaceSet, AFailedRenameKeepsTheSetUntilItCanBeCompleted) {
   EXPECT_EQ(completion.problem, "a folder named C.dat stands in " + dir.path().string() +
                                     " where the update's file of that name belongs; move that "
                                     "folder away");
+  // What follows once it has gone, not as if nothing were needed.
+  EXPECT_EQ(completion.next,
+            "Once that folder is moved away, the rest of the update's files are put in place when "
+            "the program starts again.");
   EXPECT_EQ(files().count("marker"), 1u);
 
   std::filesystem::remove(dir.path() / "C.dat");
@@ -418,6 +424,8 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
       {"a play file as target", temp + "\tqvl6meg1.ply\r\n"},
       {"a target longer than a file name", temp + "\t" + std::string(300, 'L') + "\r\n"},
       {"a NUL in the target", temp + "\tA.dat" + std::string(1, '\0') + "x\r\n"},
+      // Only the line end's own carriage return goes.
+      {"a carriage return ending the target", temp + "\tA.dat\r\r\n"},
       // Cut at its NUL, the name would be that of another of our files.
       {"a NUL in the temporary name",
        temp + std::string(1, '\0') + "x.new.a1B2c3.tmp\tA.dat\r\n"},
@@ -444,13 +452,28 @@ TEST_F(ReplaceSet, AMarkerNotAsWeWriteItIsNotFollowed) {
   const SetCompletion completion = completeInterruptedSet(dir.path());
   EXPECT_EQ(completion.state, SetCompletion::State::NotCompleted);
   EXPECT_EQ(completion.problem, folderInTheWay("QVL6UPDT.PND", dir.path()));
+  EXPECT_EQ(completion.next, "Once that folder is moved away, the update can be tried again.");
+}
+
+// Lines that end in LF alone are read as those that end in CR LF.
+TEST_F(ReplaceSet, AMarkerWhoseLinesEndInLineFeedsIsFollowed) {
+  std::string text;
+  for (const StagedFile& file : staged) {
+    text += file.temporary.filename().string() + "\t" + file.target + "\n";
+  }
+  dir.write("QVL6UPDT.PND", text);
+  EXPECT_EQ(completeInterruptedSet(dir.path()).state, SetCompletion::State::Completed);
+  expectAllNew();
 }
 
 // The writer lists only what the reader follows: a target the marker may
 // not name is refused before any marker is written.
 TEST_F(ReplaceSet, NoMarkerIsWrittenForATargetItMayNotName) {
+  // A carriage return ending a target would be taken for the line's end
+  // when the marker is written, and refused when it is read.
   for (const std::string& target : {std::string("QVL6MEG2.PLY"), std::string(300, 'L'),
-                                   std::string("a/b"), std::string("QVL6UPDT.PND")}) {
+                                   std::string("a/b"), std::string("QVL6UPDT.PND"),
+                                   std::string("b.DAT\r")}) {
     SCOPED_TRACE(target);
     std::vector<StagedFile> set = staged;
     set[1].target = target;

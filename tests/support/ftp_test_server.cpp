@@ -122,6 +122,10 @@ int FtpTestServer::loginCount() const {
   return count;
 }
 
+std::vector<std::string> withoutMlsd(ListStyle style) {
+  return {"--test-no-mlsd", style == ListStyle::Dos ? "dos" : "unix"};
+}
+
 int unusedLoopbackPort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};

@@ -45,6 +45,12 @@ class FtpTestServer {
   int port_ = 0;
 };
 
+// The server arguments (Options::extraArguments) of a server without MLSD:
+// it refuses MLSD as such a server does, and writes its LIST lines in the
+// Unix or the DOS style.
+enum class ListStyle { Unix, Dos };
+std::vector<std::string> withoutMlsd(ListStyle style);
+
 // A free TCP port on 127.0.0.1 that nothing listens on (just released).
 int unusedLoopbackPort();
 

@@ -345,9 +345,14 @@ TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
       // Longer than the connect time-out, shorter than the stall limit.
       {"answers the log-in slowly", {"--test-slow-login", "2"}},
       {"refuses SIZE", {"--test-refuse-size"}},
+      // Without MLSD: LIST, in either style servers write it.
+      {"lists in the Unix style", testing::withoutMlsd(testing::ListStyle::Unix)},
+      {"lists in the DOS style", testing::withoutMlsd(testing::ListStyle::Dos)},
   };
   serve("A.dat", "new a");
   serve("B.dat", std::string(20'000, 'b'));
+  serve("Draw notes.txt", "notes");
+  fs::create_directories(served_ / "Old draws");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     temp_.write("data/A.dat", "old a");
@@ -358,7 +363,9 @@ TEST_F(FtpTransferTest, AnOddButSoundServerIsUsedAllTheSame) {
     configure(d);
     d.Start();
     EXPECT_EQ(snapshot(local_), (std::map<std::string, std::string>{
-                                    {"A.dat", "new a"}, {"B.dat", std::string(20'000, 'b')}}));
+                                    {"A.dat", "new a"},
+                                    {"B.dat", std::string(20'000, 'b')},
+                                    {"Draw notes.txt", "notes"}}));
     server_.reset();
   }
 }
@@ -465,7 +472,9 @@ TEST_F(FtpTransferTest, ADownloadCutShortWhileItsFilesArePutInPlaceIsCompletedLa
   failSecondRename([] { return false; });
   std::string failure = download();
   EXPECT_TRUE(failure.starts_with("could not put ") &&
-              failure.ends_with(" in place; the update is completed when the program starts again"))
+              failure.ends_with(" in place, in the folder " + local_.string() +
+                                ". The rest of the update's files are put in place when the "
+                                "program starts again."))
       << failure;
   failure = download();
   EXPECT_TRUE(failure.starts_with("an earlier update could not be completed: could not put ")) << failure;

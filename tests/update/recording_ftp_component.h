@@ -29,7 +29,9 @@ class RecordingFtpComponent : public update::FtpComponent {
   void clearFailures() { failures_.clear(); }
   // What ListFolder gives.
   std::vector<update::FolderEntry> entries;
-  // Runs inside PutFiles (e.g. to raise events during a transfer).
+  // Run inside GetFiles and PutFiles (e.g. to raise events during a
+  // transfer, or to fail as no FtpError does).
+  std::function<void()> duringGetFiles;
   std::function<void()> duringPutFiles;
 
   void fireStatus() { raiseStatus({1, "status"}); }
@@ -49,6 +51,7 @@ class RecordingFtpComponent : public update::FtpComponent {
     record("OpenConnection(" + a + "," + b + "," + c + ")");
   }
   void GetFiles(const std::string& r, const std::string& l, const std::string& o) override {
+    if (duringGetFiles) duringGetFiles();
     record("GetFiles(" + r + "," + l + "," + o + ")");
   }
   void PutFiles(const std::string& l, const std::string& r, const std::string& o) override {
