@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/play_files_fixture.h"
@@ -158,6 +160,33 @@ TEST(PlayRollover, MovesDrawnPlaysAndKeepsEveryFileWhole) {
     }
     EXPECT_EQ(dataFiles(inst.folder), expectedFiles);
   }
+}
+
+// A play file keeps its mode through the roll-over, as every replaced file
+// does; a file the roll-over makes gets the mode of a new file.
+TEST(PlayRollover, ThePlayFilesKeepTheirMode) {
+  const Installation inst;
+  inst.write("01-14-2020", recordsText({play("01-14-2020", 1), play("01-17-2020", 2)}),
+             {play("01-07-2020", 3)}, true, false);
+  const auto modeOf = [&](const std::string& file) {
+    struct stat st {};
+    ::stat((inst.folder.path() / file).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  for (const auto& [file, mode] : {std::pair{inst.next, 0640}, {inst.previous, 0600},
+                                   {inst.nextBackup, 0604}}) {
+    ::chmod((inst.folder.path() / file).c_str(), static_cast<mode_t>(mode));
+  }
+  const mode_t umask = ::umask(022);
+  FileSteps steps;
+  const RolloverOutcome result = moveDrawnPlays(inst.folder.path(), steps);
+  ::umask(umask);
+  ASSERT_TRUE(result.completed());
+  ASSERT_EQ(result.moved, 1u);
+  EXPECT_EQ(modeOf(inst.next), 0640u);
+  EXPECT_EQ(modeOf(inst.previous), 0600u);
+  EXPECT_EQ(modeOf(inst.nextBackup), 0604u);
+  EXPECT_EQ(modeOf(inst.previousBackup), 0644u);  // made by this run
 }
 
 // ---- Failures --------------------------------------------------------------------------
