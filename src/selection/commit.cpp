@@ -24,7 +24,31 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
   return plays;
 }
 
+namespace {
+
+constexpr std::string_view kNotCommitted = "The selections were not committed";
+
+// What became of the files when a replacement failed: put back, all of them
+// or as many as could be.
+std::string afterFailedReplacement(const TurnFailure& failure) {
+  if (failure.notPutBack().empty()) return std::string(kNotCommitted) + "; no file was changed.";
+  std::string text = std::string(kNotCommitted) +
+                     ", and these files could not be put back as they were: ";
+  for (std::size_t i = 0; i < failure.notPutBack().size(); ++i) {
+    text.append(i == 0 ? "" : ", ").append(failure.notPutBack()[i]);
+  }
+  return text + ".";
+}
+
+}  // namespace
+
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
+  FileSteps steps;
+  return commitPlays(installFolder, caption, steps);
+}
+
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
+                         FileSteps& steps) {
   CommitResult result;
   const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
   const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
@@ -34,7 +58,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
 
   // A roll-over cut short still has to put its work files in place; were it
   // finished after this commit, it would replace the plays committed now.
-  if (const auto pending = finishRolloverSwitch(installFolder)) {
+  if (const auto pending = finishRolloverSwitch(installFolder, steps)) {
     result.message =
         programMessage("An earlier roll-over of the plays is not finished: " + pending->text +
                        " The selections were not committed.");
@@ -74,8 +98,10 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     // The next plays are in place before the current selections are emptied:
     // stopped between the two, the program has lost no play.
     const std::string content = playsText(next);
-    FileSteps steps;
     replaceInTurn({{nextPath, content}, {currentPath, ""}, {backupPath, content}}, steps);
+  } catch (const TurnFailure& e) {
+    result.message = programMessage(playFileFailureText(e, afterFailedReplacement(e)));
+    return result;
   } catch (const RecordError& e) {
     result.message = fileMessage(e);
     return result;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/play_files.h"
 #include "records/records.h"
 #include "selection/play_lists.h"
 #include "selection/selection_message.h"
@@ -44,7 +45,11 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 // fails, the files replaced before it are put back as they were); a run then
 // removes QVL6MEG5.PLY. Refused without changes: a roll-over switch that
 // cannot be finished, no current selection, a run the calendar cannot date,
-// any file that cannot be read or written (the message names it).
+// any file that cannot be read (the message names it). A replacement that
+// fails is told by its cause and what became of the files. Every change to
+// a file goes through `steps`.
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
+                         FileSteps& steps);
 
 }  // namespace marnolt::selection

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -354,6 +355,38 @@ TEST_F(CutShort, AFailedStepLosesNoPlay) {
   }
 }
 
+// A write that fails says why (a full disk, an input/output error), which
+// file, and what became of the plays: not moved, moved, or put in place at
+// the next start, as the files then stand.
+TEST_F(CutShort, AFailedWriteNamesItsCauseAndWhatBecameOfThePlays) {
+  const int steps = stepsOfAWholeRun();
+  const auto cause = [](int error, const std::string& file) {
+    return error == ENOSPC ? "The disk is full: could not write " + file + ". "
+                           : "Could not write " + file + ": input/output error. ";
+  };
+  std::set<std::string> outcomes;
+  for (const int error : {ENOSPC, EIO}) {
+    for (int at = 1; at <= steps; ++at) {
+      SCOPED_TRACE("error " + std::to_string(error) + ", step " + std::to_string(at));
+      const Installation inst;
+      write(inst);
+      FaultyFiles faulty(at, FaultyFiles::Fault::Fail, error);
+      const RolloverOutcome result = moveDrawnPlays(inst.folder.path(), faulty);
+      ASSERT_FALSE(result.completed());
+      const bool moved = inst.folder.read(inst.next) == nextAfter &&
+                         inst.folder.read(inst.previous) == previousAfter;
+      const std::string outcome =
+          moved ? "The drawn plays were moved."
+          : inst.folder.exists(kData + "QVL6ROLL.PND")
+              ? "The drawn plays are put in place when the program starts again."
+              : "No plays were moved.";
+      EXPECT_EQ(result.failure->text, cause(error, result.failure->file) + outcome);
+      outcomes.insert(outcome);
+    }
+  }
+  EXPECT_EQ(outcomes.size(), 3u);  // every outcome was met
+}
+
 TEST_F(CutShort, AKillAtAnyStepLosesNoPlay) {
   const int steps = stepsOfAWholeRun();
   // Killed at step `at` of the roll-over, then again at step `again` of the
@@ -415,8 +448,8 @@ TEST_F(CutShort, ARolloverFinishesAnUnfinishedSwitchFirst) {
   ASSERT_FALSE(refused.completed());
   EXPECT_EQ(refused.failure->file, "QVL6MEG2.PLY");
   EXPECT_EQ(refused.failure->text,
-            "The file QVL6MEG2.PLY could not be written. The drawn plays are put in place when "
-            "the program starts again.");
+            "Could not write QVL6MEG2.PLY: input/output error. The drawn plays are put in place "
+            "when the program starts again.");
   EXPECT_TRUE(inst.folder.exists(kData + "QVL6ROLL.PND"));
 
   FileSteps steps;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string_view>
+#include <utility>
 
 #include "records/file_replace.h"
+#include "records/play_files.h"
+#include "records/record_error.h"
 #include "records/record_scan.h"
 #include "selection_fixture.h"
 
@@ -169,7 +175,9 @@ TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
     const CommitResult r = commitPlays(folder.path(), "   2");
     EXPECT_FALSE(r.committed) << name;
     ASSERT_TRUE(r.message) << name;
-    EXPECT_EQ(r.message->text, std::string("The file ") + name + " could not be written.");
+    EXPECT_EQ(r.message->text, std::string("Could not put ") + name +
+                                   " in place. The selections were not committed; no file was "
+                                   "changed.");
     EXPECT_EQ(snapshot(folder.path()), before) << name;  // no temporary file either
   }
   setRenameHookForTesting(nullptr);
@@ -180,6 +188,69 @@ TEST_F(Commit, AFailedWriteLeavesEveryFileAsItWas) {
   ASSERT_TRUE(r.message);
   EXPECT_NE(r.message->text.find("QVL6MEG2.PLY"), std::string::npos);
   EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+// File steps that fail the steps numbered in `failing` (counting from 1) as
+// the system fails a write with `error`.
+class FailingSteps : public FileSteps {
+ public:
+  FailingSteps(std::set<int> failing, int error) : failing_(std::move(failing)), error_(error) {}
+  void replace(const std::filesystem::path& target, std::string_view content) override {
+    check(target);
+    FileSteps::replace(target, content);
+  }
+  void remove(const std::filesystem::path& path) override {
+    check(path);
+    FileSteps::remove(path);
+  }
+
+ private:
+  void check(const std::filesystem::path& file) {
+    if (failing_.contains(++steps_)) {
+      throw RecordError(RecordError::Kind::Replace, file,
+                        writeFailureText(file.filename().string(), error_));
+    }
+  }
+  std::set<int> failing_;
+  int error_;
+  int steps_ = 0;
+};
+
+// A write that fails says why and what became of the files: each one
+// replaced before it is put back, so nothing has changed; one that cannot be
+// put back is named.
+TEST_F(Commit, AFailedWriteNamesItsCause) {
+  folder.write(kCurrent, kPlayA + kPlayB);
+  const std::string notCommitted = "The selections were not committed; no file was changed.";
+  struct Case {
+    int error;
+    std::set<int> failing;  // 1-3 the three replacements, 4 and on putting them back
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {ENOSPC, {1}, "The disk is full: could not write QVL6MEG1.PLY. " + notCommitted},
+      {ENOSPC, {3}, "The disk is full: could not write QVL6MEG1.Sav. " + notCommitted},
+      {EIO, {2}, "Could not write QVL6MEG7.PLY: input/output error. " + notCommitted},
+      {EIO, {3}, "Could not write QVL6MEG1.Sav: input/output error. " + notCommitted},
+      {ENOSPC, {3, 4},
+       "The disk is full: could not write QVL6MEG1.Sav. The selections were not committed, and "
+       "these files could not be put back as they were: QVL6MEG7.PLY."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto before = snapshot(folder.path());
+    FailingSteps steps(c.failing, c.error);
+    const CommitResult r = commitPlays(folder.path(), "    ", steps);
+    EXPECT_FALSE(r.committed);
+    ASSERT_TRUE(r.message);
+    EXPECT_EQ(*r.message, (Message{c.text, kProgramTitle, MessageIcon::Exclamation}));
+    if (c.failing.size() == 1) {
+      EXPECT_EQ(snapshot(folder.path()), before);
+    } else {
+      EXPECT_EQ(folder.read(kCurrent), "");  // as the message says
+      folder.write(kCurrent, kPlayA + kPlayB);
+    }
+  }
 }
 
 // A backup too large to be read (sparse: nothing is written to make it), and
