@@ -177,6 +177,10 @@ bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_
   return columnCut(playDate, 4, 2) <= day;
 }
 
+bool playDatedBefore(std::string_view date, std::string_view other) {
+  return !playDrawnBy(other, columnCut(date, 1, 2), columnCut(date, 4, 2), columnCut(date, 7, 4));
+}
+
 // ---- The switch --------------------------------------------------------------------
 
 std::optional<RolloverFailure> finishRolloverSwitch(const fs::path& installFolder,

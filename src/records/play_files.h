@@ -104,6 +104,9 @@ struct RolloverOutcome {
 // day (4-5) decide, compared as texts.
 bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_view day,
                  std::string_view year);
+// True when a play of `date` is for a draw before that of `other`, both
+// "mm-dd-yyyy", by the rule of playDrawnBy().
+bool playDatedBefore(std::string_view date, std::string_view other);
 
 // Moves the plays drawn by the newest draw of QVLNUM6.Dat from the next plays
 // to the previous plays of the installation under `installFolder`, after

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "records/paths.h"
+#include "records/record_file.h"
 #include "records/play_files.h"
 #include "records/record_error.h"
 #include "selection/draw_count.h"
@@ -40,6 +41,35 @@ std::string afterFailedReplacement(const TurnFailure& failure) {
   return text + ".";
 }
 
+// The earliest date of `plays` (not empty): the first draw they are for.
+std::string_view firstDrawDate(const std::vector<PlayRecord>& plays) {
+  std::string_view first = plays.front().date;
+  for (const PlayRecord& play : plays) {
+    if (playDatedBefore(play.date, first)) first = play.date;
+  }
+  return first;
+}
+
+// The next plays dated before `date`, in file order: those of a draw held,
+// or held before `date`, that wait for the roll-over. An absent file holds
+// none. Of a file that ends inside a record the whole records before the cut
+// count: "Done" is how the player replaces such a file. Throws RecordError
+// when the file cannot be read.
+std::vector<PlayRecord> playsDatedBefore(const fs::path& nextPath, std::string_view date) {
+  std::vector<PlayRecord> kept;
+  std::error_code ec;
+  if (!fs::exists(nextPath, ec)) return kept;
+  RecordReader file = RecordFile::openForReading(nextPath);
+  try {
+    file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
+      if (playDatedBefore(play[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), play);
+    });
+  } catch (const RecordError& error) {
+    if (error.kind() != RecordError::Kind::ReadPastEnd) throw;
+  }
+  return kept;
+}
+
 }  // namespace
 
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
@@ -65,7 +95,8 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     return result;
   }
 
-  std::vector<PlayRecord> next;
+  std::vector<PlayRecord> next;     // the plays committed now
+  std::vector<PlayRecord> nextPlays;  // what the next-plays file is to hold
   ListContents previous;
   try {
     const std::vector<PlayRecord> current = readPlayRecords(currentPath);
@@ -95,9 +126,15 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     // Read anew: an update may have rolled plays over since the window loaded.
     previous = readPreviousPlaysList(installFolder);
 
+    // The new plays replace the next plays of their draws and of later ones.
+    // Those of earlier draws are tickets played already: they stay, ahead
+    // of the new ones, for the roll-over to move once their draw is in.
+    nextPlays = playsDatedBefore(nextPath, firstDrawDate(next));
+    nextPlays.insert(nextPlays.end(), next.begin(), next.end());
+
     // The next plays are in place before the current selections are emptied:
     // stopped between the two, the program has lost no play.
-    const std::string content = playsText(next);
+    const std::string content = playsText(nextPlays);
     replaceInTurn({{nextPath, content}, {currentPath, ""}, {backupPath, content}}, steps);
   } catch (const TurnFailure& e) {
     result.message = programMessage(playFileFailureText(e, afterFailedReplacement(e)));
@@ -115,6 +152,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
 
   result.committed = true;
   result.previousPlays = std::move(previous);
+  // The panels tell of the plays committed now, not of those kept.
   if (next.empty()) {
     result.panel4 = "Lotto Plays: 0";
   } else {
@@ -124,7 +162,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     result.panel3 = "Lotto Plays: " + std::to_string(next.size());
     result.panel4 = firstDate + "  for  " + std::to_string(count) + "  Plays.";
   }
-  result.nextPlays = std::move(next);
+  result.nextPlays = std::move(nextPlays);
   return result;
 }
 

@@ -40,6 +40,10 @@ TEST(PlayDrawnBy, ComparesYearThenMonthThenDay) {
                         {"01-01-2021", false}, {"12-30-2020", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(playDrawnBy(c.play, "12", "30", "2019"), c.drawn) << c.play;
+    // The same rule orders two plays' dates.
+    EXPECT_EQ(playDatedBefore(c.play, "12-30-2019"), c.drawn && c.play != std::string("12-30-2019"))
+        << c.play;
+    EXPECT_EQ(playDatedBefore("12-30-2019", c.play), !c.drawn) << c.play;
   }
 }
 

@@ -28,7 +28,10 @@ using fixture::kWork;
 const std::string kPlayA = playText("03-15-2024", "05 12 23 34 45", "07", "21111000");
 const std::string kPlayB = playText("03-15-2024", "01 09 10 19 70", "20", "22100001");
 const std::string kPlayC = playText("03-19-2024", "04 25 26 27 68", "25", "10400010");
+// Next plays committed before: one of a draw already held, which waits for
+// the roll-over, and one of the first draw of the new plays.
 const std::string kOldNext = playText("03-12-2024", "11 22 33 44 55", "10", "02111100");
+const std::string kReplacedNext = playText("03-15-2024", "02 13 24 35 46", "08", "11111000");
 const std::string kPrevious1 = playText("03-12-2024", "02 03 04 05 06", "01", "60000000");
 const std::string kPrevious2 = playText("03-08-2024", "30 31 40 50 60", "12", "01022110");
 
@@ -49,7 +52,7 @@ class Commit : public ::testing::Test {
     std::vector<fixture::Day> days = fixture::kDays;
     days.insert(days.end(), {{"01-01-2025", "0"}, {"01-03-2025", "5"}, {"01-04-2025", "6"}});
     folder.write("QVLNUM22.Dte", fixture::calendarText(days));
-    folder.write(kNext, kOldNext);
+    folder.write(kNext, kOldNext + kReplacedNext);
     folder.write(kBackup, kOldNext);
     folder.write(kPrevious, kPrevious1 + kPrevious2);
     folder.write(kWork, "left over");
@@ -74,8 +77,9 @@ TEST_F(Commit, OneDrawMakesTheCurrentSelectionsTheNextPlays) {
   EXPECT_EQ(renamed, (std::vector<std::string>{"QVL6MEG1.PLY", "QVL6MEG7.PLY", "QVL6MEG1.Sav"}));
   ASSERT_TRUE(r.committed);
   EXPECT_FALSE(r.message);
-  EXPECT_EQ(folder.read(kNext), current);
-  EXPECT_EQ(folder.read(kBackup), current);
+  // The play of the draw held before stays, ahead; the one of 03-15 goes.
+  EXPECT_EQ(folder.read(kNext), kOldNext + current);
+  EXPECT_EQ(folder.read(kBackup), kOldNext + current);
   EXPECT_TRUE(folder.exists(kCurrent));
   EXPECT_EQ(folder.read(kCurrent), "");
   EXPECT_EQ(folder.read(kWork), "left over");
@@ -90,9 +94,10 @@ TEST_F(Commit, RunsRepeatEveryPlayOverTheDrawDates) {
   struct Case {
     const char* caption;
     std::string current;
-    std::string expected;
+    std::string expected;  // after the next plays kept
     const char* panel3;
     const char* panel4;
+    std::string kept;
   };
   auto onDates = [](const std::vector<std::string>& dates, const std::vector<std::string>& plays) {
     std::string text;
@@ -106,34 +111,91 @@ TEST_F(Commit, RunsRepeatEveryPlayOverTheDrawDates) {
   const std::vector<Case> cases = {
       {"   2", kPlayA + kPlayB + kPlayC,
        onDates({"03-15-2024", "03-19-2024"}, {kPlayA, kPlayB, kPlayC}), "Lotto Plays: 6",
-       "03-15-2024  for  3  Plays."},
+       "03-15-2024  for  3  Plays.", kOldNext},
       // Plays of different dates all take the run of the first; over the new year.
       {"   3", late1 + late2, onDates({"12-27-2024", "12-31-2024", "01-03-2025"}, {late1, late2}),
-       "Lotto Plays: 6", "12-27-2024  for  2  Plays."},
+       "Lotto Plays: 6", "12-27-2024  for  2  Plays.", kOldNext + kReplacedNext},
       {"  10", kPlayA,
        onDates({"03-15-2024", "03-19-2024", "03-22-2024", "03-23-2024", "03-26-2024",
                 "03-29-2024", "04-02-2024", "04-05-2024", "04-09-2024", "04-12-2024"},
                {kPlayA}),
-       "Lotto Plays: 10", "03-15-2024  for  1  Plays."},
+       "Lotto Plays: 10", "03-15-2024  for  1  Plays.", kOldNext},
   };
   for (const Case& c : cases) {
     folder.write(kWork, "left over");
+    folder.write(kNext, kOldNext + kReplacedNext);
     folder.write(kCurrent, c.current);
     const CommitResult r = commitPlays(folder.path(), c.caption);
     ASSERT_TRUE(r.committed) << c.caption;
-    EXPECT_EQ(folder.read(kNext), c.expected) << c.caption;
-    EXPECT_EQ(folder.read(kBackup), c.expected) << c.caption;
+    EXPECT_EQ(folder.read(kNext), c.kept + c.expected) << c.caption;
+    EXPECT_EQ(folder.read(kBackup), c.kept + c.expected) << c.caption;
     EXPECT_EQ(folder.read(kCurrent), "") << c.caption;
     EXPECT_FALSE(folder.exists(kWork)) << c.caption;
     EXPECT_EQ(r.panel3, c.panel3) << c.caption;
     EXPECT_EQ(r.panel4, c.panel4) << c.caption;
   }
   // The first block, spelled out.
+  folder.write(kNext, "");
   folder.write(kCurrent, kPlayA);
   commitPlays(folder.path(), "   2");
   EXPECT_EQ(folder.read(kNext),
             "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n"
             "\"03-19-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n");
+}
+
+// Plays of a draw already held (or due tonight, when the new plays are for
+// a later draw) are tickets played: "Done" keeps them, and the update that
+// brings their draw moves them to the previous plays, each once.
+TEST_F(Commit, KeepsThePlaysOfEarlierDrawsForTheRollOver) {
+  const std::string held1 = playText("03-15-2024", "01 02 03 04 05", "06", "60000000");
+  const std::string held2 = playText("03-15-2024", "21 22 23 24 25", "26", "00600000");
+  const std::string later = playText("03-19-2024", "11 12 13 14 15", "16", "06000000");
+  const std::string newPlay = playText("03-19-2024", "04 25 26 27 68", "25", "10400010");
+  const std::string on22 = playText("03-22-2024", "04 25 26 27 68", "25", "10400010");
+  struct Case {
+    const char* name;
+    const char* caption;
+    std::string next;        // before "Done"
+    std::string current;
+    std::string kept;        // of `next`, ahead of the new plays
+    std::string newPlays;
+    std::string drawn;       // moved by the roll-over of the 03-15 draw
+    std::string coming;      // left as the next plays
+  };
+  const std::vector<Case> cases = {
+      {"one draw after the last", "    ", held1 + later + held2, newPlay, held1 + held2, newPlay,
+       held1 + held2, newPlay},
+      {"a run after the last", "   2", held1 + later + held2, newPlay, held1 + held2,
+       newPlay + on22, held1 + held2, newPlay + on22},
+      // The draw of 03-12 no update reached yet: kept as well, and moved.
+      {"two draws waiting", "    ", kOldNext + held1 + later, newPlay, kOldNext + held1, newPlay,
+       kOldNext + held1, newPlay},
+      // Plays for the draw of the new plays' first date are replaced, as ever.
+      {"the same draw", "    ", held1 + later, kPlayA, "", kPlayA, kPlayA, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(kNext, c.next);
+    folder.write(kPrevious, kPrevious1 + kPrevious2);
+    folder.write(kCurrent, c.current);
+    const CommitResult r = commitPlays(folder.path(), c.caption);
+    ASSERT_TRUE(r.committed);
+    EXPECT_EQ(folder.read(kNext), c.kept + c.newPlays);
+    EXPECT_EQ(folder.read(kBackup), c.kept + c.newPlays);
+    EXPECT_EQ(playsText(r.nextPlays), c.kept + c.newPlays);
+
+    // The update brings the draw of 03-15.
+    folder.write(testing::kRecent, "\"03\",\"15\",\"2024\",\"01\",\"02\",\"03\",\"04\","
+                                   "\"05\",\"06\",\"51000000\"\r\n");
+    FileSteps steps;
+    const RolloverOutcome rolled = moveDrawnPlays(folder.path(), steps);
+    ASSERT_TRUE(rolled.completed());
+    EXPECT_EQ(folder.read(kPrevious), c.drawn + kPrevious1 + kPrevious2);
+    EXPECT_EQ(folder.read(kNext), c.coming);
+    EXPECT_EQ(folder.read(kBackup), c.coming);
+    // Nothing is left to move twice.
+    EXPECT_EQ(moveDrawnPlays(folder.path(), steps).moved, 0u);
+  }
 }
 
 TEST_F(Commit, RefusedCommitsChangeNothing) {
@@ -312,8 +374,8 @@ TEST_F(Commit, ReplacesTheSpellingThatExists) {
   folder.write(kCurrent, kPlayC);
   const CommitResult r = commitPlays(folder.path(), "    ");
   ASSERT_TRUE(r.committed);
-  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/QVL6MEG1.Ply"), kPlayC);
-  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/qvl6meg1.sav"), kPlayC);
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/QVL6MEG1.Ply"), kOldNext + kPlayC);
+  EXPECT_EQ(folder.read("QVLNUMBERS/QVL6MEG/qvl6meg1.sav"), kOldNext + kPlayC);
   EXPECT_FALSE(folder.exists(kNext));
   EXPECT_FALSE(folder.exists(kBackup));
   EXPECT_TRUE(r.previousPlays.empty());
