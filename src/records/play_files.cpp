@@ -165,6 +165,12 @@ std::string playsText(const std::vector<PlayRecord>& plays) {
   return text;
 }
 
+std::string nextPlaysWayOut(std::string_view name) {
+  return "To mend " + std::string(name) +
+         ", pick the next plays again in the play-selection window (tab \"Lotto Selection\"): "
+         "its \"Done\" replaces the file.";
+}
+
 // ---- Dates ------------------------------------------------------------------------
 
 bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_view day,
@@ -263,7 +269,11 @@ RolloverOutcome moveDrawnPlays(const fs::path& installFolder, FileSteps& steps) 
     replaceInTurn(work, steps);
   } catch (const RecordError& error) {
     result.moved = 0;
-    result.failure = failure(error, kNothingMoved);
+    std::string outcome = kNothingMoved;
+    if (error.kind() == RecordError::Kind::ReadPastEnd && error.file() == paths.next) {
+      outcome += " " + nextPlaysWayOut(error.fileName());
+    }
+    result.failure = failure(error, outcome);
     return result;
   }
 

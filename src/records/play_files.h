@@ -80,6 +80,11 @@ std::string playFileFailureText(const RecordError& error, std::string_view outco
 // The records as a play file holds them.
 std::string playsText(const std::vector<PlayRecord>& plays);
 
+// What the player can do about a next-plays file `name` that ends in the
+// middle of a record, as a sentence: "Done" replaces it (keeping the whole
+// records of draws before the new plays).
+std::string nextPlaysWayOut(std::string_view name);
+
 // ---- The roll-over ------------------------------------------------------
 
 // What to tell the player when the roll-over could not do its work.

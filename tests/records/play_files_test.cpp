@@ -223,7 +223,8 @@ TEST(PlayRollover, UnreadableInputChangesNothing) {
       {"next plays ending mid-record", draws, next + "\"01-17-2020\",\"03\",\"20\"\r\n", previous,
        {"QVL6MEG1.PLY",
         "The file QVL6MEG1.PLY ends in the middle of a record and could not be read. "
-        "No plays were moved."}},
+        "No plays were moved. To mend QVL6MEG1.PLY, pick the next plays again in the "
+        "play-selection window (tab \"Lotto Selection\"): its \"Done\" replaces the file."}},
       {"previous plays ending mid-record", draws, next, previous + "\"01-03-2020\"\r\n",
        {"QVL6MEG2.PLY",
         "The file QVL6MEG2.PLY ends in the middle of a record and could not be read. "

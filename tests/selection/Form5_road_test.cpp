@@ -196,6 +196,25 @@ TEST_F(Form5Road, DoneKeepsTheTicketsOfTonightsDraw) {
   EXPECT_EQ(panelText(4), "03-19-2024  for  1  Plays.");
 }
 
+// Next plays that end in the middle of a record: the window opens all the
+// same, says how to mend them, and "Done" does.
+TEST_F(Form5Road, NextPlaysCutShortAreMendedByDone) {
+  folder.write(kNext, nextPlaysText() + "\"03-19-2024\",\"31\"\r\n");
+  Form5& w = open();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.endsWith("its \"Done\" replaces the file."))
+      << messages.shown[0].text.toStdString();
+  EXPECT_EQ(w.Combo8->count(), 2);  // the two whole plays of 03-15-2024
+  EXPECT_TRUE(w.Command59->isEnabled());
+
+  clickNumbers({3, 17, 28, 41, 66, 12, 12});
+  click(w.Command59);
+  click(w.Command1);
+  click(w.Command5);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(folder.read(kNext), playText("03-15-2024", "03 17 28 41 66", "12", "12101010"));
+}
+
 // A run the calendar cannot date: nothing is committed, the player is told,
 // and the window stays as it was so the player can choose fewer draws.
 TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {

@@ -198,6 +198,33 @@ TEST_F(Commit, KeepsThePlaysOfEarlierDrawsForTheRollOver) {
   }
 }
 
+// Next plays that end in the middle of a record stop every roll-over, which
+// says to pick the next plays again: "Done" replaces the file, keeping the
+// whole plays of earlier draws, and the roll-over completes again.
+TEST_F(Commit, ReplacesNextPlaysCutShortAndTheRollOverCompletes) {
+  const std::string held = playText("03-15-2024", "01 02 03 04 05", "06", "60000000");
+  const std::string later = playText("03-19-2024", "11 12 13 14 15", "16", "06000000");
+  folder.write(kNext, held + later + "\"03-19-2024\",\"21\",\"22\"\r\n");
+  folder.write(testing::kRecent, "\"03\",\"15\",\"2024\",\"01\",\"02\",\"03\",\"04\","
+                                 "\"05\",\"06\",\"51000000\"\r\n");
+  FileSteps steps;
+  const RolloverOutcome stopped = moveDrawnPlays(folder.path(), steps);
+  ASSERT_FALSE(stopped.completed());
+  EXPECT_NE(stopped.failure->text.find("\"Done\" replaces the file."), std::string::npos);
+
+  folder.write(kCurrent, kPlayC);  // for 03-19-2024
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  ASSERT_TRUE(r.committed);
+  EXPECT_EQ(folder.read(kNext), held + kPlayC);
+  EXPECT_EQ(folder.read(kBackup), held + kPlayC);
+
+  const RolloverOutcome rolled = moveDrawnPlays(folder.path(), steps);
+  ASSERT_TRUE(rolled.completed());
+  EXPECT_EQ(rolled.moved, 1u);
+  EXPECT_EQ(folder.read(kNext), kPlayC);
+  EXPECT_EQ(folder.read(kPrevious), held + kPrevious1 + kPrevious2);
+}
+
 TEST_F(Commit, RefusedCommitsChangeNothing) {
   struct Case {
     const char* caption;
