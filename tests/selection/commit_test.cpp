@@ -1,6 +1,7 @@
 #include "selection/commit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -223,6 +224,23 @@ TEST_F(Commit, ReplacesNextPlaysCutShortAndTheRollOverCompletes) {
   EXPECT_EQ(rolled.moved, 1u);
   EXPECT_EQ(folder.read(kNext), kPlayC);
   EXPECT_EQ(folder.read(kPrevious), held + kPrevious1 + kPrevious2);
+}
+
+// The files "Done" replaces keep the player's modes.
+TEST_F(Commit, ReplacedFilesKeepTheirMode) {
+  const auto modeOf = [&](const char* file) {
+    struct stat st {};
+    ::stat((folder.path() / file).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  folder.write(kCurrent, kPlayC);
+  ::chmod((folder.path() / kNext).c_str(), 0640);
+  ::chmod((folder.path() / kBackup).c_str(), 0600);
+  ::chmod((folder.path() / kCurrent).c_str(), 0660);
+  ASSERT_TRUE(commitPlays(folder.path(), "    ").committed);
+  EXPECT_EQ(modeOf(kNext), 0640u);
+  EXPECT_EQ(modeOf(kBackup), 0600u);
+  EXPECT_EQ(modeOf(kCurrent), 0660u);
 }
 
 TEST_F(Commit, RefusedCommitsChangeNothing) {
