@@ -150,7 +150,9 @@ std::string playFileFailureText(const RecordError& error, std::string_view outco
   if (error.kind() == RecordError::Kind::Write || error.kind() == RecordError::Kind::Replace) {
     // The cause, as the step that failed gave it: it names the file.
     text = error.what();
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (!text.empty()) {
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
     text += '.';
   } else {
     text = fileFailureText(error);

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "records/paths.h"
-#include "records/record_file.h"
 #include "records/play_files.h"
 #include "records/record_error.h"
+#include "records/record_file.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"
 
@@ -95,7 +95,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     return result;
   }
 
-  std::vector<PlayRecord> next;     // the plays committed now
+  std::vector<PlayRecord> next;       // the plays committed now
   std::vector<PlayRecord> nextPlays;  // what the next-plays file is to hold
   ListContents previous;
   try {

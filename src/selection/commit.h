@@ -26,8 +26,8 @@ struct CommitResult {
   std::optional<Message> message;
   ListContents previousPlays;         // Combo7, as QVL6MEG2.PLY holds them now
   // The panels count the plays committed now, not the ones kept.
-  std::optional<std::string> panel3;  // "Lotto Plays: 6"
-  std::string panel4;                 // "03-15-2024  for  3  Plays.": first play's date, its plays
+  std::optional<std::string> panel3;  // "Lotto Plays: 6"; not set when none was committed
+  std::string panel4;                 // "03-15-2024  for  3  Plays." (or "Lotto Plays: 0")
   std::vector<PlayRecord> nextPlays;  // what QVL6MEG1.PLY and QVL6MEG1.Sav now hold
 };
 
