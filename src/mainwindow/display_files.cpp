@@ -10,6 +10,7 @@
 #include "mainwindow/display_colours.h"
 #include "mainwindow/display_files.h"
 #include "records/paths.h"
+#include "records/play_files.h"
 #include "records/record_error.h"
 
 namespace marnolt {
@@ -209,7 +210,14 @@ const FileScan& DisplayFiles::previousPlays() {
 }
 
 const FileScan& DisplayFiles::nextPlays() {
-  return scannedOnce(nextPlays_, folder_, files::kNextPlays, &kPlayRecordShape, failures_);
+  const FileScan& scan =
+      scannedOnce(nextPlays_, folder_, files::kNextPlays, &kPlayRecordShape, failures_);
+  // Next plays cut short inside a record stay so until the player replaces
+  // them: the message says how.
+  if (scan.opened && !scan.complete) {
+    failures_.addNote(nextPlaysWayOut(bareName(files::kNextPlays)));
+  }
+  return scan;
 }
 
 void DisplayFiles::release(const FileScan& file) {

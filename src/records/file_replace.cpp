@@ -264,8 +264,34 @@ void syncFolder(const std::filesystem::path& folder) {
   if (fd.valid()) ::fsync(fd.get());
 }
 
+namespace {
+
+// The mode that a file put in place of `target` takes: the permissions of
+// the regular file there, but never the right to run, as for the files of
+// an update (a replacement holds data, whatever the file it replaces was
+// allowed). Nothing when there is no such file: the new file keeps the mode
+// it was made with, kNewFileMode less the umask. The one rule of every
+// replacement: whole files, and files written under another name first (the
+// play roll-over's work files, an update's files).
+std::optional<mode_t> modeKeptFrom(const std::filesystem::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return st.st_mode & 0666;
+}
+
+}  // namespace
+
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,
                 FolderFlush flush) {
+  // A file written under another name takes the mode of the one it
+  // replaces. Only a regular file at `from` is changed, never what a link
+  // there leads to; a mode that cannot be set does not stop the rename.
+  if (const std::optional<mode_t> mode = modeKeptFrom(to)) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != *mode) {
+      ::chmod(from.c_str(), *mode);
+    }
+  }
   const std::string failed = "could not put " + to.filename().string() + " in place";
   if (renameHook() && !renameHook()(from, to)) failReplace(to, failed);
   if (std::rename(from.c_str(), to.c_str()) != 0) failReplace(to, failed + ": " + systemError(errno));
@@ -273,13 +299,10 @@ void renameOver(const std::filesystem::path& from, const std::filesystem::path& 
 }
 
 void replaceFile(const std::filesystem::path& target, std::string_view content) {
-  // The replacement keeps the mode of the file it replaces; a new file is
-  // created with the usual mode (0666 less the process's umask).
-  struct stat targetStat {};
-  const bool keepMode = ::stat(target.c_str(), &targetStat) == 0 && S_ISREG(targetStat.st_mode);
-  const std::filesystem::path temp = writeTemporary(
-      target.parent_path(), target, content,
-      keepMode ? std::optional<mode_t>(targetStat.st_mode & 07777) : std::nullopt);
+  // The mode is set before the content is written: the temporary file is
+  // never open to more than the file it replaces.
+  const std::filesystem::path temp =
+      writeTemporary(target.parent_path(), target, content, modeKeptFrom(target));
   try {
     renameOver(temp, target);
   } catch (...) {

@@ -22,9 +22,10 @@ namespace marnolt {
 class RecordError;
 
 // Replaces `target` with `content`. The new file keeps the mode of the one it
-// replaces (a new file gets kNewFileMode less the umask). Throws RecordError
-// (Kind::Replace) when the temporary file cannot be written or the rename
-// fails; the target is then unchanged and no temporary file is left behind.
+// replaces, less any right to run (a new file gets kNewFileMode less the
+// umask). Throws RecordError (Kind::Replace) when the temporary file cannot
+// be written or the rename fails; the target is then unchanged and no
+// temporary file is left behind.
 void replaceFile(const std::filesystem::path& target, std::string_view content);
 
 // Temporary files are named ".marnolt-new." + six random letters or digits +
@@ -53,7 +54,8 @@ struct TemporaryFile {
 TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
 
 // Renames `from` over `to` within one folder (atomic on the same file system)
-// and flushes the folder to disk. Throws RecordError (Kind::Replace, naming
+// and flushes the folder to disk; `from` takes the mode of the file it
+// replaces, as in replaceFile(). Throws RecordError (Kind::Replace, naming
 // `to`) on failure.
 enum class FolderFlush { Now, Later };
 void renameOver(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -59,7 +60,7 @@ bool markerPresent(const fs::path& marker) {
 }
 
 RolloverFailure failure(const RecordError& error, std::string_view outcome) {
-  return {error.fileName(), fileFailureText(error) + " " + std::string(outcome)};
+  return {error.fileName(), playFileFailureText(error, outcome)};
 }
 
 // Every play record of a file in the program's record form, made record by
@@ -113,14 +114,10 @@ void replaceInTurn(const std::vector<FileReplacement>& files, FileSteps& steps) 
     former.push_back(present(file.path) ? std::optional(FileText::read(file.path)) : std::nullopt);
   }
   std::size_t replaced = 0;
-  try {
-    for (const FileReplacement& file : files) {
-      steps.replace(file.path, file.content);
-      ++replaced;
-    }
-  } catch (...) {
-    // Best effort: a file that cannot be put back stays as replaced, and the
-    // others are still put back.
+  // Best effort: a file that cannot be put back stays as replaced, and the
+  // others are still put back. Gives the names of those that stay.
+  const auto putBack = [&] {
+    std::vector<std::string> notPutBack;
     while (replaced > 0) {
       --replaced;
       try {
@@ -130,16 +127,50 @@ void replaceInTurn(const std::vector<FileReplacement>& files, FileSteps& steps) 
           steps.remove(files[replaced].path);
         }
       } catch (...) {
+        notPutBack.insert(notPutBack.begin(), files[replaced].path.filename().string());
       }
     }
+    return notPutBack;
+  };
+  try {
+    for (const FileReplacement& file : files) {
+      steps.replace(file.path, file.content);
+      ++replaced;
+    }
+  } catch (const RecordError& error) {
+    throw TurnFailure(error, putBack());
+  } catch (...) {
+    putBack();
     throw;
   }
+}
+
+std::string playFileFailureText(const RecordError& error, std::string_view outcome) {
+  std::string text;
+  if (error.kind() == RecordError::Kind::Write || error.kind() == RecordError::Kind::Replace) {
+    // The cause, as the step that failed gave it: it names the file.
+    text = error.what();
+    if (!text.empty()) {
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    text += '.';
+  } else {
+    text = fileFailureText(error);
+  }
+  if (!outcome.empty()) text.append(" ").append(outcome);
+  return text;
 }
 
 std::string playsText(const std::vector<PlayRecord>& plays) {
   std::string text;
   for (const PlayRecord& play : plays) RecordFile::appendRecord(text, viewsOf(play));
   return text;
+}
+
+std::string nextPlaysWayOut(std::string_view name) {
+  return "To mend " + std::string(name) +
+         ", pick the next plays again in the play-selection window (tab \"Lotto Selection\"): "
+         "its \"Done\" replaces the file.";
 }
 
 // ---- Dates ------------------------------------------------------------------------
@@ -154,31 +185,37 @@ bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_
   return columnCut(playDate, 4, 2) <= day;
 }
 
+bool playDatedBefore(std::string_view date, std::string_view other) {
+  return !playDrawnBy(other, columnCut(date, 1, 2), columnCut(date, 4, 2), columnCut(date, 7, 4));
+}
+
 // ---- The switch --------------------------------------------------------------------
 
 std::optional<RolloverFailure> finishRolloverSwitch(const fs::path& installFolder,
                                                     FileSteps& steps) {
   const RolloverPaths paths(installFolder);
   if (!markerPresent(paths.marker)) return std::nullopt;
-  bool switched = false;
+  // Once both play files are switched the drawn plays have moved, whatever
+  // is left to do.
+  bool moved = false;
   try {
-    switched = markerSaysSwitched(paths.marker);
-    if (!switched) {
+    if (!markerSaysSwitched(paths.marker)) {
       // While the work files are being put in place, one that exists is a
       // complete new play file not renamed yet; one that is gone is in place.
       if (present(paths.comingWork)) steps.rename(paths.comingWork, paths.next);
       if (present(paths.drawnWork)) steps.rename(paths.drawnWork, paths.previous);
+      moved = true;
       // The backups are copies of the new play files, record by record.
       if (present(paths.nextBackup)) steps.replace(paths.nextBackup, playsTextOrNone(paths.next));
       steps.replace(paths.previousBackup, playsTextOrNone(paths.previous));
       steps.replace(paths.marker, kMarkerSwitched);
-      switched = true;
     }
+    moved = true;
     steps.replace(paths.comingWork, "");
     steps.replace(paths.drawnWork, "");
     steps.remove(paths.marker);
   } catch (const RecordError& error) {
-    return failure(error, switched ? kPlaysMoved : kFinishedAtNextStart);
+    return failure(error, moved ? kPlaysMoved : kFinishedAtNextStart);
   }
   return std::nullopt;
 }
@@ -234,7 +271,11 @@ RolloverOutcome moveDrawnPlays(const fs::path& installFolder, FileSteps& steps) 
     replaceInTurn(work, steps);
   } catch (const RecordError& error) {
     result.moved = 0;
-    result.failure = failure(error, kNothingMoved);
+    std::string outcome = kNothingMoved;
+    if (error.kind() == RecordError::Kind::ReadPastEnd && error.file() == paths.next) {
+      outcome += " " + nextPlaysWayOut(error.fileName());
+    }
+    result.failure = failure(error, outcome);
     return result;
   }
 

@@ -22,8 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "records/record_error.h"
 #include "records/records.h"
 
 namespace marnolt {
@@ -47,16 +49,41 @@ struct FileReplacement {
   std::string_view content;
 };
 
+// A replacement of replaceInTurn() failed: the RecordError of that step, and
+// the files replaced before it that could not be put back as they were.
+class TurnFailure : public RecordError {
+ public:
+  TurnFailure(const RecordError& failed, std::vector<std::string> notPutBack)
+      : RecordError(failed), notPutBack_(std::move(notPutBack)) {}
+  // Their names, without folders, in the order they were replaced.
+  const std::vector<std::string>& notPutBack() const { return notPutBack_; }
+
+ private:
+  std::vector<std::string> notPutBack_;
+};
+
 // Replaces each file with its content, in order. What each file holds is
 // read first, as every record file is (at most kRecordFileSizeCap bytes): one
-// that cannot be read fails the call before anything changes. When a
-// replacement fails, the files replaced before it get their former bytes back
-// (or are removed when they did not exist) as far as that can be done, and
-// the RecordError goes on to the caller.
+// that cannot be read fails the call before anything changes (RecordError).
+// When a replacement fails, the files replaced before it get their former
+// bytes back (or are removed when they did not exist) as far as that can be
+// done, and a TurnFailure goes on to the caller.
 void replaceInTurn(const std::vector<FileReplacement>& files, FileSteps& steps);
+
+// What "Done" and the roll-over tell the player of a file step that failed,
+// then `outcome`, a sentence saying what became of the files (none when
+// empty): a file that could not be read in the words of fileFailureText(),
+// one that could not be written by its cause ("The disk is full: could not
+// write QVL6MEG1.PLY.").
+std::string playFileFailureText(const RecordError& error, std::string_view outcome);
 
 // The records as a play file holds them.
 std::string playsText(const std::vector<PlayRecord>& plays);
+
+// What the player can do about a next-plays file `name` that ends in the
+// middle of a record, as a sentence: "Done" replaces it (keeping the whole
+// records of draws before the new plays).
+std::string nextPlaysWayOut(std::string_view name);
 
 // ---- The roll-over ------------------------------------------------------
 
@@ -82,6 +109,9 @@ struct RolloverOutcome {
 // day (4-5) decide, compared as texts.
 bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_view day,
                  std::string_view year);
+// True when a play of `date` is for a draw before that of `other`, both
+// "mm-dd-yyyy", by the rule of playDrawnBy().
+bool playDatedBefore(std::string_view date, std::string_view other);
 
 // Moves the plays drawn by the newest draw of QVLNUM6.Dat from the next plays
 // to the previous plays of the installation under `installFolder`, after

@@ -6,6 +6,7 @@
 #include "records/paths.h"
 #include "records/play_files.h"
 #include "records/record_error.h"
+#include "records/record_file.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"
 
@@ -24,7 +25,60 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
   return plays;
 }
 
+namespace {
+
+constexpr std::string_view kNotCommitted = "The selections were not committed";
+
+// What became of the files when a replacement failed: put back, all of them
+// or as many as could be.
+std::string afterFailedReplacement(const TurnFailure& failure) {
+  if (failure.notPutBack().empty()) return std::string(kNotCommitted) + "; no file was changed.";
+  std::string text = std::string(kNotCommitted) +
+                     ", and these files could not be put back as they were: ";
+  for (std::size_t i = 0; i < failure.notPutBack().size(); ++i) {
+    text.append(i == 0 ? "" : ", ").append(failure.notPutBack()[i]);
+  }
+  return text + ".";
+}
+
+// The earliest date of `plays` (not empty): the first draw they are for.
+std::string_view firstDrawDate(const std::vector<PlayRecord>& plays) {
+  std::string_view first = plays.front().date;
+  for (const PlayRecord& play : plays) {
+    if (playDatedBefore(play.date, first)) first = play.date;
+  }
+  return first;
+}
+
+// The next plays dated before `date`, in file order: those of a draw held,
+// or held before `date`, that wait for the roll-over. An absent file holds
+// none. Of a file that ends inside a record the whole records before the cut
+// count: "Done" is how the player replaces such a file. Throws RecordError
+// when the file cannot be read.
+std::vector<PlayRecord> playsDatedBefore(const fs::path& nextPath, std::string_view date) {
+  std::vector<PlayRecord> kept;
+  std::error_code ec;
+  if (!fs::exists(nextPath, ec)) return kept;
+  RecordReader file = RecordFile::openForReading(nextPath);
+  try {
+    file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
+      if (playDatedBefore(play[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), play);
+    });
+  } catch (const RecordError& error) {
+    if (error.kind() != RecordError::Kind::ReadPastEnd) throw;
+  }
+  return kept;
+}
+
+}  // namespace
+
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption) {
+  FileSteps steps;
+  return commitPlays(installFolder, caption, steps);
+}
+
+CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
+                         FileSteps& steps) {
   CommitResult result;
   const fs::path currentPath = resolvePath(installFolder, files::kCurrentSelections);
   const fs::path nextPath = resolvePath(installFolder, files::kNextPlays);
@@ -34,14 +88,15 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
 
   // A roll-over cut short still has to put its work files in place; were it
   // finished after this commit, it would replace the plays committed now.
-  if (const auto pending = finishRolloverSwitch(installFolder)) {
+  if (const auto pending = finishRolloverSwitch(installFolder, steps)) {
     result.message =
         programMessage("An earlier roll-over of the plays is not finished: " + pending->text +
                        " The selections were not committed.");
     return result;
   }
 
-  std::vector<PlayRecord> next;
+  std::vector<PlayRecord> next;       // the plays committed now
+  std::vector<PlayRecord> nextPlays;  // what the next-plays file is to hold
   ListContents previous;
   try {
     const std::vector<PlayRecord> current = readPlayRecords(currentPath);
@@ -71,11 +126,19 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     // Read anew: an update may have rolled plays over since the window loaded.
     previous = readPreviousPlaysList(installFolder);
 
+    // The new plays replace the next plays of their draws and of later ones.
+    // Those of earlier draws are tickets played already: they stay, ahead
+    // of the new ones, for the roll-over to move once their draw is in.
+    nextPlays = playsDatedBefore(nextPath, firstDrawDate(next));
+    nextPlays.insert(nextPlays.end(), next.begin(), next.end());
+
     // The next plays are in place before the current selections are emptied:
     // stopped between the two, the program has lost no play.
-    const std::string content = playsText(next);
-    FileSteps steps;
+    const std::string content = playsText(nextPlays);
     replaceInTurn({{nextPath, content}, {currentPath, ""}, {backupPath, content}}, steps);
+  } catch (const TurnFailure& e) {
+    result.message = programMessage(playFileFailureText(e, afterFailedReplacement(e)));
+    return result;
   } catch (const RecordError& e) {
     result.message = fileMessage(e);
     return result;
@@ -89,6 +152,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
 
   result.committed = true;
   result.previousPlays = std::move(previous);
+  // The panels tell of the plays committed now, not of those kept.
   if (next.empty()) {
     result.panel4 = "Lotto Plays: 0";
   } else {
@@ -98,7 +162,7 @@ CommitResult commitPlays(const std::filesystem::path& installFolder, std::string
     result.panel3 = "Lotto Plays: " + std::to_string(next.size());
     result.panel4 = firstDate + "  for  " + std::to_string(count) + "  Plays.";
   }
-  result.nextPlays = std::move(next);
+  result.nextPlays = std::move(nextPlays);
   return result;
 }
 

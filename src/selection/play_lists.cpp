@@ -1,6 +1,7 @@
 #include "selection/play_lists.h"
 
 #include "records/paths.h"
+#include "records/play_files.h"
 #include "records/record_error.h"
 #include "records/record_file.h"
 
@@ -95,12 +96,23 @@ WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder) {
     // Read first, so that a file that cannot be read leaves everything as it was.
     RecordReader nextFile = RecordFile::openForReading(resolvePath(installFolder, files::kNextPlays));
     NextList next;
-    readInto(nextFile, next);
+    // Next plays cut short inside a record do not close the window: picking
+    // the next plays again, with "Done", is how the player replaces them.
+    // The whole records before the cut are listed.
+    std::optional<Message> cutShort;
+    try {
+      readInto(nextFile, next);
+    } catch (const RecordError& e) {
+      if (e.kind() != RecordError::Kind::ReadPastEnd) throw;
+      cutShort = fileMessage(e);
+      cutShort->text += " " + nextPlaysWayOut(e.fileName());
+    }
     PreviousList previous = readPrevious(installFolder);
     writePlayRecords(resolvePath(installFolder, files::kCurrentSelections), {});
     load.nextPlays = next.take();
     load.panel4 = previous.summary();
     load.previousPlays = previous.take();
+    load.message = std::move(cutShort);
     load.ok = true;
   } catch (const RecordError& e) {
     load.message = fileMessage(e);

@@ -30,7 +30,9 @@ std::vector<std::string> currentSelectionLines(const std::vector<PlayRecord>& cu
 
 // The window load's file work: reads the next and previous plays, then
 // empties QVL6MEG7.PLY (created when absent). The window resets the board,
-// clears Combo1 and shows Label1 with kSingleDraw itself.
+// clears Combo1 and shows Label1 with kSingleDraw itself. Next plays that
+// end in the middle of a record are listed as far as they are whole, and
+// `message` says so and how "Done" replaces them.
 struct WindowLoad {
   bool ok = false;  // false: `message` names the file; nothing was changed
   std::optional<Message> message;

@@ -113,7 +113,10 @@ TEST(LoadMainDisplay, AFileOverTheCapIsNotReadAndNamedAsTooLarge) {
   EXPECT_EQ(d.failures.unreadable, (std::vector<std::string>{"QVLNUM62.Dat", "QVL6MEG1.PLY"}));
   EXPECT_EQ(fileFailureMessage(d.failures),
             "These files could not be read:\n    QVLNUM62.Dat (too large)\n    QVL6MEG1.PLY\n\n"
-            "What comes from them is missing or incomplete.");
+            "What comes from them is missing or incomplete.\n\n"
+            // The next plays end in the middle of a record: the player is told the way out.
+            "To mend QVL6MEG1.PLY, pick the next plays again in the play-selection window "
+            "(tab \"Lotto Selection\"): its \"Done\" replaces the file.");
 }
 
 TEST(LoadMainDisplay, NewYearRollsTheCalendarOverBeforeTheDatesAreRead) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -94,12 +95,13 @@ struct Installation {
   std::string next, previous, comingWork, drawnWork, nextBackup, previousBackup;
 };
 
-// File steps that fail at step `at` (counting from 1), or after which nothing
-// more happens, as when the program is killed there.
+// File steps that fail at step `at` (counting from 1) as the system fails a
+// write with `error`, or after which nothing more happens, as when the
+// program is killed there.
 class FaultyFiles : public FileSteps {
  public:
   enum class Fault { Fail, Die };
-  FaultyFiles(int at, Fault fault) : at_(at), fault_(fault) {}
+  FaultyFiles(int at, Fault fault, int error = EIO) : at_(at), fault_(fault), error_(error) {}
 
   void replace(const std::filesystem::path& target, std::string_view content) override {
     if (proceed(target)) FileSteps::replace(target, content);
@@ -121,11 +123,13 @@ class FaultyFiles : public FileSteps {
       dead_ = true;
       return false;
     }
-    throw RecordError(RecordError::Kind::Replace, file, "refused for the test");
+    throw RecordError(RecordError::Kind::Replace, file,
+                      writeFailureText(file.filename().string(), error_));
   }
 
   int at_;
   Fault fault_;
+  int error_;
   bool dead_ = false;
 };
 

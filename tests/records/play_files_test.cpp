@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/play_files_fixture.h"
@@ -37,6 +40,10 @@ TEST(PlayDrawnBy, ComparesYearThenMonthThenDay) {
                         {"01-01-2021", false}, {"12-30-2020", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(playDrawnBy(c.play, "12", "30", "2019"), c.drawn) << c.play;
+    // The same rule orders two plays' dates.
+    EXPECT_EQ(playDatedBefore(c.play, "12-30-2019"), c.drawn && c.play != std::string("12-30-2019"))
+        << c.play;
+    EXPECT_EQ(playDatedBefore("12-30-2019", c.play), !c.drawn) << c.play;
   }
 }
 
@@ -160,6 +167,33 @@ TEST(PlayRollover, MovesDrawnPlaysAndKeepsEveryFileWhole) {
   }
 }
 
+// A play file keeps its mode through the roll-over, as every replaced file
+// does; a file the roll-over makes gets the mode of a new file.
+TEST(PlayRollover, ThePlayFilesKeepTheirMode) {
+  const Installation inst;
+  inst.write("01-14-2020", recordsText({play("01-14-2020", 1), play("01-17-2020", 2)}),
+             {play("01-07-2020", 3)}, true, false);
+  const auto modeOf = [&](const std::string& file) {
+    struct stat st {};
+    ::stat((inst.folder.path() / file).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  for (const auto& [file, mode] : {std::pair{inst.next, 0640}, {inst.previous, 0600},
+                                   {inst.nextBackup, 0604}}) {
+    ::chmod((inst.folder.path() / file).c_str(), static_cast<mode_t>(mode));
+  }
+  const mode_t umask = ::umask(022);
+  FileSteps steps;
+  const RolloverOutcome result = moveDrawnPlays(inst.folder.path(), steps);
+  ::umask(umask);
+  ASSERT_TRUE(result.completed());
+  ASSERT_EQ(result.moved, 1u);
+  EXPECT_EQ(modeOf(inst.next), 0640u);
+  EXPECT_EQ(modeOf(inst.previous), 0600u);
+  EXPECT_EQ(modeOf(inst.nextBackup), 0604u);
+  EXPECT_EQ(modeOf(inst.previousBackup), 0644u);  // made by this run
+}
+
 // ---- Failures --------------------------------------------------------------------------
 
 TEST(PlayRollover, UnreadableInputChangesNothing) {
@@ -189,7 +223,8 @@ TEST(PlayRollover, UnreadableInputChangesNothing) {
       {"next plays ending mid-record", draws, next + "\"01-17-2020\",\"03\",\"20\"\r\n", previous,
        {"QVL6MEG1.PLY",
         "The file QVL6MEG1.PLY ends in the middle of a record and could not be read. "
-        "No plays were moved."}},
+        "No plays were moved. To mend QVL6MEG1.PLY, pick the next plays again in the "
+        "play-selection window (tab \"Lotto Selection\"): its \"Done\" replaces the file."}},
       {"previous plays ending mid-record", draws, next, previous + "\"01-03-2020\"\r\n",
        {"QVL6MEG2.PLY",
         "The file QVL6MEG2.PLY ends in the middle of a record and could not be read. "
@@ -325,6 +360,38 @@ TEST_F(CutShort, AFailedStepLosesNoPlay) {
   }
 }
 
+// A write that fails says why (a full disk, an input/output error), which
+// file, and what became of the plays: not moved, moved, or put in place at
+// the next start, as the files then stand.
+TEST_F(CutShort, AFailedWriteNamesItsCauseAndWhatBecameOfThePlays) {
+  const int steps = stepsOfAWholeRun();
+  const auto cause = [](int error, const std::string& file) {
+    return error == ENOSPC ? "The disk is full: could not write " + file + ". "
+                           : "Could not write " + file + ": input/output error. ";
+  };
+  std::set<std::string> outcomes;
+  for (const int error : {ENOSPC, EIO}) {
+    for (int at = 1; at <= steps; ++at) {
+      SCOPED_TRACE("error " + std::to_string(error) + ", step " + std::to_string(at));
+      const Installation inst;
+      write(inst);
+      FaultyFiles faulty(at, FaultyFiles::Fault::Fail, error);
+      const RolloverOutcome result = moveDrawnPlays(inst.folder.path(), faulty);
+      ASSERT_FALSE(result.completed());
+      const bool moved = inst.folder.read(inst.next) == nextAfter &&
+                         inst.folder.read(inst.previous) == previousAfter;
+      const std::string outcome =
+          moved ? "The drawn plays were moved."
+          : inst.folder.exists(kData + "QVL6ROLL.PND")
+              ? "The drawn plays are put in place when the program starts again."
+              : "No plays were moved.";
+      EXPECT_EQ(result.failure->text, cause(error, result.failure->file) + outcome);
+      outcomes.insert(outcome);
+    }
+  }
+  EXPECT_EQ(outcomes.size(), 3u);  // every outcome was met
+}
+
 TEST_F(CutShort, AKillAtAnyStepLosesNoPlay) {
   const int steps = stepsOfAWholeRun();
   // Killed at step `at` of the roll-over, then again at step `again` of the
@@ -386,8 +453,8 @@ TEST_F(CutShort, ARolloverFinishesAnUnfinishedSwitchFirst) {
   ASSERT_FALSE(refused.completed());
   EXPECT_EQ(refused.failure->file, "QVL6MEG2.PLY");
   EXPECT_EQ(refused.failure->text,
-            "The file QVL6MEG2.PLY could not be written. The drawn plays are put in place when "
-            "the program starts again.");
+            "Could not write QVL6MEG2.PLY: input/output error. The drawn plays are put in place "
+            "when the program starts again.");
   EXPECT_TRUE(inst.folder.exists(kData + "QVL6ROLL.PND"));
 
   FileSteps steps;

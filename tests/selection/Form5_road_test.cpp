@@ -177,6 +177,44 @@ TEST_F(Form5Road, DoneListsThePreviousPlaysAsTheFileHoldsThemThen) {
   }
 }
 
+// Past the cut-off the new play is for the next draw: the tickets of tonight's
+// draw stay next plays, and the panels tell of the play committed.
+TEST_F(Form5Road, DoneKeepsTheTicketsOfTonightsDraw) {
+  Clock::setForTesting("03-15-2024", "18:30:00");
+  Form5& w = open();
+  clickNumbers({4, 26, 27, 68, 25, 25});
+  click(w.Command59);
+  click(w.Command1);
+  click(w.Command5);
+  EXPECT_TRUE(messages.shown.empty());
+  const std::string committed = playText("03-15-2024", "01 02 03 04 05", "06", "60000000") +
+                                playText("03-15-2024", "21 22 23 24 25", "26", "00600000") +
+                                playText("03-19-2024", "04 25 26 27 68", "25", "10400010");
+  EXPECT_EQ(folder.read(kNext), committed);
+  EXPECT_EQ(folder.read(kBackup), committed);
+  EXPECT_EQ(panelText(3), "Lotto Plays: 1");
+  EXPECT_EQ(panelText(4), "03-19-2024  for  1  Plays.");
+}
+
+// Next plays that end in the middle of a record: the window opens all the
+// same, says how to mend them, and "Done" does.
+TEST_F(Form5Road, NextPlaysCutShortAreMendedByDone) {
+  folder.write(kNext, nextPlaysText() + "\"03-19-2024\",\"31\"\r\n");
+  Form5& w = open();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.endsWith("its \"Done\" replaces the file."))
+      << messages.shown[0].text.toStdString();
+  EXPECT_EQ(w.Combo8->count(), 2);  // the two whole plays of 03-15-2024
+  EXPECT_TRUE(w.Command59->isEnabled());
+
+  clickNumbers({3, 17, 28, 41, 66, 12, 12});
+  click(w.Command59);
+  click(w.Command1);
+  click(w.Command5);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(folder.read(kNext), playText("03-15-2024", "03 17 28 41 66", "12", "12101010"));
+}
+
 // A run the calendar cannot date: nothing is committed, the player is told,
 // and the window stays as it was so the player can choose fewer draws.
 TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {
@@ -211,7 +249,9 @@ TEST_F(Form5Road, RunBeyondTheCalendarIsRefusedAndChangesNothing) {
   ASSERT_EQ(w.Label1->text(), "   2");
   click(w.Command5);
   EXPECT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(folder.read(kNext), playText("12-27-2024", "03 17 28 41 66", "12", "12101010") +
+  // The next plays of March were never rolled over: they stay, ahead.
+  EXPECT_EQ(folder.read(kNext), nextPlaysText() +
+                                    playText("12-27-2024", "03 17 28 41 66", "12", "12101010") +
                                     playText("12-31-2024", "03 17 28 41 66", "12", "12101010"));
   EXPECT_EQ(panelText(3), "Lotto Plays: 2");
 }

@@ -57,5 +57,28 @@ TEST(WindowLoad, EmptyFilesAndAMissingFile) {
   EXPECT_EQ(folder.read(kCurrent), "kept");
 }
 
+// Next plays that end in the middle of a record do not keep the player from
+// picking new ones, whose "Done" replaces the file: the whole plays are
+// listed, and the message says what to do.
+TEST(WindowLoad, NextPlaysCutShortAreListedAsFarAsTheyAreWhole) {
+  testing::TempFolder folder;
+  folder.write(kNext, playText("03-15-2024", "05 12 23 34 45", "07", "21111000") +
+                          "\"03-15-2024\",\"01\",\"02\"\r\n");
+  folder.write(kPrevious, "");
+  folder.write(kCurrent, playText("03-15-2024", "05 12 23 34 45", "07", "21111000"));
+
+  const WindowLoad load = loadSelectionWindow(folder.path());
+  ASSERT_TRUE(load.ok);
+  EXPECT_EQ(folder.read(kCurrent), "");
+  EXPECT_EQ(load.nextPlays.items,
+            std::vector<std::string>{"  03-15-2024      05  12  23  34  45  07      21111000"});
+  ASSERT_TRUE(load.message);
+  EXPECT_EQ(*load.message,
+            (Message{"The file QVL6MEG1.PLY ends in the middle of a record and could not be read. "
+                     "To mend QVL6MEG1.PLY, pick the next plays again in the play-selection "
+                     "window (tab \"Lotto Selection\"): its \"Done\" replaces the file.",
+                     kProgramTitle, MessageIcon::Exclamation}));
+}
+
 }  // namespace
 }  // namespace marnolt::selection
