@@ -141,15 +141,10 @@ std::set<std::string> foldersAtListedNames(const fs::path& folder,
 void installSet(const fs::path& folder, const std::vector<ArrivedFile>& arrived,
                 TemporaryFiles& temps) {
   std::vector<StagedFile> staged;
+  // Each takes the old file's permissions as it goes in place (renameOver),
+  // never the right to run: what a server sends is not made a program here.
   for (const ArrivedFile& file : arrived) {
-    const fs::path target = resolvePath(folder, file.name);
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      // The old file's permissions, but never the right to run: what a
-      // server sends is not made a program here.
-      ::chmod(file.temporary.c_str(), old.st_mode & 0666);
-    }
-    staged.push_back({file.temporary, target.filename().string()});
+    staged.push_back({file.temporary, resolvePath(folder, file.name).filename().string()});
   }
   try {
     markSet(folder, staged);
