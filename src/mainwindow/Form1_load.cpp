@@ -78,8 +78,10 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
 }
 
 void Form1::Form_Load() {
-  // Centring and the help file come first.
+  // Centring and the help file come first. A window larger than the screen
+  // (a small screen, or a large scale) keeps its title and menus on it.
   geometry::centreOnScreen(*this);
+  geometry::keepOnScreen(*this);
   helpFile_ = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
               QString::fromLatin1(files::kHelpFile);
 
