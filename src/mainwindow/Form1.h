@@ -371,7 +371,8 @@ class Form1 : public QMainWindow {
 };
 
 // F1 in any window of the program opens the help file, once a main window
-// has named it at its load. Installs the filter on `application` and returns
+// has named it at its load, and does nothing while a message box is open.
+// Installs the filter on `application` and returns
 // it (the application owns it).
 QObject* installHelpKey(QCoreApplication& application);
 

@@ -1,12 +1,16 @@
 // The load step of the main window and the display steps that put the data
 // side's results into the controls.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <limits>
@@ -36,6 +40,33 @@ void showComboLines(QComboBox* combo, SharedLines items, const std::string& text
   clearCombo(combo);
   shareComboLines(combo, std::move(items), indent);
   setComboText(combo, fromWindows1252(text));
+}
+
+// The open list of `combo` as wide as `columns` characters of its font need,
+// beside what the list draws around a line (margins, frame, scroll bar), to
+// show whole; no narrower than the drop-down, no wider than the screen. The
+// drop-down itself keeps its width and place.
+void fitOpenList(QComboBox* combo, int columns) {
+  QAbstractItemView* view = combo->view();
+  const QScreen* screen = combo->screen();
+  const int widest = screen != nullptr ? screen->availableGeometry().width() : 0;
+  int needed = 0;
+  if (combo->count() > 0 && widest > 0) {
+    const QFontMetrics metrics(view->font());
+    const QModelIndex first =
+        combo->model()->index(0, combo->modelColumn(), combo->rootModelIndex());
+    const int besideText = std::max(0, view->sizeHintForIndex(first).width() -
+                                           metrics.horizontalAdvance(first.data().toString()));
+    // No character is narrower than a pixel: columns past the screen's
+    // width are not measured.
+    needed = metrics.horizontalAdvance(QString(std::min(columns, widest), u'0')) + besideText +
+             2 * view->frameWidth();
+    if (combo->count() > combo->maxVisibleItems()) {
+      needed += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    }
+    needed = std::min(needed, widest);
+  }
+  view->setMinimumWidth(needed);
 }
 
 }  // namespace
@@ -77,8 +108,10 @@ Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installF
 }
 
 void Form1::Form_Load() {
-  // Centring and the help file come first.
+  // Centring and the help file come first. A window larger than the screen
+  // (a small screen, or a large scale) keeps its title and menus on it.
   geometry::centreOnScreen(*this);
+  geometry::keepOnScreen(*this);
   helpFile_ = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
               QString::fromLatin1(files::kHelpFile);
 
@@ -185,10 +218,12 @@ void Form1::showCombo13(const SelectionCombo13& selection) {
   // The selection lines are whatever their file holds: the drop-down widens
   // to show the widest whole, as far as the button beside it leaves room.
   constexpr int kClearance = 6;  // pixels kept free before the button
-  fitColumns(Combo13,
-             static_cast<int>(
-                 std::min<std::size_t>(selection.widestLine, std::numeric_limits<int>::max())),
-             Command48->x() - kClearance - Combo13->x());
+  const int widestLine = static_cast<int>(
+      std::min<std::size_t>(selection.widestLine, std::numeric_limits<int>::max()));
+  fitColumns(Combo13, widestLine, Command48->x() - kClearance - Combo13->x());
+  // Opened, its list shows every line whole, wider than the drop-down where
+  // a line needs it.
+  fitOpenList(Combo13, widestLine);
 }
 
 void Form1::showPreviousPlayList(const PlayList& plays) {

@@ -66,7 +66,8 @@ void openHelpFile(QWidget* parent, const QString& helpFile) {
 }
 
 // F1 in any window of the program opens the help file, once a main window
-// has named it at its load.
+// has named it at its load. While a message box is open F1 does nothing: the
+// box is answered first.
 class HelpKey : public QObject {
  public:
   using QObject::QObject;
@@ -75,6 +76,7 @@ class HelpKey : public QObject {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    if (MessageBox::isOpen()) return true;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     const Form1* form = qobject_cast<Form1*>(window);
     for (QWidget* topLevel : QApplication::topLevelWidgets()) {

@@ -19,6 +19,18 @@ MessageBox::Recorder*& activeRecorder() {
   return recorder;
 }
 
+// How many boxes are open: a box's modal loop runs the events of the
+// program, so another box can open over it.
+int openBoxes = 0;
+
+class OpenBox {
+ public:
+  OpenBox() { ++openBoxes; }
+  ~OpenBox() { --openBoxes; }
+  OpenBox(const OpenBox&) = delete;
+  OpenBox& operator=(const OpenBox&) = delete;
+};
+
 // The widest a box may be: its window's width, else the screen's.
 int widestBox(const QWidget* parent) {
   if (parent != nullptr) return parent->window()->width();
@@ -51,6 +63,8 @@ MessageBox::Recorder::~Recorder() { activeRecorder() = previous_; }
 
 QString MessageBox::programTitle() { return QString::fromLatin1(kProgramTitle); }
 
+bool MessageBox::isOpen() { return openBoxes > 0; }
+
 void MessageBox::show(QWidget* parent, const Message& message) {
   Icon icon = Icon::None;
   switch (message.icon) {
@@ -62,6 +76,7 @@ void MessageBox::show(QWidget* parent, const Message& message) {
 }
 
 void MessageBox::show(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  const OpenBox open;
   Recorder* recorder = activeRecorder();
   if (recorder != nullptr) {
     recorder->shown.push_back({text, title, icon});

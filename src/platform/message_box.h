@@ -34,6 +34,10 @@ class MessageBox {
   // The title the program gives its own messages.
   static QString programTitle();
 
+  // True while a box is open: from its showing until the player closes it
+  // (under a recorder, while its onShow runs).
+  static bool isOpen();
+
   class Recorder {
    public:
     Recorder();

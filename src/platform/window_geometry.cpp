@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/window_place.h"
+
 namespace marnolt::geometry {
 
 long long pixelsToTwips(int pixels) { return static_cast<long long>(pixels) * kTwipsPerPixel; }
@@ -40,6 +42,24 @@ void centreOnScreen(QWidget& window) {
                                     static_cast<double>(pixelsToTwips(outer.height())));
   const QPoint origin = screen->geometry().topLeft();
   window.move(origin.x() + twipsToPixels(left), origin.y() + twipsToPixels(top));
+}
+
+void keepOnScreen(QWidget& window) {
+  QScreen* screen = window.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect client = window.geometry();
+  const QRect outer = window.frameGeometry();
+  const FrameMargins frame{client.left() - outer.left(), client.top() - outer.top(),
+                           outer.right() - client.right(), outer.bottom() - client.bottom()};
+  const QRect area = screen->availableGeometry();
+  const ScreenPoint place =
+      clientOnScreen({client.x(), client.y(), client.width(), client.height()}, frame,
+                     {area.x(), area.y(), area.width(), area.height()});
+  const QPoint shift(place.x - client.x(), place.y - client.y());
+  // Moved by the shift: pos() is the frame's corner once the window has a
+  // frame, the client area's before.
+  if (!shift.isNull()) window.move(window.pos() + shift);
 }
 
 }  // namespace marnolt::geometry

@@ -1,6 +1,7 @@
 #pragma once
 // Twips, 15 to a pixel: how both windows give the places and sizes of their
-// controls and how they centre themselves on the screen.
+// controls and how they centre themselves on the screen, and keeping a
+// window on the screen.
 
 #include <QRect>
 
@@ -30,5 +31,12 @@ long long centredEdge(double screenTwips, double windowTwips);
 // Moves `window` (its outer frame) to the middle of its screen; its size does
 // not change.
 void centreOnScreen(QWidget& window);
+
+// Moves `window` onto its screen's available area (the screen less its
+// panels) where the place it was given puts part of it, its frame included,
+// off that area; a window that lies on it stays. Its size does not change.
+// The rule is clientOnScreen (window_place.h). Before the window system has
+// framed a window its frame is not known and counts as none.
+void keepOnScreen(QWidget& window);
 
 }  // namespace marnolt::geometry

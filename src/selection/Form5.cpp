@@ -100,6 +100,8 @@ void Form5::Form_Load() {
   create();  // the outer frame's size is known once the window exists
   geometry::centreOnScreen(*this);
   move(x(), geometry::twipsToPixels(kLoadTopTwips));
+  // On a screen too low for that place the window rises onto it.
+  geometry::keepOnScreen(*this);
   ResetBoard();
 
   selection::WindowLoad load = selection::loadSelectionWindow(folder());

@@ -254,5 +254,46 @@ TEST_F(Form1MenusTest, F1OpensTheHelpFileBesideTheProgram) {
   EXPECT_TRUE(boxes.shown[0].text.contains(present));
 }
 
+// F1 while a box is open does nothing, in the box or in a window behind it:
+// the box is answered first, and no second box opens over it. (Whether a
+// help file lies beside the test program is not this test's to decide: the
+// test above puts one there for a while.)
+TEST_F(Form1MenusTest, F1DoesNothingWhileABoxIsOpen) {
+  const std::unique_ptr<QObject> helpKey(installHelpKey(*QCoreApplication::instance()));
+  Form1& f = *form;
+
+  // A recorded box is open while its onShow runs.
+  int opened = 0;
+  boxes.onShow = [&](const MessageBox::Shown&) {
+    if (opened++ == 0) QTest::keyClick(&f, Qt::Key_F1);
+  };
+  f.mnuHelp->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(launches.calls.empty());
+  boxes.onShow = nullptr;
+
+  // A real box, until it is answered.
+  boxes.showAsWell = true;
+  bool pressed = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    boxes.showAsWell = false;  // a second box would be recorded, not wait here
+    QTest::keyClick(box, Qt::Key_F1);
+    QTest::keyClick(&f, Qt::Key_F1);
+    pressed = true;
+    box->close();
+  });
+  f.mnuHelp->trigger();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_TRUE(launches.calls.empty());
+
+  // Answered: F1 opens the help file again (or says it is missing).
+  QTest::keyClick(&f, Qt::Key_F1);
+  EXPECT_EQ(boxes.shown.size() + launches.calls.size(), 3u);
+}
+
 }  // namespace
 }  // namespace marnolt

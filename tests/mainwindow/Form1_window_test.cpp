@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -366,6 +367,39 @@ TEST_F(Form1Test, SelectionLinesShowWholeBesideTheButton) {
   EXPECT_EQ(form.Combo13->pos(), place);
   EXPECT_GT(form.Combo13->width(), width);
   expectClearOfNeighbours(form.Combo13);
+}
+
+// Opened, the selection list shows each line whole, wider than the
+// drop-down where a line is wider than the room beside the button, with and
+// without a scroll bar; the drop-down keeps its size and place.
+TEST_F(Form1Test, SelectionListOpensWideEnoughForItsLines) {
+  writeInstallation();
+  const std::vector<std::string> few = {"Quick", "Mega Millions  5 of 70 + 1 of 25", "Hot"};
+  std::vector<std::string> many = few;
+  for (int i = 0; i < 20; ++i) many.push_back("Line " + std::to_string(i));
+  for (const std::vector<std::string>& lines : {few, many}) {
+    SCOPED_TRACE(lines.size());
+    std::vector<std::vector<std::string>> records;
+    for (const std::string& line : lines) records.push_back({line});
+    folder.write(testing::kSelection, recordsText(records));
+    Form1 form(folder.path());
+    form.show();
+    QComboBox& combo = *form.Combo13;
+    const QRect box = combo.geometry();
+    combo.showPopup();
+    const QAbstractItemView& view = *combo.view();
+    ASSERT_TRUE(view.isVisible());
+    const int room = view.viewport()->width();
+    for (int i = 0; i < combo.count(); ++i) {
+      const QString line = combo.itemText(i);
+      EXPECT_LE(combo.fontMetrics().horizontalAdvance(line), room) << line.toStdString();
+      EXPECT_LE(view.sizeHintForIndex(view.model()->index(i, 0)).width(), room)
+          << line.toStdString();
+    }
+    EXPECT_GT(view.width(), box.width());
+    EXPECT_EQ(combo.geometry(), box);
+    combo.hidePopup();
+  }
 }
 
 TEST_F(Form1Test, WindowIsFixedAndCentred) {

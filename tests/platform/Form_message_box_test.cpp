@@ -13,8 +13,17 @@ namespace {
 
 TEST(MessageBox, RecorderTakesBoxes) {
   MessageBox::Recorder recorder;
+  // A recorded box is open while its onShow runs, as a real one is until it
+  // is answered.
+  std::vector<bool> openWhenShown;
+  recorder.onShow = [&](const MessageBox::Shown&) {
+    openWhenShown.push_back(MessageBox::isOpen());
+  };
+  EXPECT_FALSE(MessageBox::isOpen());
   MessageBox::show(nullptr, "Sure?", "Title", MessageBox::Icon::Information);
   MessageBox::show(nullptr, "Done", "Title");
+  EXPECT_FALSE(MessageBox::isOpen());
+  EXPECT_EQ(openWhenShown, (std::vector<bool>{true, true}));
   ASSERT_EQ(recorder.shown.size(), 2u);
   EXPECT_EQ(recorder.shown[0].text, "Sure?");
   EXPECT_EQ(recorder.shown[0].icon, MessageBox::Icon::Information);
@@ -53,9 +62,11 @@ TEST(MessageBox, ARealBoxHasAnOkButtonAndIsNoWiderThanItsWindow) {
   int boxWidth = 0;
   QString shown;
   QMessageBox::StandardButtons buttons;
+  bool openMeanwhile = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    openMeanwhile = MessageBox::isOpen();
     boxWidth = box->frameGeometry().width();
     shown = box->text();
     buttons = box->standardButtons();
@@ -63,6 +74,8 @@ TEST(MessageBox, ARealBoxHasAnOkButtonAndIsNoWiderThanItsWindow) {
   });
   MessageBox::show(&window, text, QStringLiteral("Title"), MessageBox::Icon::Exclamation);
   EXPECT_EQ(buttons, QMessageBox::Ok);
+  EXPECT_TRUE(openMeanwhile);
+  EXPECT_FALSE(MessageBox::isOpen());
   EXPECT_GT(boxWidth, 0);
   EXPECT_LE(boxWidth, window.width());
   // Both ends of the name stay, its middle gives way.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace marnolt::geometry {
 namespace {
 
@@ -27,6 +31,35 @@ TEST(WindowGeometry, CentredEdgeDropsTheRemainderTowardZero) {
   EXPECT_EQ(twipsToPixels(6000), 400);
   EXPECT_EQ(twipsToPixels(5170), 345);
   EXPECT_EQ(twipsToPixels(-120), -8);
+}
+
+// A window put partly off the screen comes onto it, frame and all, before
+// it is shown and once it is; its size stays, and one on the screen stays put.
+TEST(WindowGeometry, KeepOnScreenMovesAWindowOntoTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "not shown yet");
+    QWidget window;
+    window.setFixedSize(300, 200);
+    if (shown) window.show();
+    window.move(area.left() + 40, area.top() + 30);
+    const QRect placed = window.frameGeometry();
+    keepOnScreen(window);
+    EXPECT_EQ(window.frameGeometry(), placed);
+
+    window.move(area.right() - 100, area.bottom() - 50);
+    keepOnScreen(window);
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
+                                                       << window.frameGeometry().y();
+    EXPECT_EQ(window.frameGeometry().bottomRight(), area.bottomRight());
+    EXPECT_EQ(window.size(), QSize(300, 200));
+
+    // Higher than the screen: its top on the screen's, its left kept.
+    window.setFixedSize(300, area.height() + 100);
+    window.move(area.left() + 40, area.top() - 50);
+    keepOnScreen(window);
+    EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(40, 0));
+  }
 }
 
 }  // namespace
