@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "tools/sample_installation.h"
 

@@ -15,7 +15,7 @@
 
 #include "bench_support.h"
 #include "mainwindow/display_steps.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 #include "tools/sample_installation.h"

@@ -18,7 +18,7 @@
 
 #include "bench_support.h"
 #include "mainwindow/winning_tickets.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 #include "search/searches.h"

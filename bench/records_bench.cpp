@@ -21,7 +21,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_scan.h"
 #include "records/records.h"
 #include "tools/sample_installation.h"

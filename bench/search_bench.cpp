@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 #include "search/searches.h"

@@ -23,7 +23,7 @@
 
 #include "bench_support.h"
 #include "platform/message_box.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/records.h"
 #include "selection/Form5.h"
 #include "selection/Form5_controls.h"

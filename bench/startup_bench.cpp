@@ -47,7 +47,7 @@
 #include "mainwindow/Form1.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_scan.h"
 
 extern char** environ;

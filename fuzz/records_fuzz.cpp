@@ -12,7 +12,7 @@
 #include <vector>
 #include <string_view>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "records/record_scan.h"
 #include "records/records.h"

@@ -9,7 +9,7 @@
 #include <QRadialGradient>
 #include <QString>
 
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt::sample {
 

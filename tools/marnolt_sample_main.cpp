@@ -15,7 +15,7 @@
 #include <QGuiApplication>
 
 #include "platform/clock.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "tools/ball_pictures.h"
 #include "tools/sample_installation.h"
 

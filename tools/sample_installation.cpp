@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt::sample {
 

@@ -24,7 +24,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/widgets/color_button.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "selection/Form5.h"
 #include "tools/ball_pictures.h"
 #include "tools/sample_installation.h"

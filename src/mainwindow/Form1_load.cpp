@@ -20,8 +20,8 @@
 #include "platform/window_geometry.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 #include "records/play_files.h"
 
 namespace marnolt {

@@ -14,7 +14,7 @@
 #include "mainwindow/frmAbout.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "selection/Form5.h"
 
 namespace marnolt {

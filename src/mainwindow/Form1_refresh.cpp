@@ -18,7 +18,7 @@
 #include "mainwindow/chart_counts.h"
 #include "platform/bar_chart.h"
 #include "platform/message_box.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_scan.h"
 
 namespace marnolt {

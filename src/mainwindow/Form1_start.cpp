@@ -5,7 +5,7 @@
 
 #include "mainwindow/Form1.h"
 #include "platform/message_box.h"
-#include "records/installation_lock.h"
+#include "files/installation_lock.h"
 
 namespace marnolt {
 

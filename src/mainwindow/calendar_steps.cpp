@@ -2,10 +2,10 @@
 // the start-up's first steps.
 
 #include "mainwindow/calendar_steps.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 namespace marnolt {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 
 namespace marnolt {

@@ -9,9 +9,9 @@
 
 #include "mainwindow/display_colours.h"
 #include "mainwindow/display_files.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 namespace marnolt {
 

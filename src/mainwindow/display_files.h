@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/message.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_scan.h"
 #include "records/records.h"
 

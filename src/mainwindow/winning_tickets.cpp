@@ -9,7 +9,7 @@
 
 #include "mainwindow/ticket_score.h"
 #include "platform/claimed_task.h"
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt {
 

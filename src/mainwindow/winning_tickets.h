@@ -11,7 +11,7 @@
 
 #include "platform/line_table.h"
 #include "platform/message.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/records.h"
 
 namespace marnolt {

@@ -5,8 +5,8 @@
 #include <new>
 #include <string_view>
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "records/record_scan.h"
 #include "records/records.h"
 

@@ -10,8 +10,8 @@
 #include <new>
 #include <optional>
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "records/records.h"
 

@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "records/file_replace.h"
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "records/record_scan.h"
 

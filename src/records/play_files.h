@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/records.h"
 
 namespace marnolt {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "records/file_io.h"
-#include "records/file_replace.h"
-#include "records/record_error.h"
+#include "files/file_io.h"
+#include "files/file_replace.h"
+#include "files/record_error.h"
 
 namespace marnolt {
 
@@ -48,62 +48,7 @@ bool endSwallowsAppend(std::string_view text) {
   return last > 0 && text[last - 1] == ',';
 }
 
-RecordError tooLarge(const std::filesystem::path& path) {
-  return RecordError(RecordError::Kind::TooLarge, path,
-                     path.filename().string() + " is too large to be read");
-}
-
 }  // namespace
-
-FileText FileText::copyOf(std::string_view text) {
-  FileText copy;
-  copy.data_ = std::make_unique_for_overwrite<char[]>(text.size());
-  if (!text.empty()) std::memcpy(copy.data_.get(), text.data(), text.size());
-  copy.size_ = text.size();
-  return copy;
-}
-
-FileText FileText::read(const std::filesystem::path& path, std::size_t limit) {
-  struct stat st {};
-  OwnedFd fd = openRegularForReading(path, &st);
-  if (!fd.valid()) {
-    throw RecordError(RecordError::Kind::Open, path,
-                      "could not open " + path.filename().string());
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > kRecordFileSizeCap) throw tooLarge(path);
-  // A file that grows past the cap while it is read is refused too: one
-  // byte over it is as far as the reading goes.
-  const bool capped = limit > kRecordFileSizeCap;
-  limit = std::min(limit, kRecordFileSizeCap + 1);
-  // One byte more than the file's size: a read that fills it tells that the
-  // file grew since fstat(), and the rest is read in larger steps.
-  std::size_t capacity = std::min(static_cast<std::size_t>(st.st_size) + 1, limit);
-  auto data = std::make_unique_for_overwrite<char[]>(capacity);
-  std::size_t got = 0;
-  for (;;) {
-    if (got == capacity) {
-      if (capacity == limit) break;
-      const std::size_t larger = std::min(capacity * 2, limit);
-      auto grown = std::make_unique_for_overwrite<char[]>(larger);
-      std::memcpy(grown.get(), data.get(), got);
-      data = std::move(grown);
-      capacity = larger;
-    }
-    const ssize_t n = ::read(fd.get(), data.get() + got, capacity - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw RecordError(RecordError::Kind::Open, path,
-                        "could not read " + path.filename().string());
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (capped && got > kRecordFileSizeCap) throw tooLarge(path);
-  FileText text;
-  text.data_ = std::move(data);
-  text.size_ = got;
-  return text;
-}
 
 RecordReader::RecordReader(std::string_view text, std::filesystem::path name)
     : RecordReader(FileText::copyOf(text), std::move(name)) {}
@@ -180,27 +125,20 @@ void RecordFile::appendRecords(const std::filesystem::path& path,
   const off_t oldSize = st.st_size;
   // Its last record is read to tell how it ends: as every read, at most
   // kRecordFileSizeCap bytes.
-  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) throw tooLarge(path);
+  if (static_cast<std::uintmax_t>(oldSize) > kRecordFileSizeCap) throw RecordError::tooLarge(path);
   if (oldSize > 0) {
-    std::string old(static_cast<std::size_t>(oldSize), '\0');
-    std::size_t got = 0;
-    while (got < old.size()) {
-      const ssize_t n =
-          ::pread(fd.get(), old.data() + got, old.size() - got, static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fail(errno);
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    old.resize(got);
-    if (endSwallowsAppend(old)) {
+    const std::optional<FileText> old = readAll(fd.get(), static_cast<std::size_t>(oldSize),
+                                                static_cast<std::size_t>(oldSize));
+    if (!old) fail(errno);
+    const std::string_view oldText = old->view();
+    if (endSwallowsAppend(oldText)) {
       throw RecordError(RecordError::Kind::Write, path,
                         "could not append to " + path.filename().string() +
                             ": its last record is not closed");
     }
     // A last record without its line end would swallow the first item of
     // the new one: start it on a line of its own.
-    if (!old.empty() && !isLineEndChar(old.back())) content.insert(0, "\r\n");
+    if (!oldText.empty() && !isLineEndChar(oldText.back())) content.insert(0, "\r\n");
   }
   if (!writeAll(fd.get(), content) || ::fsync(fd.get()) != 0) {
     const int err = errno;

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_io.h"
 #include "records/record_scan.h"
 
 namespace marnolt {

@@ -343,32 +343,4 @@ RecordCount countRecords(std::string_view text, const RecordShape<K>* shape) {
   return countRecords<K>(text, shape, [](const auto&) { return true; });
 }
 
-// The largest file the program reads: about 600,000 draws, far above any
-// real history (about 100 KB; 100,000 draws take about 6 MB), and small
-// enough that a start-up on files that large stays under a second. A larger
-// file is refused without being read, so that a huge or garbage file costs
-// neither the time nor the memory of reading it.
-inline constexpr std::size_t kRecordFileSizeCap = std::size_t{32} * 1024 * 1024;
-static_assert(kRecordFileSizeCap < (std::size_t{1} << 31), "a place in a file takes 31 bits");
-
-// The bytes of one file, read with one read() into a buffer of their own.
-class FileText {
- public:
-  FileText() = default;
-  // Reads the file whole, or its first `limit` bytes. Throws RecordError(Open)
-  // when it is missing, not a regular file, or cannot be read, and
-  // RecordError(TooLarge) when it holds more than kRecordFileSizeCap bytes.
-  static FileText read(const std::filesystem::path& path,
-                       std::size_t limit = static_cast<std::size_t>(-1));
-  // A copy of `text`.
-  static FileText copyOf(std::string_view text);
-
-  std::string_view view() const { return {data_.get(), size_}; }
-  std::size_t size() const { return size_; }
-
- private:
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
-};
-
 }  // namespace marnolt

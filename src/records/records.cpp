@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 namespace marnolt {
 

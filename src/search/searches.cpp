@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 

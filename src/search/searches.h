@@ -16,7 +16,7 @@
 #include "platform/colours.h"
 #include "platform/line_table.h"
 #include "platform/message.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 namespace marnolt::search {
 

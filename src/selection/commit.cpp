@@ -3,9 +3,9 @@
 #include <system_error>
 #include <utility>
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"

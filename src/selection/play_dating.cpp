@@ -1,7 +1,7 @@
 #include "selection/play_dating.h"
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "records/records.h"
 

@@ -1,8 +1,8 @@
 #include "selection/play_lists.h"
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 
 namespace marnolt::selection {

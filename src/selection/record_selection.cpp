@@ -1,7 +1,7 @@
 #include "selection/record_selection.h"
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "selection/play_dating.h"
 #include "selection/play_lists.h"
 

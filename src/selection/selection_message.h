@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/message.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 namespace marnolt::selection {
 

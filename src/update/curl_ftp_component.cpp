@@ -19,10 +19,10 @@
 #include <utility>
 #include <variant>
 
-#include "records/file_io.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/file_io.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 #include "update/download_plan.h"
 #include "update/ftp_names.h"
 #include "update/transfer_failure.h"

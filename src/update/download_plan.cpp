@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 #include "update/ftp_component.h"
 
 namespace marnolt::update {

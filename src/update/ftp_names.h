@@ -1,7 +1,7 @@
 #pragma once
 // Names and listings of FTP transfers: splitting "<folder>/*.*" patterns,
 // matching masks, quoting names for messages and reading server listings.
-// (Whether a name can be a file here is records/paths.h' fileNameProblem.)
+// (Whether a name can be a file here is files/paths.h' fileNameProblem.)
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt::update {
 

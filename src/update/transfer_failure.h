@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "update/transfer_limits.h"
 
 namespace marnolt::update {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/record_scan.h"
+#include "files/file_io.h"
 
 namespace marnolt::update {
 

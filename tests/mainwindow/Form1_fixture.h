@@ -22,7 +22,7 @@
 #include "mainwindow/Form1_controls.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 #include "tools/ball_pictures.h"

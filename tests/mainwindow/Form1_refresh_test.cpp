@@ -22,7 +22,7 @@
 #include "Form1_fixture.h"
 #include "mainwindow/display_steps.h"
 #include "platform/bar_chart.h"
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "Form1_fixture.h"
 #include "platform/launcher.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 
 namespace marnolt {
 namespace {

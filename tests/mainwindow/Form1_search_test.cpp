@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "Form1_fixture.h"
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "Form1_update_fixture.h"
 #include "platform/launcher.h"
-#include "records/file_replace.h"
-#include "records/installation_lock.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/installation_lock.h"
+#include "files/paths.h"
 #include "records/records.h"
 #include "support/ftp_test_server.h"
 #include "tools/ball_pictures.h"

@@ -13,7 +13,7 @@
 
 #include "Form1_fixture.h"
 #include "platform/launcher.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "support/ftp_test_server.h"
 #include "tools/sample_installation.h"
 #include "update/curl_ftp_component.h"

@@ -20,8 +20,8 @@
 
 #include "Form1_update_fixture.h"
 #include "records/data_file_check.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 #include "records/record_scan.h"
 #include "records/records.h"
 #include "support/ftp_test_server.h"

@@ -29,7 +29,7 @@
 
 #include "Form1_fixture.h"
 #include "mainwindow/display_steps.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "search/searches.h"
 
 namespace marnolt {

@@ -2,7 +2,7 @@
 
 #include "display_fixture.h"
 #include "mainwindow/display_steps.h"
-#include "records/file_replace.h"
+#include "files/file_replace.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 

@@ -3,7 +3,7 @@
 
 #include "display_fixture.h"
 #include "mainwindow/display_steps.h"
-#include "records/paths.h"
+#include "files/paths.h"
 
 namespace marnolt::testing {
 

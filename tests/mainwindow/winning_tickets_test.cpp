@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "support/temp_folder.h"
 

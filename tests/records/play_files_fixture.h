@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_file.h"
 #include "support/temp_folder.h"
 

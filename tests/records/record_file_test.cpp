@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "support/temp_folder.h"
 
 namespace marnolt {

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 

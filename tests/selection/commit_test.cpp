@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "records/file_replace.h"
+#include "files/file_replace.h"
 #include "records/play_files.h"
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "records/record_scan.h"
 #include "selection_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/record_error.h"
+#include "files/record_error.h"
 #include "selection_fixture.h"
 
 namespace marnolt::selection {

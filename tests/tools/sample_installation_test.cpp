@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "records/data_file_check.h"
-#include "records/paths.h"
+#include "files/paths.h"
 #include "records/record_file.h"
 #include "records/records.h"
 #include "support/temp_folder.h"

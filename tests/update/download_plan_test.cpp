@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "records/file_replace.h"
+#include "files/file_replace.h"
 #include "update/ftp_component.h"
 
 namespace marnolt::update {

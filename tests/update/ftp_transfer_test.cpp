@@ -21,8 +21,8 @@
 #include <variant>
 
 #include "platform/clock.h"
-#include "records/file_replace.h"
-#include "records/paths.h"
+#include "files/file_replace.h"
+#include "files/paths.h"
 #include "records/record_scan.h"
 #include "support/ftp_test_server.h"
 #include "support/table_rows.h"

@@ -1,4 +1,4 @@
-#include "records/installation_lock.h"
+#include "files/installation_lock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/file_io.h"
+#include "files/file_io.h"
 
 namespace marnolt {
 

@@ -1,4 +1,4 @@
-#include "records/file_replace.h"
+#include "files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "records/paths.h"
-#include "records/record_error.h"
+#include "files/paths.h"
+#include "files/record_error.h"
 
 namespace marnolt {
 
@@ -142,20 +142,13 @@ MarkerRead readMarker(const std::filesystem::path& folder, const std::filesystem
     read.error = errno;
     return read;
   }
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      read.error = errno;
-      return read;
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > kMarkerCap) return read;
+  const std::optional<FileText> bytes = readAll(fd.get(), kMarkerCap + 1);
+  if (!bytes) {
+    read.error = errno;
+    return read;
   }
-  if (text.empty()) return read;
+  const std::string_view text = bytes->view();
+  if (text.empty() || text.size() > kMarkerCap) return read;
   std::vector<StagedFile> files;
   std::string_view rest = text;
   while (!rest.empty()) {

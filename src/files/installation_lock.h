@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "records/file_io.h"
+#include "files/file_io.h"
 
 namespace marnolt {
 

@@ -1,4 +1,4 @@
-#include "records/record_error.h"
+#include "files/record_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/paths.h"
+#include "files/paths.h"
 
 #include <algorithm>
 #include <cctype>

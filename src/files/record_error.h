@@ -37,6 +37,11 @@ class RecordError : public std::runtime_error {
   RecordError(Kind kind, std::filesystem::path file, const std::string& detail)
       : std::runtime_error(detail), kind_(kind), file_(std::move(file)) {}
 
+  // The file at `path` is over kRecordFileSizeCap and was not read.
+  static RecordError tooLarge(const std::filesystem::path& path) {
+    return RecordError(Kind::TooLarge, path, path.filename().string() + " is too large to be read");
+  }
+
   Kind kind() const { return kind_; }
   const std::filesystem::path& file() const { return file_; }
   // The file's name without its folders, as messages show it.
