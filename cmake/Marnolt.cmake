@@ -7,6 +7,43 @@
 
 set(MARNOLT_WARNINGS -Wall -Wextra -Wpedantic)
 
+# MARNOLT_SANITIZE: every file we compile and every program we link carries
+# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer.
+# Any report ends the program at once with a failing exit code: nothing is
+# recovered from, so no report can be printed and then passed over.
+if(MARNOLT_SANITIZE)
+  if(MARNOLT_FUZZ)
+    message(FATAL_ERROR "MARNOLT_SANITIZE and MARNOLT_FUZZ need build folders of their own")
+  endif()
+  set(MARNOLT_SANITIZER_FLAGS
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${MARNOLT_SANITIZER_FLAGS})
+  add_link_options(${MARNOLT_SANITIZER_FLAGS})
+  # Instrumented code makes gcc warn about code that is sound (it says
+  # -Wmaybe-uninitialized inside <regex>, a truncated snprintf() of a value
+  # it knows in the plain build), as its manual warns. Warnings fail the
+  # plain build; here they are not errors.
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+endif()
+
+# Gives every program defined under `dir` (the tests, the programs they start,
+# the tools) the sanitizers' settings of tests/sanitizer/sanitizer_options.cpp,
+# so that they hold however the program is started: by ctest, by a test, by
+# the build's test discovery or by hand.
+function(marnolt_sanitizer_defaults dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer/sanitizer_options.cpp)
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    marnolt_sanitizer_defaults(${folder})
+  endforeach()
+endfunction()
+
 function(marnolt_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -47,10 +47,13 @@ std::uint16_t pairOf(std::string_view text) {
 // compared as text, the searches of one, two and three numbers over 100,000
 // draws took 1.7-1.8 ms instead of 0.75-0.91 ms, 2.9 times one plain read of
 // the file (0.61 ms), where search_bench asks for at most 2.
+//
+// The numbers are kept by value: an item of any other width than two is
+// compared with them as text, so they must live as long as the search.
 class Numbers {
  public:
-  Numbers(const std::vector<std::string>& numbers, bool withMegaBall)
-      : numbers_(numbers), withMegaBall_(withMegaBall), pairs_(1 << 16) {
+  Numbers(std::vector<std::string> numbers, bool withMegaBall)
+      : numbers_(std::move(numbers)), withMegaBall_(withMegaBall), pairs_(1 << 16) {
     for (std::size_t k = 0; k < numbers_.size(); ++k) {
       if (numbers_[k].size() == 2) pairs_[pairOf(numbers_[k])] |= bitOf(k);
       all_ |= bitOf(k);
@@ -78,7 +81,7 @@ class Numbers {
     return bits;
   }
 
-  const std::vector<std::string>& numbers_;
+  std::vector<std::string> numbers_;
   bool withMegaBall_;
   std::vector<std::uint8_t> pairs_;
   unsigned all_ = 0;

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/record_error.h"
-#include "support/temp_folder.h"
 #include "support/line_tables.h"
+#include "support/table_rows.h"
+#include "support/temp_folder.h"
 
 namespace marnolt::search {
 namespace {
@@ -244,6 +249,119 @@ TEST_F(SearchTest, FirstSecondAndThirdOrFourthToggleLookAtWhiteBallsOnly) {
   ToggleRow r = row({"05", "07", "19"}, {0, 1, 2});
   EXPECT_EQ(searchCombination(folder.path(), r).result.lines, std::vector<std::string>{kLine3});
 }
+
+// ---- Items of other widths than two --------------------------------------------------
+
+// Older records may hold balls of one or three characters, an empty ball,
+// dates and group-play codes of other lengths. Each search compares them as
+// text like any other item; the last draw is of the usual widths.
+const std::vector<std::vector<std::string>> kOddDraws = {
+    {"03", "15", "2024", "5", "12", "123", "34", "45", "7", "2111100"},
+    {"03", "12", "2024", "05", "7", "30", "41", "66", "5", "110110100"},
+    {"1", "8", "24", "123", "07", "19", "20", "21", "05", "31200000"},
+    {"03", "05", "2024", "", "02", "003", "04", "06", "123", "6"},
+    {"02", "27", "2024", "10", "20", "30", "40", "70", "12", "01111101"},
+};
+const std::vector<std::string> kOddLines = {
+    " 03-15-2024    5 12 123 34 45   7     2111100",
+    " 03-12-2024    05 7 30 41 66   5     110110100",
+    " 1-8-24    123 07 19 20 21   05     31200000",
+    " 03-05-2024     02 003 04 06   123     6",
+    " 02-27-2024    10 20 30 40 70   12     01111101",
+};
+
+enum class SearchKind { ByNumber, ByGroupPlay, Combination };
+
+struct OddWidthRow {
+  std::string name;
+  SearchKind search;
+  // The number or the code searched for; for the combination search the
+  // captions of the row's toggles.
+  std::vector<std::string> captions;
+  std::vector<int> lit;    // the highlighted toggles of a combination search
+  std::vector<int> draws;  // the matching draws of kOddDraws
+  std::string summary;
+};
+
+std::ostream& operator<<(std::ostream& out, const OddWidthRow& row) { return out << row.name; }
+
+const OddWidthRow kOddWidthRows[] = {
+    // Search by number: the white balls and the Mega Ball, never the date
+    // or the group-play code.
+    {"number of one character, a white ball and a Mega Ball", SearchKind::ByNumber, {"5"}, {},
+     {0, 1}, " 5  Have Played:  2   Times"},
+    {"number of one character, a Mega Ball and a white ball", SearchKind::ByNumber, {"7"}, {},
+     {0, 1}, " 7  Have Played:  2   Times"},
+    {"number of three characters", SearchKind::ByNumber, {"123"}, {}, {0, 2, 3},
+     " 123  Have Played:  3   Times"},
+    {"three characters are not two", SearchKind::ByNumber, {"003"}, {}, {3},
+     " 003  Have Played:  1   Times"},
+    {"number of two characters among other widths", SearchKind::ByNumber, {"05"}, {}, {1, 2},
+     " 05  Have Played:  2   Times"},
+    {"number of two characters in an odd and a usual draw", SearchKind::ByNumber, {"12"}, {}, {0, 4},
+     " 12  Have Played:  2   Times"},
+    {"empty number finds the empty ball", SearchKind::ByNumber, {""}, {}, {3},
+     "   Have Played:  1   Times"},
+    {"a short year is no ball", SearchKind::ByNumber, {"24"}, {}, {}, " 24  Have Played:  0   Times"},
+    {"a short code is no ball", SearchKind::ByNumber, {"6"}, {}, {}, " 6  Have Played:  0   Times"},
+    // Search by group-play code: the whole code, whatever its length.
+    {"code of seven characters", SearchKind::ByGroupPlay, {"2111100"}, {}, {0},
+     " 2111100  Played:  1"},
+    {"code of nine characters", SearchKind::ByGroupPlay, {"110110100"}, {}, {1},
+     " 110110100  Played:  1"},
+    {"code of one character", SearchKind::ByGroupPlay, {"6"}, {}, {3}, " 6  Played:  1"},
+    {"code one longer than a draw's", SearchKind::ByGroupPlay, {"21111000"}, {}, {},
+     " 21111000  Played:  0"},
+    // Two or three numbers together.
+    {"two of one character, each once the Mega Ball", SearchKind::Combination, {"5", "7"}, {0, 1},
+     {0, 1}, " 5 && 7            2  Times."},
+    {"three characters and two", SearchKind::Combination, {"123", "05"}, {0, 1}, {2},
+     " 123 && 05            1  Times."},
+    {"three characters as white ball and Mega Ball", SearchKind::Combination,
+     {"", "003", "", "123"}, {1, 3}, {3}, " 003 && 123            1  Times."},
+    {"an empty ball and a usual one", SearchKind::Combination, {"", "02"}, {0, 1}, {3},
+     "  && 02            1  Times."},
+    // 7 is the Mega Ball of draw 0 and 12 no ball of draw 1.
+    {"three among the white balls only", SearchKind::Combination, {"5", "12", "", "7"}, {0, 1, 3},
+     {}, " 5 && 12 && 7     0  Times."},
+    {"three with the Mega Ball", SearchKind::Combination, {"5", "12", "", "", "7"}, {0, 1, 4}, {0},
+     " 5 && 12 && 7     1  Times."},
+};
+
+class OddWidthSearchTest : public ::testing::TestWithParam<OddWidthRow> {
+ protected:
+  void SetUp() override { folder.write(kHistory, recordsText(kOddDraws)); }
+  TempFolder folder;
+};
+
+TEST_P(OddWidthSearchTest, ComparesItemsOfEveryWidthAsText) {
+  const OddWidthRow& r = GetParam();
+  SearchResult found;
+  switch (r.search) {
+    case SearchKind::ByNumber:
+      found = searchByNumber(folder.path(), r.captions.at(0));
+      break;
+    case SearchKind::ByGroupPlay:
+      found = searchByGroupPlay(folder.path(), r.captions.at(0));
+      break;
+    case SearchKind::Combination: {
+      ToggleRow toggles;
+      for (std::size_t i = 0; i < r.captions.size(); ++i) toggles[i].caption = r.captions[i];
+      for (int k : r.lit) toggles[static_cast<std::size_t>(k)].backColor = kToggleChosen;
+      CombinationSearch s = searchCombination(folder.path(), toggles);
+      ASSERT_EQ(s.outcome, CombinationOutcome::Searched);
+      found = std::move(s.result);
+      break;
+    }
+  }
+  std::vector<std::string> lines;
+  for (int d : r.draws) lines.push_back(kOddLines[static_cast<std::size_t>(d)]);
+  EXPECT_EQ(found.lines, lines);
+  EXPECT_EQ(found.summary, r.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OddWidthSearchTest, ::testing::ValuesIn(kOddWidthRows),
+                         testing::RowName());
 
 TEST(CombinationSummary, BlanksAndAmpersands) {
   EXPECT_EQ(combinationSummary({"05", "12"}, 3), " 05 && 12            3  Times.");
