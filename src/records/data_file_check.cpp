@@ -443,124 +443,159 @@ std::string lostAmountProblem(const Copy& amounts, const std::vector<DayNumber>&
   return {};
 }
 
+// What the files judged alone tell the checks of the set: the copy of each
+// file the folder would hold, and what the sound ones hold.
+struct Judged {
+  std::array<std::optional<Copy>, kDataFiles.size()> copies;
+  std::array<DrawSummary, kAmounts> draws;  // of the history and the recent draws
+  AmountSummary amounts;
+};
+
+// The downloaded copies among `arrived`; true when draw data is among them.
+bool downloadedCopies(const std::vector<ArrivedDataFile>& arrived, Judged& judged) {
+  bool drawDataArrived = false;
+  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
+    for (const auto& [name, path] : arrived) {
+      if (!equalsIgnoringCase(name, bareName(kDataFiles[i].relative))) continue;
+      judged.copies[i] = Copy{name, path, true};
+      drawDataArrived = drawDataArrived || kDataFiles[i].drawData;
+      break;
+    }
+  }
+  return drawDataArrived;
+}
+
+// The installed copy of `file`, which stays as it is when the server sends
+// none; a refusal when there is none either.
+std::string installedCopy(const std::filesystem::path& dataFolder, const DataFile& file,
+                          std::optional<Copy>& copy) {
+  const std::string_view name = bareName(file.relative);
+  if (!fileExists(dataFolder, name)) {
+    return "The file " + std::string(name) + " was not downloaded and is not in the data folder" +
+           kRefusalEnd;
+  }
+  const auto path = resolvePath(dataFolder, name);
+  copy = Copy{path.filename().string(), path, false};
+  return {};
+}
+
+// What is wrong with the copy of data file `member` alone; the refusal, or
+// empty when it is sound and `judged` tells what it holds.
+std::string fileAloneProblem(Member member, const std::optional<Day>& today,
+                             std::string_view todayText, Judged& judged) {
+  const DataFile& file = kDataFiles[member];
+  const Copy& copy = *judged.copies[member];
+  std::string problem;
+  try {
+    const FileText text = FileText::read(copy.path);
+    switch (file.holds) {
+      case Holds::Draws:
+        problem = drawFileProblem(text.view(), file, today, todayText, judged.draws[member]);
+        break;
+      case Holds::Amounts:
+        // Both draw files came before and are sound.
+        problem = amountsProblem(text.view(), file, judged.draws[kRecent].newest, judged.amounts);
+        break;
+      case Holds::SelectionLines:
+        if (const RecordCount counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
+            !counted.whole) {
+          problem = isNot(file) + "it ends in the middle of record " +
+                    std::to_string(counted.records + 1);
+        }
+        break;
+    }
+  } catch (const RecordError& error) {
+    problem = error.kind() == RecordError::Kind::TooLarge ? "is too large to be read"
+                                                          : "could not be read";
+  } catch (const std::bad_alloc&) {
+    problem = "could not be read";
+  }
+  return problem.empty() ? problem : copy.label() + " " + problem + kRefusalEnd;
+}
+
+// The draws the installation holds, by their days: those of the installed
+// history, which is the copy judged when none arrived.
+InstalledDays heldDraws(const std::filesystem::path& dataFolder, const Judged& judged) {
+  if (judged.copies[kHistory]->downloaded) return installedHistory(dataFolder);
+  InstalledDays held;
+  held.state = InstalledDays::State::Read;
+  held.name = judged.copies[kHistory]->name;
+  held.days = judged.draws[kHistory].days;
+  return held;
+}
+
+// What is wrong with the draw data judged together, each file sound alone.
+std::string setProblem(const std::filesystem::path& dataFolder, const Judged& judged,
+                       const std::optional<Day>& today, const CalendarDays& calendar) {
+  const Copy& history = *judged.copies[kHistory];
+  const Copy& recent = *judged.copies[kRecent];
+  const Copy& amounts = *judged.copies[kAmounts];
+
+  const InstalledDays held = heldDraws(dataFolder, judged);
+  if (held.state == InstalledDays::State::Unreadable) return unreadableProblem(held, "history");
+  const std::vector<DayNumber> heldDays = sortedCopy(held.days);
+  for (const Member member : {kHistory, kRecent}) {
+    if (!judged.copies[member]->downloaded) continue;
+    if (std::string problem = drawOnNoDrawDayProblem(*judged.copies[member], judged.draws[member],
+                                                     heldDays, calendar);
+        !problem.empty()) {
+      return problem;
+    }
+  }
+
+  const DrawRecord& newest = judged.draws[kRecent].newest;
+  if (std::string problem =
+          newestDrawsProblem(history, judged.draws[kHistory].newest, recent, newest);
+      !problem.empty()) {
+    return problem;
+  }
+  if (!judged.amounts.holdsNewest) {
+    return amounts.label() + " holds no record dated " + newest.date() +
+           ", the date of the newest draw" + kRefusalEnd;
+  }
+
+  const std::vector<DayNumber> historyDays = sortedCopy(judged.draws[kHistory].days);
+  if (history.downloaded) {
+    if (std::string problem = lostDrawProblem(history, historyDays, held, today, calendar);
+        !problem.empty()) {
+      return problem;
+    }
+  }
+  if (amounts.downloaded) {
+    const InstalledDays installed = installedAmounts(dataFolder);
+    if (installed.state == InstalledDays::State::Unreadable) {
+      return unreadableProblem(installed, "amounts");
+    }
+    return lostAmountProblem(amounts, sortedCopy(judged.amounts.days), historyDays, installed);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string drawDataProblem(const std::filesystem::path& dataFolder,
                             const std::vector<ArrivedDataFile>& arrived, std::string_view today,
                             const CalendarDays& calendar) {
-  // The downloaded copies. A server folder without any of the draw data
-  // changes none of it: the installed draw data is then not judged.
-  std::array<std::optional<Copy>, kDataFiles.size()> copies;
-  bool drawDataArrived = false;
-  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
-    for (const auto& [name, path] : arrived) {
-      if (!equalsIgnoringCase(name, bareName(kDataFiles[i].relative))) continue;
-      copies[i] = Copy{name, path, true};
-      drawDataArrived = drawDataArrived || kDataFiles[i].drawData;
-      break;
-    }
-  }
-
-  // Each file alone.
+  // A server folder without any of the draw data changes none of it: the
+  // installed draw data is then not judged.
+  Judged judged;
+  const bool drawDataArrived = downloadedCopies(arrived, judged);
   const std::optional<Day> todayDay = dayOf(today);
-  std::array<DrawSummary, kAmounts> draws;  // of the history and the recent draws
-  AmountSummary amounts;
   for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
-    const DataFile& file = kDataFiles[i];
-    // The draw data that the server does not send stays as installed.
-    if (!copies[i] && file.drawData && drawDataArrived) {
-      const std::string_view name = bareName(file.relative);
-      if (!fileExists(dataFolder, name)) {
-        return "The file " + std::string(name) +
-               " was not downloaded and is not in the data folder" + kRefusalEnd;
+    const auto member = static_cast<Member>(i);
+    if (!judged.copies[member] && kDataFiles[member].drawData && drawDataArrived) {
+      if (std::string problem = installedCopy(dataFolder, kDataFiles[member], judged.copies[member]);
+          !problem.empty()) {
+        return problem;
       }
-      const auto path = resolvePath(dataFolder, name);
-      copies[i] = Copy{path.filename().string(), path, false};
     }
-    if (!copies[i]) continue;
-    std::string problem;
-    try {
-      const FileText text = FileText::read(copies[i]->path);
-      switch (file.holds) {
-        case Holds::Draws:
-          problem = drawFileProblem(text.view(), file, todayDay, today, draws[i]);
-          break;
-        case Holds::Amounts:
-          // Both draw files came before and are sound.
-          problem = amountsProblem(text.view(), file, draws[kRecent].newest, amounts);
-          break;
-        case Holds::SelectionLines:
-          if (const RecordCount counted = countRecords<SelectionLine::kItems>(text.view(), nullptr);
-              !counted.whole) {
-            problem = isNot(file) + "it ends in the middle of record " +
-                      std::to_string(counted.records + 1);
-          }
-          break;
-      }
-    } catch (const RecordError& error) {
-      problem = error.kind() == RecordError::Kind::TooLarge ? "is too large to be read"
-                                                            : "could not be read";
-    } catch (const std::bad_alloc&) {
-      problem = "could not be read";
+    if (!judged.copies[member]) continue;
+    if (std::string problem = fileAloneProblem(member, todayDay, today, judged); !problem.empty()) {
+      return problem;
     }
-    if (!problem.empty()) return copies[i]->label() + " " + problem + kRefusalEnd;
   }
   if (!drawDataArrived) return {};
-
-  // Then together.
-  const Copy& history = *copies[kHistory];
-  const Copy& recent = *copies[kRecent];
-  const std::vector<DayNumber> historyDays = sortedCopy(draws[kHistory].days);
-
-  // The draws the installation holds: those of its history, the copy judged
-  // above when none arrived.
-  InstalledDays installed;
-  if (history.downloaded) {
-    installed = installedHistory(dataFolder);
-    if (installed.state == InstalledDays::State::Unreadable) {
-      return unreadableProblem(installed, "history");
-    }
-  } else {
-    installed.state = InstalledDays::State::Read;
-    installed.days = draws[kHistory].days;
-  }
-  const std::vector<DayNumber> held = sortedCopy(installed.days);
-  for (const Member member : {kHistory, kRecent}) {
-    if (!copies[member]->downloaded) continue;
-    if (std::string problem = drawOnNoDrawDayProblem(*copies[member], draws[member], held, calendar);
-        !problem.empty()) {
-      return problem;
-    }
-  }
-
-  if (std::string problem =
-          newestDrawsProblem(history, draws[kHistory].newest, recent, draws[kRecent].newest);
-      !problem.empty()) {
-    return problem;
-  }
-  const DrawRecord& newest = draws[kRecent].newest;
-  if (!amounts.holdsNewest) {
-    return copies[kAmounts]->label() + " holds no record dated " + newest.date() +
-           ", the date of the newest draw" + kRefusalEnd;
-  }
-  if (history.downloaded) {
-    if (std::string problem = lostDrawProblem(history, historyDays, installed, todayDay, calendar);
-        !problem.empty()) {
-      return problem;
-    }
-  }
-  if (copies[kAmounts]->downloaded) {
-    const InstalledDays installedAmountDays = installedAmounts(dataFolder);
-    if (installedAmountDays.state == InstalledDays::State::Unreadable) {
-      return unreadableProblem(installedAmountDays, "amounts");
-    }
-    if (std::string problem = lostAmountProblem(*copies[kAmounts], sortedCopy(amounts.days),
-                                                historyDays, installedAmountDays);
-        !problem.empty()) {
-      return problem;
-    }
-  }
-  return {};
+  return setProblem(dataFolder, judged, todayDay, calendar);
 }
 
 }  // namespace marnolt
