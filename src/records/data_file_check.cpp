@@ -78,20 +78,36 @@ std::string dateOf(DayNumber number) {
   return text;
 }
 
-bool holds(const std::vector<DayNumber>& sorted, DayNumber day) {
-  return std::binary_search(sorted.begin(), sorted.end(), day);
+// A draw's numbers, the five balls and the Mega Ball as written, folded
+// into one value (FNV-1a): a draw dated anew keeps them.
+using Numbers = std::uint64_t;
+
+Numbers numbersOf(const DrawViews& items) {
+  Numbers value = 14695981039346656037ull;
+  for (std::size_t i = DrawRecord::kFirstBall; i <= DrawRecord::kMegaBall; ++i) {
+    for (const char c : items[i]) value = (value ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    value = (value ^ ',') * 1099511628211ull;
+  }
+  return value;
 }
 
-std::vector<DayNumber> sortedCopy(std::vector<DayNumber> days) {
-  std::sort(days.begin(), days.end());
-  return days;
+template <typename Value>
+bool holds(const std::vector<Value>& sorted, Value value) {
+  return std::binary_search(sorted.begin(), sorted.end(), value);
+}
+
+template <typename Value>
+std::vector<Value> sortedCopy(std::vector<Value> values) {
+  std::sort(values.begin(), values.end());
+  return values;
 }
 
 // What a sound draw file tells the checks that look at more than one file.
 struct DrawSummary {
   DrawRecord newest;  // record 1
-  // Every draw's day, in file order (newest first).
+  // Every draw's day and numbers, in file order (newest first).
   std::vector<DayNumber> days;
+  std::vector<Numbers> numbers;
 };
 
 // What a sound amounts file tells them.
@@ -238,7 +254,10 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
     }
     previousDay = drawDay.value_or(Day{});
     previous = items;
-    if (fault.empty()) summary.days.push_back(dayNumber(previousDay));
+    if (fault.empty()) {
+      summary.days.push_back(dayNumber(previousDay));
+      summary.numbers.push_back(numbersOf(items));
+    }
     return fault.empty();
   });
   if (!counted.whole) {
@@ -252,19 +271,6 @@ std::string drawFileProblem(std::string_view text, const DataFile& file,
            " where at least " + std::to_string(kRecentDrawCount) + " are needed";
   }
   return {};
-}
-
-// True when the text of one record, with what the reader passed over before
-// it, is one line: a record that shares a line with another, or runs over
-// two, would have the lines of the file read as other amounts than written.
-bool standsOnItsOwnLine(std::string_view record) {
-  const std::size_t start = record.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return true;
-  record.remove_prefix(start);
-  if (record.ends_with(',')) return false;  // the next record starts on its line
-  if (record.ends_with('\n')) record.remove_suffix(1);
-  if (record.ends_with('\r')) record.remove_suffix(1);
-  return record.find_first_of("\r\n") == std::string_view::npos;
 }
 
 // What is wrong with the amounts `text`, in words that follow the file's
@@ -310,10 +316,9 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
          a.megaBall == b.megaBall;
 }
 
-
 // An installed file that the download is compared with, as it reads now: the
 // day of each of its records in file order (kNoDay for a record of no real
-// day) when it reads whole.
+// day) when it reads whole, and of a draw file each draw's numbers.
 struct InstalledDays {
   enum class State {
     Absent,      // no such file: nothing to keep
@@ -324,6 +329,7 @@ struct InstalledDays {
   State state = State::Absent;
   std::string name;  // as messages name it
   std::vector<DayNumber> days;
+  std::vector<Numbers> numbers;  // a draw file's
 };
 
 // Reads the days of the installed records of K items in `name`, whose date
@@ -343,6 +349,7 @@ InstalledDays installedDays(const std::filesystem::path& dataFolder, std::string
         countRecords<K>(text.view(), shape, [&](const std::array<std::string_view, K>& items) {
           const std::optional<Day> recordDay = realDay(items[month], items[day], items[year]);
           installed.days.push_back(recordDay ? dayNumber(*recordDay) : kNoDay);
+          if constexpr (K == DrawRecord::kItems) installed.numbers.push_back(numbersOf(items));
           return true;
         });
     installed.state = counted.whole ? InstalledDays::State::Read : InstalledDays::State::Damaged;
@@ -352,7 +359,10 @@ InstalledDays installedDays(const std::filesystem::path& dataFolder, std::string
   } catch (const std::bad_alloc&) {
     installed.state = InstalledDays::State::Unreadable;
   }
-  if (installed.state != InstalledDays::State::Read) installed.days = {};
+  if (installed.state != InstalledDays::State::Read) {
+    installed.days = {};
+    installed.numbers = {};
+  }
   return installed;
 }
 
@@ -368,27 +378,30 @@ InstalledDays installedAmounts(const std::filesystem::path& dataFolder) {
 }
 
 // An installed file that is there and cannot be read now leaves nothing to
-// compare the download with: a later try may read it.
+// compare the download with: a later try may read it; if none can, the
+// player has the way out.
 std::string unreadableProblem(const InstalledDays& installed, std::string_view what) {
   return "The installed file " + installed.name + " could not be read, so the downloaded " +
-         std::string(what) + " could not be checked against it" + kRefusalEnd;
+         std::string(what) + " could not be checked against it. If it cannot be read at a later " +
+         "try either, make it readable or move it out of the data folder" + kRefusalEnd;
 }
 
-// The first draw of `copy` (downloaded) that the installed history does not
-// hold (`held`, sorted) and that is dated on a day the calendar marks as no
-// draw day. Such a draw cannot be a real one, and once installed it would
-// move the plays of a draw that never takes place.
+// The newest draw of `copy` (downloaded), when the installed history does not
+// hold its day (`held`, sorted) and the calendar marks that day as no draw
+// day. It cannot be a real draw, and installed it would move the plays of a
+// draw that never takes place. Only the newest draw is judged so: a calendar
+// that is wrong about a day then holds a real draw back only until the next
+// draw is out, and an older odd draw that comes in is never counted as lost.
 std::string drawOnNoDrawDayProblem(const Copy& copy, const DrawSummary& draws,
                                    const std::vector<DayNumber>& held,
                                    const CalendarDays& calendar) {
-  for (std::size_t i = 0; i < draws.days.size(); ++i) {
-    const DayNumber day = draws.days[i];
-    if (holds(held, day) || !calendar.marksNoDraw(dayOfNumber(day))) continue;
-    return copy.label() + " holds a draw dated " + dateOf(day) + " (record " +
-           std::to_string(i + 1) + "), a day on which the installation's draw calendar has no draw" +
-           kRefusalEnd;
-  }
-  return {};
+  if (draws.days.empty()) return {};
+  const DayNumber day = draws.days.front();
+  if (holds(held, day) || !calendar.marksNoDraw(dayOfNumber(day))) return {};
+  return copy.label() + " holds a draw dated " + dateOf(day) +
+         " (record 1), a day on which the installation's draw calendar has no draw. If a draw "
+         "did take place that day, the update takes it in once the next draw is out" +
+         kRefusalEnd;
 }
 
 // "The downloaded file X and the installed file Y end at different newest
@@ -409,19 +422,22 @@ std::string newestDrawsProblem(const Copy& history, const DrawRecord& historyNew
 
 // A downloaded history that lacks a draw the installed one holds would lose
 // it for good: one cut short, cut in its middle, or behind the installed one.
-// An installed draw dated on a day the calendar marks as no draw day, or
-// after today, is no draw that a later server holds: it never counts as lost,
-// so that it cannot hold back every later update.
+// A draw that no later server holds must never count as lost, or it would
+// hold back every later update: an installed draw dated on a day the
+// calendar marks as no draw day, or after today (a clock that was ahead),
+// and one whose numbers the new history holds under another date (a draw
+// dated a day late, then corrected). `newDays` and `newNumbers` are sorted.
 std::string lostDrawProblem(const Copy& history, const std::vector<DayNumber>& newDays,
-                            const InstalledDays& installed, const std::optional<Day>& today,
-                            const CalendarDays& calendar) {
+                            const std::vector<Numbers>& newNumbers, const InstalledDays& installed,
+                            const std::optional<Day>& today, const CalendarDays& calendar) {
   for (std::size_t i = 0; i < installed.days.size(); ++i) {
     const DayNumber day = installed.days[i];
-    if (day == kNoDay || holds(newDays, day)) continue;
+    if (day == kNoDay || holds(newDays, day) || holds(newNumbers, installed.numbers[i])) continue;
     if (calendar.marksNoDraw(dayOfNumber(day)) || (today && dayOfNumber(day) > *today)) continue;
     return history.label() + " lacks the draw of " + dateOf(day) + ", record " +
-           std::to_string(i + 1) + " of the installed history: that draw would be lost" +
-           kRefusalEnd;
+           std::to_string(i + 1) + " of the installed history: that draw would be lost. If that " +
+           "draw never took place, move " + installed.name + " out of the data folder and update " +
+           "again" + kRefusalEnd;
   }
   return {};
 }
@@ -437,8 +453,9 @@ std::string lostAmountProblem(const Copy& amounts, const std::vector<DayNumber>&
     const DayNumber day = installed.days[i];
     if (day == kNoDay || !holds(historyDays, day) || holds(amountDays, day)) continue;
     return amounts.label() + " lacks the amount of the draw of " + dateOf(day) + ", record " +
-           std::to_string(i + 1) + " of the installed amounts: that amount would be lost" +
-           kRefusalEnd;
+           std::to_string(i + 1) + " of the installed amounts: that amount would be lost. If the " +
+           "server's amounts are right, move " + installed.name + " out of the data folder and " +
+           "update again" + kRefusalEnd;
   }
   return {};
 }
@@ -521,6 +538,7 @@ InstalledDays heldDraws(const std::filesystem::path& dataFolder, const Judged& j
   held.state = InstalledDays::State::Read;
   held.name = judged.copies[kHistory]->name;
   held.days = judged.draws[kHistory].days;
+  held.numbers = judged.draws[kHistory].numbers;
   return held;
 }
 
@@ -556,7 +574,9 @@ std::string setProblem(const std::filesystem::path& dataFolder, const Judged& ju
 
   const std::vector<DayNumber> historyDays = sortedCopy(judged.draws[kHistory].days);
   if (history.downloaded) {
-    if (std::string problem = lostDrawProblem(history, historyDays, held, today, calendar);
+    if (std::string problem = lostDrawProblem(history, historyDays,
+                                              sortedCopy(judged.draws[kHistory].numbers), held,
+                                              today, calendar);
         !problem.empty()) {
       return problem;
     }

@@ -47,16 +47,20 @@ using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;
 //  - the amounts hold at least one record, each a line of its own dated a
 //    real day.
 // Then together:
-//  - no downloaded draw that the installed history does not hold is dated on
-//    a day that `calendar` marks as no draw day;
+//  - the newest draw of a downloaded draw file, when the installed history
+//    does not hold its day, is not dated on a day that `calendar` marks as
+//    no draw day (only the newest: a calendar wrong about a day holds a real
+//    draw back only until the next one is out);
 //  - the two draw files end at the same newest draw (date, balls and Mega
 //    Ball), and the amounts hold a record of that date;
 //  - a downloaded history keeps every draw the installed one holds (a draw
-//    of every one of its dates), but for a draw dated on a day the calendar
-//    marks as no draw day or after `today`: no later server holds such a
-//    draw, so it never counts as lost;
+//    of every one of its dates, or of its numbers under another date), but
+//    for a draw dated on a day the calendar marks as no draw day or after
+//    `today`: no later server holds such a draw, so it never counts as lost;
 //  - downloaded amounts keep an amount for every draw of the new history
 //    that the installed amounts hold one for.
+// The refusals of a lost draw or amount say how the player gets out when
+// the server is right: move the installed file away and update again.
 // A comparison with an installed file gives way when that file reads but is
 // damaged (cut inside a record, or too large to read); when it exists and
 // cannot be read now, the update is refused. The first fault met is the one

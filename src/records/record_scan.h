@@ -315,6 +315,21 @@ class RecordScanner {
   bool afterComma_ = false;
 };
 
+// True when the text of one record, with what the reader passed over before
+// it (from one record's end to the next one's), stands on one line of its
+// own. The program writes each record on a line of its own: a record that
+// shares a line with another, or runs over two, tells of items lost or
+// added before it, and of every record after it read out of place.
+inline bool standsOnItsOwnLine(std::string_view record) {
+  const std::size_t start = record.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return true;
+  record.remove_prefix(start);
+  if (record.ends_with(',')) return false;  // the next record starts on its line
+  if (record.ends_with('\n')) record.remove_suffix(1);
+  if (record.ends_with('\r')) record.remove_suffix(1);
+  return record.find_first_of("\r\n") == std::string_view::npos;
+}
+
 // How far a text reads as records.
 struct RecordCount {
   std::size_t records = 0;  // whole records read

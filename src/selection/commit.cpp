@@ -7,6 +7,7 @@
 #include "records/play_files.h"
 #include "files/record_error.h"
 #include "records/record_file.h"
+#include "records/record_scan.h"
 #include "selection/draw_count.h"
 #include "selection/play_dating.h"
 
@@ -52,20 +53,32 @@ std::string_view firstDrawDate(const std::vector<PlayRecord>& plays) {
 
 // The next plays dated before `date`, in file order: those of a draw held,
 // or held before `date`, that wait for the roll-over. An absent file holds
-// none. Of a file that ends inside a record the whole records before the cut
-// count: "Done" is how the player replaces such a file. Throws RecordError
-// when the file cannot be read.
+// none. Of a file that ends inside a record, the records before the cut
+// count, up to the first that does not stand on a line of its own: from the
+// damage on, the items are read out of place, and kept they would be written
+// back as plays no one made. "Done" is how the player replaces such a file.
+// Throws RecordError when the file cannot be read.
 std::vector<PlayRecord> playsDatedBefore(const fs::path& nextPath, std::string_view date) {
   std::vector<PlayRecord> kept;
   std::error_code ec;
   if (!fs::exists(nextPath, ec)) return kept;
-  RecordReader file = RecordFile::openForReading(nextPath);
-  try {
-    file.forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
-      if (playDatedBefore(play[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), play);
-    });
-  } catch (const RecordError& error) {
-    if (error.kind() != RecordError::Kind::ReadPastEnd) throw;
+  const FileText text = FileText::read(nextPath);
+  RecordScanner scanner(text.view());
+  PlayViews play;
+  std::vector<std::pair<PlayViews, bool>> records;  // each with whether it stands on its own line
+  bool whole = true;
+  while (!scanner.atEnd()) {
+    const std::size_t start = scanner.position();
+    if (!scanner.nextRecord(play, kPlayRecordShape)) {
+      whole = false;
+      break;
+    }
+    records.emplace_back(
+        play, standsOnItsOwnLine(text.view().substr(start, scanner.position() - start)));
+  }
+  for (const auto& [record, onItsOwnLine] : records) {
+    if (!whole && !onItsOwnLine) break;
+    if (playDatedBefore(record[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), record);
   }
   return kept;
 }

@@ -29,6 +29,12 @@ using testing::recordsText;
 constexpr std::string_view kToday = "12-14-2026";
 constexpr std::string_view kNewest = "12-11-2026";
 
+// How the refusal of a lost draw or amount ends: the way out.
+const std::string kMoveHistory =
+    ". If that draw never took place, move QVLNUM62.Dat out of the data folder and update again";
+const std::string kMoveAmounts =
+    ". If the server's amounts are right, move QvlMeg.Win out of the data folder and update again";
+
 // The message for `fault`, with the ending every refusal has.
 std::string refused(const std::string& fault) {
   return fault + ".\r\nNothing was replaced; the update can be tried again.";
@@ -60,20 +66,31 @@ std::chrono::year_month_day dayOf(std::string_view date) {
           day(static_cast<unsigned>(std::stoi(std::string(date.substr(3, 2)))))};
 }
 
-// A draw dated `date`: balls 05 12 23 34 45 and Mega Ball 07.
-std::vector<std::string> drawOf(std::string_view date) {
+// Two digits.
+std::string twoDigits(std::size_t value) {
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+// A draw dated `date`: of `variant` 0 balls 05 12 23 34 45 and Mega Ball 07;
+// each other variant (below 552) has numbers of its own.
+std::vector<std::string> drawOf(std::string_view date, std::size_t variant = 0) {
   Records draw{{"", "", "", "05", "12", "23", "34", "45", "07", "21111000"}};
+  if (variant > 0) {
+    draw[0][3] = twoDigits(1 + variant % 69);
+    draw[0][7] = twoDigits(46 + variant % 24);
+  }
   setDate(draw, 1, date);
   return draw[0];
 }
 
-// `count` draws a week apart, newest first, the newest on `newest`.
+// `count` draws a week apart, newest first, the newest on `newest`, each of
+// numbers of its own (the newest's 05 12 23 34 45 and 07).
 Records weeklyDraws(std::string_view newest, std::size_t count) {
   using namespace std::chrono;
   const year_month_day first = dayOf(newest);
   Records draws;
   for (std::size_t i = 0; i < count; ++i) {
-    draws.push_back(drawOf(dateText(year_month_day(sys_days(first) - days(7 * i)))));
+    draws.push_back(drawOf(dateText(year_month_day(sys_days(first) - days(7 * i))), i));
   }
   return draws;
 }
@@ -340,7 +357,7 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
         {"QvlMeg.Win", server.amounts}},
        "The downloaded file QVLNUM6.Dat and the downloaded file QVLNUM62.Dat end at different "
        "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
-           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (05 12 23 34 45, Mega Ball 07)"},
+           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (02 12 23 34 47, Mega Ball 07)"},
       {"the same date with other balls",
        {{"QVLNUM62.Dat", recordsText(otherBalls)}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}},
@@ -350,22 +367,22 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
       {"recent draws alone, newer than the installed history", {{"QVLNUM6.Dat", server.recent}},
        "The downloaded file QVLNUM6.Dat and the installed file QVLNUM62.Dat end at different "
        "newest draws: record 1 of QVLNUM6.Dat is the draw of " + newestShown +
-           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (05 12 23 34 45, Mega Ball 07)"},
+           ", record 1 of QVLNUM62.Dat the draw of 12-04-2026 (02 12 23 34 47, Mega Ball 07)"},
       // A downloaded history must keep every draw of the installed one: cut
       // short, cut in its middle, or a draw behind it, it would lose some.
       {"a history cut to 16 draws",
        {{"QVLNUM62.Dat", recordsText(slice(draws, 0, 16))}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}},
        "The downloaded file QVLNUM62.Dat lacks the draw of " + dateOf(16) +
-           ", record 16 of the installed history: that draw would be lost"},
+           ", record 16 of the installed history: that draw would be lost" + kMoveHistory},
       {"a history cut in its middle",
        {{"QVLNUM62.Dat", recordsText(middleCut)}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}},
        "The downloaded file QVLNUM62.Dat lacks the draw of " + dateOf(17) +
-           ", record 17 of the installed history: that draw would be lost"},
+           ", record 17 of the installed history: that draw would be lost" + kMoveHistory},
       {"a server one draw behind the installation", served(installed),
        "The downloaded file QVLNUM62.Dat lacks the draw of 12-11-2026, record 1 of the installed "
-       "history: that draw would be lost",
+       "history: that draw would be lost" + kMoveHistory,
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}}},
       // Not read whole, the installed history is not compared.
@@ -388,12 +405,12 @@ TEST_F(DrawDataProblemTest, TheDrawDataIsJudgedAsOneSet) {
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", amountsOf(slice(draws, 0, 1))}},
        "The downloaded file QvlMeg.Win lacks the amount of the draw of " + dateOf(1) +
-           ", record 1 of the installed amounts: that amount would be lost"},
+           ", record 1 of the installed amounts: that amount would be lost" + kMoveAmounts},
       {"amounts of the 20 newest draws",
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", amountsOf(slice(draws, 0, 20))}},
        "The downloaded file QvlMeg.Win lacks the amount of the draw of " + dateOf(20) +
-           ", record 20 of the installed amounts: that amount would be lost"},
+           ", record 20 of the installed amounts: that amount would be lost" + kMoveAmounts},
       // Only the amounts of the new history's draws are kept.
       {"installed amounts of a day the new history lacks", served(server), "",
        {{"QvlMeg.Win", amountsOf({{"12", "05", "2026"}}) + installed.amounts}}},
@@ -441,22 +458,31 @@ TEST_F(DrawDataProblemTest, AFileOverTheCapOrUnreadableIsRefused) {
             refused("The installed file QvlMeg.Win is too large to be read"));
 }
 
-// A draw the installation does not hold yet must fall on a day that the
-// calendars do not mark as no draw day. An installed draw on such a day, or
-// after today, is one no later server holds: it never counts as lost, so
+// A newest draw that the installation does not hold yet must fall on a day
+// that the calendars do not mark as no draw day. An installed draw on such a
+// day, after today, or whose numbers the new history holds under another
+// date is one no later server holds as it is: it never counts as lost, so
 // that what one update installed cannot refuse every later one. Fridays and
 // Tuesdays are draw days; 12-12-2026 is a Saturday, 12-10-2026 a Thursday.
 TEST_F(DrawDataProblemTest, DrawDaysComeFromTheCalendar) {
   const Records fridays = weeklyDraws(kNewest, 31);
-  const auto with = [](std::string_view newer, const Records& older) {
-    Records draws{drawOf(newer)};
+  // `older` after a draw dated `newer`, of numbers of its own unless it has
+  // those of `numbersOf`.
+  const auto with = [](std::string_view newer, const Records& older,
+                       std::optional<std::vector<std::string>> numbersOf = std::nullopt) {
+    Records draws{drawOf(newer, 500)};
+    if (numbersOf) {
+      draws[0] = *numbersOf;
+      setDate(draws, 1, newer);
+    }
     draws.insert(draws.end(), older.begin(), older.end());
     return draws;
   };
   const std::string calendar = calendarText("11-01-2026", "12-31-2026");
   const std::string noDrawOn = "The downloaded file QVLNUM62.Dat holds a draw dated ";
   const std::string noDrawThen =
-      " (record 1), a day on which the installation's draw calendar has no draw";
+      " (record 1), a day on which the installation's draw calendar has no draw. If a draw did "
+      "take place that day, the update takes it in once the next draw is out";
   struct Case {
     const char* name;
     Records installed;
@@ -470,26 +496,33 @@ TEST_F(DrawDataProblemTest, DrawDaysComeFromTheCalendar) {
       {"a draw on a Thursday, in next year's calendar", slice(fridays, 1),
        with("12-10-2026", slice(fridays, 1)), {{"QVLNUM3.dte", calendar}},
        noDrawOn + "12-10-2026" + noDrawThen},
+      // A calendar wrong about a day holds a real draw back only while it is
+      // the newest.
+      {"an older draw on a Saturday", slice(fridays, 2),
+       with("12-11-2026", with("12-05-2026", slice(fridays, 2)), fridays[0]),
+       {{"QVLNUM32.Dte", calendar}}, ""},
       // Around a new year no calendar may cover the day: the date rules alone
       // apply.
       {"a day no calendar holds", slice(fridays, 1), with("12-12-2026", slice(fridays, 1)),
-       {{"QVLNUM32.Dte", calendarText("12-13-2026", "12-31-2026")}}, ""},
+       {{"QVLNUM32.Dte", calendarText("12-14-2026", "12-31-2026")}}, ""},
       {"a day one calendar marks a draw day", slice(fridays, 1),
        with("12-12-2026", slice(fridays, 1)),
        {{"QVLNUM32.Dte", calendar},
         {"QVLNUM2.Dte", calendarText("11-01-2026", "12-31-2026", {{"12-12-2026", "5"}})}},
        ""},
       // What a server a day late left: every good server after it installs,
-      // whether the calendar is read or not.
+      // whether a calendar holds the day or, its numbers dated anew, not.
       {"over an installed Saturday draw", with("12-12-2026", slice(fridays, 1)), fridays,
        {{"QVLNUM32.Dte", calendar}}, ""},
+      {"over an installed Saturday draw no calendar holds",
+       with("12-12-2026", slice(fridays, 1), fridays[0]), fridays, {}, ""},
       {"over an installed draw dated after today", with("12-18-2026", slice(fridays, 1)), fridays,
        {}, ""},
       // A draw day's draw is a real one: a server that lacks it would lose it.
       {"over an installed Tuesday draw", with("12-08-2026", slice(fridays, 1)), fridays,
        {{"QVLNUM32.Dte", calendar}},
        "The downloaded file QVLNUM62.Dat lacks the draw of 12-08-2026, record 1 of the installed "
-       "history: that draw would be lost"},
+       "history: that draw would be lost" + kMoveHistory},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -512,6 +545,9 @@ TEST_F(DrawDataProblemTest, AnInstalledFileThatCannotBeReadNowRefusesTheComparis
   }
   const Records draws = weeklyDraws(kNewest, 31);
   const DrawData server = drawDataOf(draws);
+  const std::string kReadableOrMoved =
+      ". If it cannot be read at a later try either, make it readable or move it out of the data "
+      "folder";
   struct Case {
     const char* name;
     Files arrived;
@@ -521,12 +557,12 @@ TEST_F(DrawDataProblemTest, AnInstalledFileThatCannotBeReadNowRefusesTheComparis
        {{"QVLNUM62.Dat", recordsText(slice(draws, 0, 16))}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", server.amounts}},
        "The installed file QVLNUM62.Dat could not be read, so the downloaded history could not be "
-       "checked against it"},
+       "checked against it" + kReadableOrMoved},
       {"QvlMeg.Win",
        {{"QVLNUM62.Dat", server.history}, {"QVLNUM6.Dat", server.recent},
         {"QvlMeg.Win", amountsOf(slice(draws, 0, 1))}},
        "The installed file QvlMeg.Win could not be read, so the downloaded amounts could not be "
-       "checked against it"},
+       "checked against it" + kReadableOrMoved},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

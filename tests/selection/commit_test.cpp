@@ -226,6 +226,22 @@ TEST_F(Commit, ReplacesNextPlaysCutShortAndTheRollOverCompletes) {
   EXPECT_EQ(folder.read(kPrevious), held + kPrevious1 + kPrevious2);
 }
 
+// Next plays damaged in their middle: from the damage on the items are read
+// out of place ("03-19-2024", "21", "22" and the next line's first five make
+// a record), and none of that is kept as a play; the whole plays before it
+// are.
+TEST_F(Commit, NextPlaysDamagedInTheirMiddleKeepOnlyThePlaysBeforeTheDamage) {
+  const std::string held = playText("03-15-2024", "01 02 03 04 05", "06", "60000000");
+  const std::string later = playText("03-19-2024", "11 12 13 14 15", "16", "06000000");
+  const std::string heldToo = playText("03-15-2024", "31 32 33 34 35", "07", "00050100");
+  folder.write(kNext, held + "\"03-12-2024\",\"21\",\"22\"\r\n" + later + heldToo);
+  folder.write(kCurrent, kPlayC);  // for 03-19-2024
+  const CommitResult r = commitPlays(folder.path(), "    ");
+  ASSERT_TRUE(r.committed);
+  EXPECT_EQ(folder.read(kNext), held + kPlayC);
+  EXPECT_EQ(folder.read(kBackup), held + kPlayC);
+}
+
 // The files "Done" replaces keep the player's modes.
 TEST_F(Commit, ReplacedFilesKeepTheirMode) {
   const auto modeOf = [&](const char* file) {
