@@ -427,6 +427,8 @@ std::string newestDrawsProblem(const Copy& history, const DrawRecord& historyNew
 // calendar marks as no draw day, or after today (a clock that was ahead),
 // and one whose numbers the new history holds under another date (a draw
 // dated a day late, then corrected). `newDays` and `newNumbers` are sorted.
+// (With the clock set behind, a server that stops before that wrong today
+// can so take the later draws out; a good server brings them back.)
 std::string lostDrawProblem(const Copy& history, const std::vector<DayNumber>& newDays,
                             const std::vector<Numbers>& newNumbers, const InstalledDays& installed,
                             const std::optional<Day>& today, const CalendarDays& calendar) {
