@@ -15,6 +15,7 @@
 #include <string>
 
 #include "mainwindow/display_steps.h"
+#include "mainwindow/startup_read.h"
 #include "platform/claimed_task.h"
 #include "platform/widgets/line_model.h"
 
@@ -334,30 +335,19 @@ class Form1 : public QMainWindow {
   // whose connection stays open while it lives.
   std::unique_ptr<update::Download> fetchDrawData(const std::function<void()>& beforeTransfer);
 
-  // What the start-up reads and writes in the installation before a control
-  // shows any of it: left-overs of interrupted replacements removed, a
-  // roll-over cut short finished, the calendars rolled and the lists made.
-  // Nothing in it touches a control, so it runs on a thread of its own while
-  // the controls are built; Form_Load waits for it, or reads itself when that
-  // thread has not begun. The start-up's one helper thread: read in Form_Load
-  // instead, 100,000 draws start 12 ms later (80 ms instead of 68 ms) and
-  // 1,000 draws 6 ms later (40 ms instead of 34 ms), medians of startup_bench.
-  struct StartupRead {
-    // An update cut short that could not be completed: what to tell the player.
-    std::optional<std::string> unfinishedUpdate;
-    std::optional<std::string> damagedUpdateMarker;  // a marker it could not follow, removed
-    std::optional<std::string> unfinishedSwitch;  // the play file it could not finish
-    MainDisplay display;
-  };
-  static StartupRead readInstallation(const std::filesystem::path& installFolder,
-                                      const std::string& today);
-
   std::filesystem::path installFolder_;
   std::array<QPushButton*, 6> repeatButtons_{};        // Command9-14
   std::array<QPushButton*, 6> byNumberToggles_{};      // Command15-20
   std::array<QPushButton*, 6> twoOrMoreToggles_{};     // Command31-36
   std::array<QPushButton*, 6> previousPlayToggles_{};  // Command39-44
-  ClaimedTask<StartupRead> startupRead_;  // until Form_Load takes it
+  // The start-up's read of the installation (readInstallation()), until
+  // Form_Load takes it. Nothing in it touches a control, so it runs on a
+  // thread of its own while the controls are built; Form_Load waits for it,
+  // or reads itself when that thread has not begun. The start-up's one
+  // helper thread: read in Form_Load instead, 100,000 draws start 12 ms
+  // later (80 ms instead of 68 ms) and 1,000 draws 6 ms later (40 ms instead
+  // of 34 ms), medians of startup_bench.
+  ClaimedTask<StartupRead> startupRead_;
   QString helpFile_;
   // The windows this one opened: the play-selection window, kept for the run
   // once made, and the About window while it is open. Both are windows of

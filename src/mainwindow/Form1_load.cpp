@@ -20,9 +20,7 @@
 #include "platform/window_geometry.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "files/file_replace.h"
 #include "files/paths.h"
-#include "records/play_files.h"
 
 namespace marnolt {
 
@@ -70,42 +68,6 @@ void fitOpenList(QComboBox* combo, int columns) {
 }
 
 }  // namespace
-
-Form1::StartupRead Form1::readInstallation(const std::filesystem::path& installFolder,
-                                           const std::string& today) {
-  StartupRead read;
-  // An update cut short while it put its files in place is completed first:
-  // its files wait under temporary names, which the clean-up below would
-  // remove.
-  const fs::path data = resolvePath(installFolder, files::kDataFolder);
-  const SetCompletion update = completeInterruptedSet(data);
-  switch (update.state) {
-    case SetCompletion::State::DamagedMarkerRemoved:
-      read.damagedUpdateMarker =
-          resolvePath(installFolder, files::kUpdateMarker).filename().string();
-      break;
-    case SetCompletion::State::MarkerUnreadable:
-    case SetCompletion::State::NotCompleted:
-      read.unfinishedUpdate = "An earlier update could not be completed: " + update.explained();
-      break;
-    case SetCompletion::State::NoneUnderWay:
-    case SetCompletion::State::Completed:
-      break;
-  }
-
-  // Temporary files that an interrupted replacement left behind; those of
-  // an update that could not be completed stay for the next try.
-  removeStaleTemporaryFiles(installFolder);
-  if (!read.unfinishedUpdate) removeStaleTemporaryFiles(data);
-
-  // A roll-over cut short finishes first, so that every play is read from
-  // the one file it belongs in.
-  if (const auto unfinished = finishRolloverSwitch(installFolder)) {
-    read.unfinishedSwitch = unfinished->file;
-  }
-  read.display = loadMainLists(installFolder, today);
-  return read;
-}
 
 void Form1::Form_Load() {
   // Centring and the help file come first. A window larger than the screen

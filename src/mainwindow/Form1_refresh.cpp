@@ -18,8 +18,6 @@
 #include "mainwindow/chart_counts.h"
 #include "platform/bar_chart.h"
 #include "platform/message_box.h"
-#include "files/record_error.h"
-#include "records/record_scan.h"
 
 namespace marnolt {
 
@@ -112,15 +110,13 @@ void Form1::Command3_Click() {
 
 namespace {
 
-// The picture of the file `path`, read as every file of the installation is
-// (a regular file, within the size cap); a null one when it cannot be read.
-QPixmap pictureFrom(const std::filesystem::path& path) {
+// The picture of a file's bytes; a null one when there are none, or when they
+// hold no picture.
+QPixmap pictureFrom(const std::optional<FileText>& bytes) {
   QPixmap picture;
-  try {
-    const FileText bytes = FileText::read(path);
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.view().data()),
-                         static_cast<uint>(bytes.size()));
-  } catch (const RecordError&) {
+  if (bytes) {
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->view().data()),
+                         static_cast<uint>(bytes->size()));
   }
   return picture;
 }
@@ -135,7 +131,7 @@ void Form1::loadBallPictures(FileFailures& failures) {
     const BallPicture& ball = (*pictures)[i];
     // A value without a picture name, or a picture that does not load, stops
     // the load there: that box and the ones after it keep what they show.
-    const QPixmap picture = ball.path.empty() ? QPixmap() : pictureFrom(ball.path);
+    const QPixmap picture = pictureFrom(readBallPicture(ball));
     if (picture.isNull()) {
       failures.addUnreadable(ball.name);
       return;

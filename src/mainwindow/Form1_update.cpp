@@ -112,7 +112,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   update::CredentialsRead read = update::readCredentials(installFolder_);
   if (!read.credentials) {
     MessageBox::show(this, read.message());
-    setUpdateOffer(UpdateOffer{});
+    setUpdateOffer(updateOffer(OfferMoment::UpdateFailed));
     return nullptr;
   }
   update::DrawDataDownload made = update::drawDataDownload(installFolder_, *read.credentials);
@@ -132,7 +132,7 @@ std::unique_ptr<update::Download> Form1::fetchDrawData(const std::function<void(
   }
   if (outcome.failure) {
     MessageBox::show(this, *outcome.failure);
-    setUpdateOffer(UpdateOffer{});
+    setUpdateOffer(updateOffer(OfferMoment::UpdateFailed));
     return nullptr;
   }
   return download;
@@ -143,7 +143,7 @@ void Form1::Command2_Click() {
     MessageBox::show(this, update::kGateMessage.message());
     return;
   }
-  setUpdateOffer(UpdateOffer::off());
+  setUpdateOffer(updateOffer(OfferMoment::UpdateUnderWay));
   MessageBox::show(this, update::kButtonStartMessage.message());
   // The connection stays open until the command ends.
   std::unique_ptr<update::Download> download = fetchDrawData({});
@@ -153,7 +153,7 @@ void Form1::Command2_Click() {
   Command3_Click();
   Command4_Click();
   // The plays were not rolled over: the update may be run again for that.
-  if (!rolledOver) setUpdateOffer(UpdateOffer{});
+  if (!rolledOver) setUpdateOffer(updateOffer(OfferMoment::RollOverIncomplete));
   if (std::exchange(exitAfterUpdate_, false)) mnuExit_Click();
 }
 
@@ -167,7 +167,7 @@ void Form1::mnuMegaMillions2_Click() {
   };
   ProgressBar1->show();
   progress(1, 1);
-  setUpdateOffer(UpdateOffer::off());
+  setUpdateOffer(updateOffer(OfferMoment::UpdateUnderWay));
   std::unique_ptr<update::Download> download = fetchDrawData([&] { progress(1, 25); });
   if (!download) {
     ProgressBar1->hide();
@@ -178,7 +178,7 @@ void Form1::mnuMegaMillions2_Click() {
   Command3_Click();
   Command4_Click();
   if (rolledOver) MessageBox::show(this, update::kMenuDoneMessage.message());
-  if (!rolledOver) setUpdateOffer(UpdateOffer{});
+  if (!rolledOver) setUpdateOffer(updateOffer(OfferMoment::RollOverIncomplete));
   ProgressBar1->hide();
   if (std::exchange(exitAfterUpdate_, false)) mnuExit_Click();
 }

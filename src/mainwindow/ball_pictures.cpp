@@ -47,4 +47,13 @@ std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesyst
   return pictures;
 }
 
+std::optional<FileText> readBallPicture(const BallPicture& picture) {
+  if (picture.path.empty()) return std::nullopt;
+  try {
+    return FileText::read(picture.path);
+  } catch (const RecordError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace marnolt

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "files/file_io.h"
 #include "mainwindow/display_files.h"
 
 namespace marnolt {
@@ -30,5 +31,11 @@ struct BallPicture {
 // record is incomplete, the file is noted in `failures` and there are none.
 std::optional<std::array<BallPicture, 6>> newestDrawPictures(const std::filesystem::path& base,
                                                              FileFailures& failures);
+
+// The bytes of a picture's file, read as every file of the installation is
+// (a regular file, within the size cap); nothing when the value has no
+// picture name or the file cannot be read. Read one at a time, as the boxes
+// are filled: each may take up to the cap.
+std::optional<FileText> readBallPicture(const BallPicture& picture);
 
 }  // namespace marnolt

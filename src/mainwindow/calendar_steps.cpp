@@ -221,22 +221,34 @@ PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today)
   return result;
 }
 
-bool drawnPlaysWaiting(DisplayFiles& files) {
+// ---- The update offer ----------------------------------------------------------
+
+OfferFiles offerFiles(DisplayFiles& files, std::string_view combo1Text) {
+  OfferFiles result;
   const RecentDrawFile& draws = files.recentDraws();
-  if (draws.records.empty()) return false;
+  if (draws.records.empty()) return result;
+  result.newestDrawOnCombo1Date = draws.records.front().date() == trimBlanks(combo1Text);
   const DrawViews newest = draws.records.items(0);
-  bool waiting = false;
   files.nextPlays().forEachRecord(kPlayRecordShape, [&](const PlayViews& play) {
-    waiting = waiting || playDrawnBy(play[PlayRecord::kDate], newest[DrawRecord::kMonth],
-                                     newest[DrawRecord::kDay], newest[DrawRecord::kYear]);
+    result.drawnPlaysWaiting =
+        result.drawnPlaysWaiting || playDrawnBy(play[PlayRecord::kDate], newest[DrawRecord::kMonth],
+                                                newest[DrawRecord::kDay], newest[DrawRecord::kYear]);
   });
-  return waiting;
+  return result;
 }
 
-UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text) {
-  const RecentDrawFile& draws = files.recentDraws();
-  if (!draws.records.empty() && draws.records.front().date() == trimBlanks(combo1Text)) {
-    return UpdateOffer::off();
+UpdateOffer updateOffer(OfferMoment moment, const OfferFiles& files) {
+  switch (moment) {
+    case OfferMoment::StartUp:
+      return files.newestDrawOnCombo1Date && !files.drawnPlaysWaiting ? UpdateOffer::off()
+                                                                       : UpdateOffer{};
+    case OfferMoment::Refresh:
+      return files.drawnPlaysWaiting ? UpdateOffer{} : UpdateOffer::off();
+    case OfferMoment::UpdateUnderWay:
+      return UpdateOffer::off();
+    case OfferMoment::UpdateFailed:
+    case OfferMoment::RollOverIncomplete:
+      return {};
   }
   return {};
 }

@@ -66,21 +66,44 @@ struct PreviousPlayDates {
 };
 PreviousPlayDates previousPlayDates(DisplayFiles& files, std::string_view today);
 
-// Whether the update is offered: Form1.Command2 visible together with
-// Form1.mnuMegaMillions2 (Option > Update > Mega Millions) enabled. At start
-// on unless the newest draw of QVLNUM6.Dat is dated Combo1's text (blanks
-// trimmed) and no drawn play waits to be rolled over (drawnPlaysWaiting).
+// ---- The update offer ----------------------------------------------------------
+
+// The update is offered: Form1.Command2 visible together with
+// Form1.mnuMegaMillions2 (Option > Update > Mega Millions) enabled.
 struct UpdateOffer {
   bool Command2Visible = true;
   bool mnuMegaMillions2Enabled = true;
   static UpdateOffer off() { return {false, false}; }
 };
-UpdateOffer updateOffer(DisplayFiles& files, std::string_view combo1Text);
 
-// True while the next plays hold a play that the newest draw of QVLNUM6.Dat
-// has drawn (one the roll-over would move: dated on or before that draw).
-// An update cut short after its files went in place, or whose roll-over
-// failed, leaves such plays: the update stays offered until they move.
-bool drawnPlaysWaiting(DisplayFiles& files);
+// When the offer is decided.
+enum class OfferMoment {
+  StartUp,             // the load
+  Refresh,             // a display refresh
+  UpdateUnderWay,      // an update command has begun
+  UpdateFailed,        // the update's download failed, or could not begin
+  RollOverIncomplete,  // the update's files are in, its drawn plays were not rolled over
+};
+
+// What the files say about the offer.
+struct OfferFiles {
+  // The newest draw of QVLNUM6.Dat is dated Combo1's text (blanks trimmed).
+  bool newestDrawOnCombo1Date = false;
+  // The next plays hold a play that the newest draw of QVLNUM6.Dat has drawn
+  // (one the roll-over would move: dated on or before that draw). An update
+  // cut short after its files went in place, or whose roll-over failed,
+  // leaves such plays.
+  bool drawnPlaysWaiting = false;
+};
+// Reads them (QVLNUM6.Dat and the next plays).
+OfferFiles offerFiles(DisplayFiles& files, std::string_view combo1Text = {});
+
+// Whether the update is offered at `moment`. At the start it is, unless the
+// newest draw is dated Combo1's text; a refresh withdraws it; either keeps
+// it while drawn plays wait to be rolled over, until they move. While an
+// update command runs it is withdrawn; when the download fails, or the
+// roll-over does not complete, it is offered again. Only the start and the
+// refresh look at `files`.
+UpdateOffer updateOffer(OfferMoment moment, const OfferFiles& files = {});
 
 }  // namespace marnolt

@@ -500,10 +500,10 @@ MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::strin
   d.dateLists = writeDateLists(files);
   d.nextPlay = nextPlayDate(files, date);
   d.previousDates = previousPlayDates(files, date);
-  d.offer = updateOffer(files, d.previousDates.Combo1Text);
   d.display = displayLists(files, DisplayRun::StartUp);
-  // Asked after the lists, which have read the next plays already.
-  if (drawnPlaysWaiting(files)) d.offer = UpdateOffer{};
+  // Asked after the lists, which have read the draws and the next plays
+  // already.
+  d.offer = updateOffer(OfferMoment::StartUp, offerFiles(files, d.previousDates.Combo1Text));
   d.failures = files.failures();
   return d;
 }
@@ -512,7 +512,7 @@ RefreshedDisplay refreshMainLists(const std::filesystem::path& installFolder) {
   RefreshedDisplay r;
   DisplayFiles files(installFolder);
   r.display = displayLists(files, DisplayRun::Refresh);
-  if (drawnPlaysWaiting(files)) r.offer = UpdateOffer{};
+  r.offer = updateOffer(OfferMoment::Refresh, offerFiles(files));
   r.failures = files.failures();
   return r;
 }

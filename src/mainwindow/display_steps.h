@@ -237,13 +237,13 @@ MainDisplay loadMainLists(const std::filesystem::path& installFolder, std::strin
 
 // The display steps of a refresh, in the refresh's order, reading every file
 // anew. The refresh also withdraws the update offer (unless drawn plays
-// still wait to be rolled over: drawnPlaysWaiting), switches the selections
+// still wait to be rolled over: updateOffer()), switches the selections
 // menu (Option > Mega Millions) off and sets Command48's caption to "Mega".
 struct RefreshedDisplay {
   DisplayLists display;
   FileFailures failures;
   std::string Command48Caption = "Mega";
-  UpdateOffer offer = UpdateOffer::off();
+  UpdateOffer offer;
   bool mnuMegaMillions3Enabled = false;
 };
 RefreshedDisplay refreshMainLists(const std::filesystem::path& installFolder);

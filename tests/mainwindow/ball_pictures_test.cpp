@@ -57,5 +57,34 @@ TEST(BallPictures, MissingOrShortDrawFileIsNoted) {
   EXPECT_EQ(shortRecord.unreadable, std::vector<std::string>{"QVLNUM6.Dat"});
 }
 
+// Each picture's bytes as its file holds them, or nothing where a value has
+// no picture or its file cannot be read.
+TEST(BallPictures, BytesOfEachPictureOrNothing) {
+  TempFolder folder;
+  folder.write("QVLNUMBERS/QVL6MEG/QVLNUM6.Dat",
+               testing::recordsText({{"01", "15", "2020", "05", "12", "1", "34", "45", "07", "x"}}));
+  folder.write("QVLNUMBERS/plynumbers/#05.BMP", "BM five");
+  folder.write("QVLNUMBERS/plynumbers/#34.bmp", "");
+  std::filesystem::create_directories(folder.path() / "QVLNUMBERS/plynumbers/#45.bmp");
+  const auto over = folder.write("QVLNUMBERS/plynumbers/%07.bmp", "BM");
+  std::filesystem::resize_file(over, kRecordFileSizeCap + 1);
+  FileFailures failures;
+  const auto pictures = newestDrawPictures(folder.path(), failures);
+  ASSERT_TRUE(pictures);
+  const std::array<std::optional<std::string>, 6> expected = {
+      "BM five",     // found whatever its case
+      std::nullopt,  // #12.bmp is missing
+      std::nullopt,  // "1" has no picture
+      "",            // an empty file is read as it is
+      std::nullopt,  // a folder stands at #45.bmp
+      std::nullopt,  // over the cap
+  };
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::optional<FileText> bytes = readBallPicture((*pictures)[i]);
+    EXPECT_EQ(bytes ? std::optional<std::string>(bytes->view()) : std::nullopt, expected[i])
+        << (*pictures)[i].name;
+  }
+}
+
 }  // namespace
 }  // namespace marnolt

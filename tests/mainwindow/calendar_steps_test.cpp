@@ -274,13 +274,32 @@ TEST(UpdateOffer, OffOnlyWhenTheNewestDrawIsTheLastDrawDay) {
     folder.write("QVLNUMBERS/QVL6MEG/QVLNUM6.Dat",
                  recordsText({drawItems(c.newest, "01 02 03 04 05", "06")}));
     DisplayFiles files(folder.path());
-    UpdateOffer offer = updateOffer(files, c.combo1Text);
+    UpdateOffer offer = updateOffer(OfferMoment::StartUp, offerFiles(files, c.combo1Text));
     EXPECT_EQ(offer.Command2Visible, c.offered) << c.newest << c.combo1Text;
     EXPECT_EQ(offer.mnuMegaMillions2Enabled, c.offered);
   }
   TempFolder empty;
   DisplayFiles files(empty.path());
-  EXPECT_TRUE(updateOffer(files, "  01-14-2020").Command2Visible);
+  EXPECT_TRUE(
+      updateOffer(OfferMoment::StartUp, offerFiles(files, "  01-14-2020")).Command2Visible);
+}
+
+// An update command withdraws the offer while it runs and makes it again
+// when it fails, whatever the files say.
+TEST(UpdateOffer, AnUpdateCommandWithdrawsItAndOffersItAgainWhenItFails) {
+  for (const OfferFiles files : {OfferFiles{}, OfferFiles{true, false}, OfferFiles{false, true},
+                                 OfferFiles{true, true}}) {
+    SCOPED_TRACE(std::to_string(files.newestDrawOnCombo1Date) +
+                 std::to_string(files.drawnPlaysWaiting));
+    const UpdateOffer underWay = updateOffer(OfferMoment::UpdateUnderWay, files);
+    EXPECT_FALSE(underWay.Command2Visible);
+    EXPECT_FALSE(underWay.mnuMegaMillions2Enabled);
+    for (const OfferMoment failed : {OfferMoment::UpdateFailed, OfferMoment::RollOverIncomplete}) {
+      const UpdateOffer again = updateOffer(failed, files);
+      EXPECT_TRUE(again.Command2Visible);
+      EXPECT_TRUE(again.mnuMegaMillions2Enabled);
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "display_fixture.h"
 #include "mainwindow/display_steps.h"
+#include "support/table_rows.h"
 #include "support/temp_folder.h"
 #include "support/line_tables.h"
 
@@ -146,13 +149,52 @@ TEST(RefreshMainDisplay, SameStepsWithTheRefreshsOwnCaptions) {
   EXPECT_EQ((*r.display.previousToggles.Command39to44)[5], "..");
   EXPECT_TRUE(r.display.winning.List2.empty());
   EXPECT_TRUE(r.failures.empty());
-  // Whatever the files say, the refresh withdraws the update offer and the
-  // selections menu, and names the selection button.
+  // Whatever the files say, the refresh withdraws the selections menu and
+  // names the selection button (the update offer: StartAndRefreshOffer below).
   EXPECT_EQ(r.Command48Caption, "Mega");
-  EXPECT_FALSE(r.offer.Command2Visible);
-  EXPECT_FALSE(r.offer.mnuMegaMillions2Enabled);
   EXPECT_FALSE(r.mnuMegaMillions3Enabled);
 }
+
+// The update offer of the start and of the refresh, on the installation of
+// 01-15-2020 with the newest draw below.
+struct OfferRow {
+  std::string name;
+  DisplayRun run;
+  const char* newestDraw;  // the draw of the last draw day is that of 01-14-2020
+  bool drawnPlayWaiting;   // a next play of the newest draw's date waits to be rolled over
+  bool offered;
+};
+
+void PrintTo(const OfferRow& row, std::ostream* out) { *out << row.name; }
+
+class StartAndRefreshOffer : public ::testing::TestWithParam<OfferRow> {};
+
+TEST_P(StartAndRefreshOffer, FromTheFiles) {
+  const OfferRow& row = GetParam();
+  TempFolder folder;
+  writeInstallation(folder, row.newestDraw);
+  if (row.drawnPlayWaiting) {
+    folder.write("QVLNUMBERS/QVL6MEG/QVL6MEG1.PLY",
+                 recordsText({playItems(row.newestDraw, "01 02 03 04 05", "06"),
+                              playItems("01-17-2020", "01 02 03 04 05", "06")}));
+  }
+  const UpdateOffer offer = row.run == DisplayRun::StartUp
+                                ? loadMainLists(folder.path(), "01-15-2020").offer
+                                : refreshMainLists(folder.path()).offer;
+  EXPECT_EQ(offer.Command2Visible, row.offered);
+  EXPECT_EQ(offer.mnuMegaMillions2Enabled, row.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartAndRefreshOffer,
+    ::testing::Values(
+        OfferRow{"start, the last draw in", DisplayRun::StartUp, "01-14-2020", false, false},
+        OfferRow{"start, the last draw missing", DisplayRun::StartUp, "01-10-2020", false, true},
+        OfferRow{"start, a drawn play waiting", DisplayRun::StartUp, "01-14-2020", true, true},
+        OfferRow{"refresh, the last draw in", DisplayRun::Refresh, "01-14-2020", false, false},
+        OfferRow{"refresh, the last draw missing", DisplayRun::Refresh, "01-10-2020", false, false},
+        OfferRow{"refresh, a drawn play waiting", DisplayRun::Refresh, "01-14-2020", true, true}),
+    testing::RowName{});
 
 }  // namespace
 }  // namespace marnolt
