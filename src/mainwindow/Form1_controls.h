@@ -35,8 +35,8 @@ namespace marnolt {
 // (Coloured buttons and their colour values come from
 // platform/widgets/color_button.h.)
 
-// A number toggle's click: the button face becomes cyan, cyan becomes the
-// button face, any other colour stays.
+// A number toggle's click: the button takes numberToggleClicked() of its
+// colour (display_colours.h).
 void clickNumberToggle(QWidget* button);
 // The numbers of a draw line's text on a row of toggles, each back to the
 // button face (a search tab's Display, or a previous play taken).

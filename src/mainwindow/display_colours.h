@@ -1,18 +1,16 @@
 #pragma once
-// The colours the main window's display steps give its buttons, as 32-bit
-// colour values: 0x00BBGGRR for a plain colour, or a system colour such as
-// 0x8000000F (the button face); the window keeps them in each button's
-// `backColor` property.
+// The colours the main window's display steps give its buttons: the repeat
+// colours of the newest draw's white balls, and a number toggle's switch.
+// They are colour values as platform/colours.h keeps them (Colour,
+// kButtonFace and kToggleChosen come from there): 0x00BBGGRR for a plain
+// colour, or a system colour such as 0x8000000F (the button face); the
+// window keeps them in each button's `backColor` property.
 
 #include <cstddef>
 
 #include "platform/colours.h"
 
 namespace marnolt {
-
-// ---- Colours --------------------------------------------------------------
-
-// (Colour, kButtonFace and kToggleChosen come from platform/colours.h.)
 
 // Repeat colours of the newest draw's white-ball buttons.
 inline constexpr Colour kRepeatRed = 0x000000FF;

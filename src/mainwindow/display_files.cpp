@@ -1,5 +1,5 @@
 // Reading the data files once per start-up or refresh, the files that could
-// not be read, the repeat and toggle colours, and captions as shown.
+// not be read, and captions as shown.
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,6 @@
 #include <functional>
 #include <utility>
 
-#include "mainwindow/display_colours.h"
 #include "mainwindow/display_files.h"
 #include "files/paths.h"
 #include "records/play_files.h"
@@ -230,25 +229,6 @@ void DisplayFiles::release(const FileScan& file) {
 const FileScan& DisplayFiles::selectionLines() {
   return scannedOnce<SelectionLine::kItems>(selectionLines_, folder_, files::kSelectionLines,
                                             nullptr, failures_);
-}
-
-// ---- Colours ----------------------------------------------------------------------
-
-Colour repeatColour(std::size_t button, int drawNumber) {
-  switch (drawNumber) {
-    case 2: return kRepeatRed;
-    case 3: return button == 0 ? kRepeatBlue : kRepeatGreen;
-    case 4: return button == 0 ? kRepeatGreen : kRepeatBlue;
-    case 5: return kRepeatYellow;
-    case 6: return kRepeatPale;
-    default: return kButtonFace;
-  }
-}
-
-Colour numberToggleClicked(Colour current) {
-  if (current == kButtonFace) return kToggleChosen;
-  if (current == kToggleChosen) return kButtonFace;
-  return current;
 }
 
 // ---- Captions -----------------------------------------------------------

@@ -9,9 +9,7 @@
 // shows the same lines.
 //
 // Texts are the files' own bytes (Windows-1252) and are shown unchanged.
-// Colours are the window's 32-bit colour values: 0x00BBGGRR for a plain
-// colour, or a system colour such as 0x8000000F (the button face); the window
-// keeps them in each button's `backColor` property.
+// Colours are those of display_colours.h.
 //
 // Failures: no step throws; see display_files.h.
 

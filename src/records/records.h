@@ -1,10 +1,10 @@
 #pragma once
 // The records of the installation's data and play files: the record types,
-// each naming its fields in file order once; the form in which the program
-// writes draws and plays; the lines the windows show of a draw or a play;
-// the group-play code; and reading draw files and reading and writing play
-// files whole. Every item is text and stays text: balls, dates and codes are
-// compared as exact strings.
+// each naming its fields in file order once; the game's ball ranges; the
+// form in which the program writes draws and plays; the lines the windows
+// show of a draw or a play; the group-play code; and a play file read whole,
+// added to and replaced whole. Every item is text and stays text: balls,
+// dates and codes are compared as exact strings.
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,7 @@
 #pragma once
 // The play-selection window's data side, in one include:
 //   board.h            the number board's colours, clicks and ResetBoard
+//   replay_clear.h     "Replay" and "Clear" on the board's colours
 //   selection_check.h  "Sellect" stage one: the check and its refusals
 //   play_dating.h      the draw calendar and dating a play
 //   record_selection.h "Sellect" stage two, and sellect() for one whole click

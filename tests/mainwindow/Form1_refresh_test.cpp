@@ -23,6 +23,7 @@
 #include "mainwindow/display_steps.h"
 #include "platform/bar_chart.h"
 #include "files/paths.h"
+#include "support/table_rows.h"
 
 namespace marnolt {
 namespace {
@@ -278,51 +279,59 @@ TEST_F(Form1RefreshTest, PicturesOfTheNewestDraw) {
   }
 }
 
-TEST_F(Form1RefreshTest, APictureThatCannotLoadKeepsItsBoxAndTheRestAndIsNamed) {
+// A picture of the new draw that cannot be loaded.
+struct UnloadablePicture {
+  const char* name;
+  const char* balls;
+  const char* mega;
+  const char* named;     // in the one message
+  std::size_t newBoxes;  // boxes that show the new draw's balls
+};
+void PrintTo(const UnloadablePicture& row, std::ostream* out) { *out << row.name; }
+
+class Form1RefreshPictureTest : public Form1RefreshTest,
+                                public ::testing::WithParamInterface<UnloadablePicture> {};
+
+TEST_P(Form1RefreshPictureTest, APictureThatCannotLoadKeepsItsBoxAndTheRestAndIsNamed) {
+  const UnloadablePicture& c = GetParam();
   // The start shows 05 12 23 34 45 and 07.
   const std::array<std::pair<int, bool>, 6> before = {
       {{5, false}, {12, false}, {23, false}, {34, false}, {45, false}, {7, true}}};
-  struct Case {
-    const char* balls;
-    const char* mega;
-    const char* named;      // in the one message
-    std::size_t newBoxes;   // boxes that show the new draw's balls
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {"03 14 2 36 47", "09", "#2.bmp", 2},    // a ball without a picture name
-           {"03 14 25 36 47", "09", "#36.BMP", 3},  // a picture that is no bitmap
-           {"03 14 25 36 47", "09", "%09.bmp", 5},  // a missing picture
-           {"03 14 25 36 47", "09", "#25.BMP", 2},  // a pipe, which is not waited on
-       }) {
-    SCOPED_TRACE(c.named);
-    SetUp();
-    MessageBox::Recorder boxes;
-    Form1 form(folder.path());
-    ASSERT_TRUE(boxes.shown.empty());
-    std::vector<Items> draws = kDraws;
-    draws.insert(draws.begin(), drawItems("01-17-2020", c.balls, c.mega, "11111000"));
-    writeDraws(draws);
-    if (std::string_view(c.named) == "#36.BMP") folder.write("QVLNUMBERS/plynumbers/#36.BMP", "not a picture");
-    if (std::string_view(c.named) == "%09.bmp") std::filesystem::remove(picturePath(9, true));
-    if (std::string_view(c.named) == "#25.BMP") {
-      std::filesystem::remove(picturePath(25, false));
-      ASSERT_EQ(::mkfifo(picturePath(25, false).c_str(), 0600), 0);
-    }
-
-    form.Command3_Click();
-    const std::array<QLabel*, 6> shownBoxes = {form.Image39, form.Image40, form.Image41,
-                                               form.Image42, form.Image43, form.Image38};
-    const std::array<std::pair<int, bool>, 6> after = {
-        {{3, false}, {14, false}, {25, false}, {36, false}, {47, false}, {9, true}}};
-    for (std::size_t i = 0; i < 6; ++i) {
-      const auto& ball = i < c.newBoxes ? after[i] : before[i];
-      EXPECT_EQ(shown(shownBoxes[i]), ballImage(ball.first, ball.second)) << i;
-    }
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(c.named)))
-        << boxes.shown[0].text.toStdString();
+  MessageBox::Recorder boxes;
+  Form1 form(folder.path());
+  ASSERT_TRUE(boxes.shown.empty());
+  std::vector<Items> draws = kDraws;
+  draws.insert(draws.begin(), drawItems("01-17-2020", c.balls, c.mega, "11111000"));
+  writeDraws(draws);
+  if (std::string_view(c.named) == "#36.BMP") folder.write("QVLNUMBERS/plynumbers/#36.BMP", "not a picture");
+  if (std::string_view(c.named) == "%09.bmp") std::filesystem::remove(picturePath(9, true));
+  if (std::string_view(c.named) == "#25.BMP") {
+    std::filesystem::remove(picturePath(25, false));
+    ASSERT_EQ(::mkfifo(picturePath(25, false).c_str(), 0600), 0);
   }
+
+  form.Command3_Click();
+  const std::array<QLabel*, 6> shownBoxes = {form.Image39, form.Image40, form.Image41,
+                                             form.Image42, form.Image43, form.Image38};
+  const std::array<std::pair<int, bool>, 6> after = {
+      {{3, false}, {14, false}, {25, false}, {36, false}, {47, false}, {9, true}}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto& ball = i < c.newBoxes ? after[i] : before[i];
+    EXPECT_EQ(shown(shownBoxes[i]), ballImage(ball.first, ball.second)) << i;
+  }
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(c.named)))
+      << boxes.shown[0].text.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Form1RefreshPictureTest,
+    ::testing::Values(
+        UnloadablePicture{"a ball without a picture name", "03 14 2 36 47", "09", "#2.bmp", 2},
+        UnloadablePicture{"a picture that is no bitmap", "03 14 25 36 47", "09", "#36.BMP", 3},
+        UnloadablePicture{"a missing picture", "03 14 25 36 47", "09", "%09.bmp", 5},
+        UnloadablePicture{"a pipe, which is not waited on", "03 14 25 36 47", "09", "#25.BMP", 2}),
+    testing::RowName());
 
 TEST_F(Form1RefreshTest, WithoutADrawFileThePicturesStay) {
   MessageBox::Recorder boxes;

@@ -27,11 +27,6 @@ class Form1UpdateTest : public Form1Fixture {
  protected:
   void SetUp() override {
     Form1Fixture::SetUp();
-    boxes.shown.clear();
-    // Anew for each case of a table: nothing of an earlier case stays.
-    for (const TempFolder* root : {&folder, &serverRoot}) {
-      for (const auto& entry : fs::directory_iterator(root->path())) fs::remove_all(entry.path());
-    }
     written = writeUpdateSample(folder.path(), serverRoot.path());
   }
   void TearDown() override {

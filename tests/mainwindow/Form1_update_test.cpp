@@ -82,44 +82,54 @@ TEST_F(Form1UpdateTest, ButtonWaitsUntilAfterSeven) {
   EXPECT_EQ(server->loginCount(), 0);
 }
 
-TEST_F(Form1UpdateTest, ButtonAfterSevenBringsTheNewDrawAndRollsItsPlaysOver) {
-  for (const char* time : {"07:00:01", "23:59:59"}) {
-    SCOPED_TRACE(time);
-    TearDown();
-    SetUp();
-    Clock::setForTesting(std::string(kToday), std::string(time));
-    startServer();
-    openForm();
-    const std::vector<PlayRecord> nextBefore = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
-    const std::string drawn = written.serverNewestDraw;
-    ASSERT_NE(newestDrawShown().find(drawn), 0u);
-    ASSERT_TRUE(form->mnuMegaMillions3->isEnabled());
+// A time of day at which the update button is pressed.
+struct ButtonTime {
+  const char* name;
+  const char* time;
+};
+void PrintTo(const ButtonTime& row, std::ostream* out) { *out << row.name; }
 
-    click(form->Command2);
+class Form1UpdateButtonTimeTest : public Form1UpdateTest,
+                                  public ::testing::WithParamInterface<ButtonTime> {};
 
-    ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
-    EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::None);
-    EXPECT_EQ(boxes.shown[1].icon, MessageBox::Icon::Exclamation);
-    EXPECT_FALSE(offered());
-    EXPECT_FALSE(form->mnuMegaMillions3->isEnabled());
-    // The server's files replaced the installation's.
-    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
-    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
-      EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(serverData / name)) << name;
-    }
-    EXPECT_EQ(newestDrawShown().find(" " + drawn), 0u) << newestDrawShown();
-    // The plays of the new draw moved to the front of the previous plays.
-    std::vector<PlayRecord> next = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
-    std::vector<PlayRecord> previous =
-        readPlayRecords(resolvePath(folder.path(), files::kPreviousPlays));
-    std::size_t moved = 0;
-    for (const PlayRecord& play : nextBefore) moved += play.date == drawn;
-    ASSERT_GT(moved, 0u);
-    EXPECT_EQ(next.size(), nextBefore.size() - moved);
-    ASSERT_GE(previous.size(), moved);
-    for (std::size_t i = 0; i < moved; ++i) EXPECT_EQ(previous[i], nextBefore[i]);
+TEST_P(Form1UpdateButtonTimeTest, ButtonAfterSevenBringsTheNewDrawAndRollsItsPlaysOver) {
+  Clock::setForTesting(std::string(kToday), std::string(GetParam().time));
+  startServer();
+  openForm();
+  const std::vector<PlayRecord> nextBefore = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
+  const std::string drawn = written.serverNewestDraw;
+  ASSERT_NE(newestDrawShown().find(drawn), 0u);
+  ASSERT_TRUE(form->mnuMegaMillions3->isEnabled());
+
+  click(form->Command2);
+
+  ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  EXPECT_EQ(boxes.shown[0].icon, MessageBox::Icon::None);
+  EXPECT_EQ(boxes.shown[1].icon, MessageBox::Icon::Exclamation);
+  EXPECT_FALSE(offered());
+  EXPECT_FALSE(form->mnuMegaMillions3->isEnabled());
+  // The server's files replaced the installation's.
+  const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+  for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
+    EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(serverData / name)) << name;
   }
+  EXPECT_EQ(newestDrawShown().find(" " + drawn), 0u) << newestDrawShown();
+  // The plays of the new draw moved to the front of the previous plays.
+  std::vector<PlayRecord> next = readPlayRecords(resolvePath(folder.path(), files::kNextPlays));
+  std::vector<PlayRecord> previous =
+      readPlayRecords(resolvePath(folder.path(), files::kPreviousPlays));
+  std::size_t moved = 0;
+  for (const PlayRecord& play : nextBefore) moved += play.date == drawn;
+  ASSERT_GT(moved, 0u);
+  EXPECT_EQ(next.size(), nextBefore.size() - moved);
+  ASSERT_GE(previous.size(), moved);
+  for (std::size_t i = 0; i < moved; ++i) EXPECT_EQ(previous[i], nextBefore[i]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateButtonTimeTest,
+                         ::testing::Values(ButtonTime{"a second after seven", "07:00:01"},
+                                           ButtonTime{"a second before midnight", "23:59:59"}),
+                         RowName());
 
 TEST_F(Form1UpdateTest, MenuWorksAtAnyTimeAndMovesTheProgressBar) {
   Clock::setForTesting(std::string(kToday), std::string("03:00:00"));
@@ -559,62 +569,97 @@ TEST_F(Form1UpdateTest, AnOlderDrawsOddNumbersAreInstalled) {
   EXPECT_EQ(readFile(data() / "QVLNUM62.Dat"), readFile(folders.server / "QVLNUM62.Dat"));
 }
 
+// Which of the two update commands a row runs.
+struct UpdateCommand {
+  const char* name;
+  bool menu;
+};
+void PrintTo(const UpdateCommand& row, std::ostream* out) { *out << row.name; }
+
+class Form1UpdateCommandTest : public Form1UpdateTest,
+                               public ::testing::WithParamInterface<UpdateCommand> {};
+
 // A server that dated its newest draw a day late, on a day without a draw,
 // was installed before the calendar was asked. No later server holds that
 // draw: the next good one installs over it, by the button and by the menu
 // before seven, and the new draw's plays roll over.
-TEST_F(Form1UpdateTest, AnInstalledDrawOnADayWithoutADrawHoldsNoLaterUpdateBack) {
+TEST_P(Form1UpdateCommandTest, AnInstalledDrawOnADayWithoutADrawHoldsNoLaterUpdateBack) {
+  const bool menu = GetParam().menu;
   const DrawRecord saturday{"01", "11", "2020", {"03", "14", "25", "36", "47"}, "08", "11111110"};
   const std::string amount = RecordFile::formatRecord({"01", "11", "2020", "$40 Million", "0"});
   const CaseFolders folders{resolvePath(serverRoot.path(), sample::kServerDataFolder), folder.path()};
-  for (const bool menu : {false, true}) {
-    SCOPED_TRACE(menu ? "menu at 06:30" : "button");
-    TearDown();
-    SetUp();
-    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
-      const fs::path file = resolvePath(data(), name);
-      std::string bytes = RecordFile::formatRecord(saturday.toItems()) + readFile(file);
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    const fs::path amounts = resolvePath(data(), "QvlMeg.Win");
-    const std::string installedAmounts = amount + readFile(amounts);
-    std::ofstream(amounts, std::ios::binary | std::ios::trunc) << installedAmounts;
-    Clock::setForTesting(std::string(kToday), menu ? "06:30:00" : "12:00:00");
-    startServer();
-    openForm();
-    ASSERT_EQ(newestDrawShown().find(" 01-11-2020"), 0u) << newestDrawShown();
-
-    if (menu) {
-      form->mnuMegaMillions2->trigger();
-      EXPECT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
-    } else {
-      click(form->Command2);
-      EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
-    }
-    for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
-      EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(folders.server / name)) << name;
-    }
-    EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u) << newestDrawShown();
-    for (const PlayRecord& play : readPlayRecords(resolvePath(folder.path(), files::kNextPlays))) {
-      EXPECT_NE(play.date, written.serverNewestDraw);
-    }
-    EXPECT_FALSE(offered());
+  for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat"}) {
+    const fs::path file = resolvePath(data(), name);
+    std::string bytes = RecordFile::formatRecord(saturday.toItems()) + readFile(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
+  const fs::path amounts = resolvePath(data(), "QvlMeg.Win");
+  const std::string installedAmounts = amount + readFile(amounts);
+  std::ofstream(amounts, std::ios::binary | std::ios::trunc) << installedAmounts;
+  Clock::setForTesting(std::string(kToday), menu ? "06:30:00" : "12:00:00");
+  startServer();
+  openForm();
+  ASSERT_EQ(newestDrawShown().find(" 01-11-2020"), 0u) << newestDrawShown();
+
+  if (menu) {
+    form->mnuMegaMillions2->trigger();
+    EXPECT_EQ(texts(), (QStringList{kMenuStart, kMenuDone}));
+  } else {
+    click(form->Command2);
+    EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  }
+  for (const char* name : {"QVLNUM6.Dat", "QVLNUM62.Dat", "QvlMeg.Win"}) {
+    EXPECT_EQ(readFile(resolvePath(data(), name)), readFile(folders.server / name)) << name;
+  }
+  EXPECT_EQ(newestDrawShown().find(" " + written.serverNewestDraw), 0u) << newestDrawShown();
+  for (const PlayRecord& play : readPlayRecords(resolvePath(folder.path(), files::kNextPlays))) {
+    EXPECT_NE(play.date, written.serverNewestDraw);
+  }
+  EXPECT_FALSE(offered());
 }
 
-// Servers that hold more than the draw data, answer slowly within the
-// limits, or list their folder without MLSD: the update completes and
-// leaves the data folder as an update from a server of the draw data alone
-// leaves it (drawn plays rolled over, the backups refreshed, the companion
-// started), with the server's other files beside it. The player's own files
-// are never taken from the server.
-TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
+// Rows that end where the update button ends on a second sample
+// installation beside the fixture's, written as the fixture writes its own,
+// with a server folder of its own.
+class Form1UpdateBesideTest : public Form1UpdateTest {
+ protected:
+  void SetUp() override {
+    Form1UpdateTest::SetUp();
+    writeUpdateSample(beside.path(), besideServerRoot.path());
+  }
+
+  // Serves `root` (with `serverArguments`) and presses the update button of
+  // a window on the installation `install`; the fixture's recorders take
+  // the boxes and program starts.
+  void clickUpdate(const fs::path& install, const fs::path& root,
+                   std::vector<std::string> serverArguments = {}) {
+    FtpTestServer::Options options;
+    options.root = root;
+    options.user = std::string(sample::kDemoLogin);
+    options.password = std::string(sample::kDemoPassword);
+    options.extraArguments = std::move(serverArguments);
+    server = std::make_unique<FtpTestServer>(options);
+    ::setenv("MARNOLT_FTP_SERVER", server->address().c_str(), 1);
+    form = std::make_unique<Form1>(install);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+    click(form->Command2);
+  }
+
+  TempFolder beside;
+  TempFolder besideServerRoot;
+};
+
+// What a server holds beside the draw data, and how it answers.
+struct ServerFiles {
+  std::string name;
+  std::map<std::string, std::string> serverFiles;  // beside the draw data
+  std::vector<std::string> serverArguments = {};
+};
+void PrintTo(const ServerFiles& row, std::ostream* out) { *out << row.name; }
+
+std::vector<ServerFiles> serverFiles() {
   const std::string play = R"("01-01-2020","01","02","03","04","05","06","11111100")" "\r\n";
-  struct Case {
-    const char* name;
-    std::map<std::string, std::string> serverFiles;  // beside the draw data
-    std::vector<std::string> serverArguments = {};
-  } cases[] = {
+  return {
       {"the draw data alone", {}},
       {"play files and backups",
        {{"QVL6MEG1.PLY", play}, {"qvl6meg2.ply", ""}, {"QVL6MEG1.Sav", ""}, {"QVL6MEG2.SAV", play},
@@ -635,76 +680,96 @@ TEST_F(Form1UpdateTest, WhatTheServerMayNotReplaceStaysThePlayers) {
       {"no MLSD, a Unix listing", {}, withoutMlsd(ListStyle::Unix)},
       {"no MLSD, a DOS listing", {}, withoutMlsd(ListStyle::Dos)},
   };
-  std::map<std::string, std::string> fromDrawDataAlone;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    launches.calls.clear();
-    update::CurlFtpComponent::Limits limits;
-    limits.connectTimeout = std::chrono::milliseconds(1500);
-    limits.stallLimit = std::chrono::seconds(5);
-    update::CurlFtpComponent::setDefaultLimitsForTesting(limits);
-    const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
-    for (const auto& [name, bytes] : c.serverFiles) {
-      std::ofstream(serverData / name, std::ios::binary) << bytes;
-    }
-    const fs::path companion = folder.write(files::kCompanionProgram, "#!/bin/sh\nexit 0\n");
-    fs::permissions(companion, fs::perms::owner_all);
-    startServer(std::string(sample::kDemoPassword), c.serverArguments);
-    openForm();
-    const auto before = snapshot(data());
-
-    click(form->Command2);
-
-    ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
-    ASSERT_EQ(launches.calls.size(), 1u);
-    EXPECT_EQ(launches.calls[0].target.toStdString(), companion.string());
-    std::map<std::string, std::string> expected = fromDrawDataAlone;
-    if (expected.empty()) {
-      // The first case: what every other one must come to.
-      fromDrawDataAlone = snapshot(data());
-      EXPECT_EQ(fromDrawDataAlone.at("QVLNUM6.Dat"), readFile(serverData / "QVLNUM6.Dat"));
-      EXPECT_NE(fromDrawDataAlone.at("QVL6MEG2.PLY"), before.at("QVL6MEG2.PLY"));  // plays moved
-      continue;
-    }
-    for (const auto& [name, bytes] : c.serverFiles) {
-      if (!isPlayersOwnFile(name)) expected[name] = bytes;
-    }
-    EXPECT_EQ(snapshot(data()), expected);
-  }
 }
+
+class Form1UpdateServerFilesTest : public Form1UpdateBesideTest,
+                                   public ::testing::WithParamInterface<ServerFiles> {};
+
+// Servers that hold more than the draw data, answer slowly within the
+// limits, or list their folder without MLSD: the update completes and
+// leaves the data folder as an update from a server of the draw data alone
+// leaves it (drawn plays rolled over, the backups refreshed, the companion
+// started), with the server's other files beside it. The player's own files
+// are never taken from the server.
+TEST_P(Form1UpdateServerFilesTest, WhatTheServerMayNotReplaceStaysThePlayers) {
+  const ServerFiles& c = GetParam();
+  update::CurlFtpComponent::Limits limits;
+  limits.connectTimeout = std::chrono::milliseconds(1500);
+  limits.stallLimit = std::chrono::seconds(5);
+  update::CurlFtpComponent::setDefaultLimitsForTesting(limits);
+  const auto writeCompanion = [](const TempFolder& install) {
+    const fs::path companion = install.write(files::kCompanionProgram, "#!/bin/sh\nexit 0\n");
+    fs::permissions(companion, fs::perms::owner_all);
+    return companion;
+  };
+
+  // What every row must come to: the installation beside, updated from a
+  // server of the draw data alone.
+  const fs::path besideCompanion = writeCompanion(beside);
+  const fs::path besideData = resolvePath(beside.path(), files::kDataFolder);
+  const std::string previousBefore = readFile(besideData / "QVL6MEG2.PLY");
+  clickUpdate(beside.path(), besideServerRoot.path());
+  ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].target.toStdString(), besideCompanion.string());
+  std::map<std::string, std::string> expected = snapshot(besideData);
+  EXPECT_EQ(expected.at("QVLNUM6.Dat"),
+            readFile(resolvePath(besideServerRoot.path(), sample::kServerDataFolder) / "QVLNUM6.Dat"));
+  EXPECT_NE(expected.at("QVL6MEG2.PLY"), previousBefore);  // plays moved
+
+  // The row's server.
+  boxes.shown.clear();
+  launches.calls.clear();
+  const fs::path serverData = resolvePath(serverRoot.path(), sample::kServerDataFolder);
+  for (const auto& [name, bytes] : c.serverFiles) {
+    std::ofstream(serverData / name, std::ios::binary) << bytes;
+  }
+  const fs::path companion = writeCompanion(folder);
+  clickUpdate(folder.path(), serverRoot.path(), c.serverArguments);
+
+  ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  ASSERT_EQ(launches.calls.size(), 1u);
+  EXPECT_EQ(launches.calls[0].target.toStdString(), companion.string());
+  for (const auto& [name, bytes] : c.serverFiles) {
+    if (!isPlayersOwnFile(name)) expected[name] = bytes;
+  }
+  EXPECT_EQ(snapshot(data()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateServerFilesTest, ::testing::ValuesIn(serverFiles()),
+                         RowName());
 
 // Closing the main window while the files arrive stops the transfer and ends
 // the program as File > Exit does, with the data folder as it was.
-TEST_F(Form1UpdateTest, ClosingTheWindowDuringTheTransferEndsTheProgram) {
-  for (bool menu : {false, true}) {
-    SCOPED_TRACE(menu ? "menu" : "button");
-    TearDown();
-    SetUp();
-    startServer(std::string(sample::kDemoPassword), {"--test-trickle-data", "100"});
-    openForm();
-    form->show();
-    const auto before = snapshot(folder.path());
-    QTimer::singleShot(0, form.get(), [&] {
-      if (menu) {
-        form->mnuMegaMillions2->trigger();
-      } else {
-        click(form->Command2);
-      }
-    });
-    QTimer::singleShot(500, form.get(), [&] { form->close(); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(10000);  // the trickle alone would take minutes
+TEST_P(Form1UpdateCommandTest, ClosingTheWindowDuringTheTransferEndsTheProgram) {
+  const bool menu = GetParam().menu;
+  startServer(std::string(sample::kDemoPassword), {"--test-trickle-data", "100"});
+  openForm();
+  form->show();
+  const auto before = snapshot(folder.path());
+  QTimer::singleShot(0, form.get(), [&] {
+    if (menu) {
+      form->mnuMegaMillions2->trigger();
+    } else {
+      click(form->Command2);
+    }
+  });
+  QTimer::singleShot(500, form.get(), [&] { form->close(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(10000);  // the trickle alone would take minutes
 
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(texts(), QStringList{menu ? kMenuStart : kButtonStart});
-    EXPECT_TRUE(snapshot(folder.path()) == before);
-  }
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(texts(), QStringList{menu ? kMenuStart : kButtonStart});
+  EXPECT_TRUE(snapshot(folder.path()) == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateCommandTest,
+                         ::testing::Values(UpdateCommand{"the button", false},
+                                           UpdateCommand{"the menu", true}),
+                         RowName());
 
 // The download arrived but the plays could not be rolled over: the new draw
 // shows, the update stays offered, and once the file is mended the update
@@ -779,15 +844,39 @@ TEST_F(Form1UpdateTest, AnUpdateKilledWhileItsFilesArePutInPlaceIsCompletedAtThe
   EXPECT_FALSE(offered());
 }
 
+// Where a row kills the roll-over: at its rename number `kill`, or before it
+// began (0).
+struct RolloverKill {
+  std::string name;
+  int kill;
+};
+void PrintTo(const RolloverKill& row, std::ostream* out) { *out << row.name; }
+
+// The renames of a whole roll-over of the sample installation's plays.
+constexpr int kRolloverRenames = 9;
+
+// A row before the roll-over, one at each of its renames, and one past the
+// last, where the roll-over runs whole: a roll-over of more or fewer renames
+// fails the last rows until the table follows it.
+std::vector<RolloverKill> rolloverKills() {
+  std::vector<RolloverKill> rows = {{"before the roll-over", 0}};
+  for (int kill = 1; kill <= kRolloverRenames; ++kill) {
+    rows.push_back({"at rename " + std::to_string(kill), kill});
+  }
+  rows.push_back({"past the last rename", kRolloverRenames + 1});
+  return rows;
+}
+
+class Form1UpdateKillTest : public Form1UpdateBesideTest,
+                            public ::testing::WithParamInterface<RolloverKill> {};
+
 // A kill after the download's files are all in place, before or during the
 // roll-over: the next start finds the drawn plays still among the next plays
 // (or finishes the roll-over's own switch) and offers the update until they
 // have moved. No play is lost, and the update then ends where an update
 // that was never killed ends.
-TEST_F(Form1UpdateTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffered) {
-  const auto download = [this] {
-    update::drawDataDownload(folder.path(), demoCredentials()).download->Start();
-  };
+TEST_P(Form1UpdateKillTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffered) {
+  const int kill = GetParam().kill;
   const auto plays = [this] {
     std::multiset<std::string> all;
     for (std::string_view file : {files::kNextPlays, files::kPreviousPlays}) {
@@ -797,54 +886,55 @@ TEST_F(Form1UpdateTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdateOffe
     }
     return all;
   };
-  // The data folder after an update that ran whole.
-  startServer();
-  openForm();
-  const auto playsBefore = plays();
-  click(form->Command2);
+  // The data folder after an update that ran whole: the installation beside.
+  clickUpdate(beside.path(), besideServerRoot.path());
   ASSERT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
-  const auto updated = snapshot(data());
+  const auto updated = snapshot(resolvePath(beside.path(), files::kDataFolder));
+  form.reset();
+  boxes.shown.clear();
 
-  // Killed at the roll-over's rename number `kill` (0: before it began),
-  // until a roll-over runs whole before the kill.
-  for (int kill = 0;; ++kill) {
-    SCOPED_TRACE("killed at rename " + std::to_string(kill));
-    TearDown();
-    SetUp();
-    startServer();
-    download();
-    int renames = 0;
-    bool killed = kill == 0;
-    if (!killed) {
-      setRenameHookForTesting([&](const fs::path&, const fs::path&) {
-        if (++renames == kill) throw Killed{};
-        return true;
-      });
-      try {
-        update::rollOverPlays(folder.path());
-      } catch (const Killed&) {
-        killed = true;
-      }
-      setRenameHookForTesting(nullptr);
+  // The fixture's installation, killed at the roll-over's rename `kill`.
+  const auto playsBefore = plays();
+  startServer();
+  update::drawDataDownload(folder.path(), demoCredentials()).download->Start();
+  int renames = 0;
+  bool killed = kill == 0;
+  if (!killed) {
+    setRenameHookForTesting([&](const fs::path&, const fs::path&) {
+      if (++renames == kill) throw Killed{};
+      return true;
+    });
+    try {
+      update::rollOverPlays(folder.path());
+    } catch (const Killed&) {
+      killed = true;
     }
-    if (!killed) break;
-
-    openForm();
-    EXPECT_EQ(plays(), playsBefore);
-    // Killed before the roll-over began, its plays wait: the update must be
-    // offered. Later, the start may have finished the roll-over's switch.
-    if (kill == 0) {
-      EXPECT_TRUE(offered());
-    }
-    if (offered()) {
-      click(form->Command2);
-      EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
-    }
-    EXPECT_FALSE(offered());
-    EXPECT_EQ(snapshot(data()), updated);
-    EXPECT_EQ(plays(), playsBefore);
+    setRenameHookForTesting(nullptr);
   }
+  if (kill > kRolloverRenames) {
+    EXPECT_FALSE(killed) << "the roll-over renames more than " << kRolloverRenames << " times";
+    return;
+  }
+  ASSERT_TRUE(killed) << "the roll-over renames " << renames << " times, not " << kRolloverRenames;
+
+  openForm();
+  EXPECT_EQ(plays(), playsBefore);
+  // Killed before the roll-over began, its plays wait: the update must be
+  // offered. Later, the start may have finished the roll-over's switch.
+  if (kill == 0) {
+    EXPECT_TRUE(offered());
+  }
+  if (offered()) {
+    click(form->Command2);
+    EXPECT_EQ(texts(), (QStringList{kButtonStart, kButtonDone}));
+  }
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(snapshot(data()), updated);
+  EXPECT_EQ(plays(), playsBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Form1UpdateKillTest, ::testing::ValuesIn(rolloverKills()),
+                         RowName());
 
 // A damaged update marker is not followed: the start names it once among
 // the files it could not read, and it goes with the files it named.

@@ -77,7 +77,7 @@ struct RolloverCase {
   std::string nextText = {};  // the next plays as stored, when not as written
 };
 
-TEST(PlayRollover, MovesDrawnPlaysAndKeepsEveryFileWhole) {
+TEST(MoveDrawnPlays, MovesDrawnPlaysAndKeepsEveryFileWhole) {
   const std::vector<Items> previous = {play("01-07-2020", 41), play("01-03-2020", 42)};
   const std::vector<RolloverCase> cases = {
       {"empty next plays", "01-14-2020", {}, previous, {}},
@@ -169,7 +169,7 @@ TEST(PlayRollover, MovesDrawnPlaysAndKeepsEveryFileWhole) {
 
 // A play file keeps its mode through the roll-over, as every replaced file
 // does; a file the roll-over makes gets the mode of a new file.
-TEST(PlayRollover, ThePlayFilesKeepTheirMode) {
+TEST(MoveDrawnPlays, ThePlayFilesKeepTheirMode) {
   const Installation inst;
   inst.write("01-14-2020", recordsText({play("01-14-2020", 1), play("01-17-2020", 2)}),
              {play("01-07-2020", 3)}, true, false);
@@ -196,7 +196,7 @@ TEST(PlayRollover, ThePlayFilesKeepTheirMode) {
 
 // ---- Failures --------------------------------------------------------------------------
 
-TEST(PlayRollover, UnreadableInputChangesNothing) {
+TEST(MoveDrawnPlays, UnreadableInputChangesNothing) {
   struct Case {
     const char* name;
     std::string draws;  // QVLNUM6.Dat; "-" for none
@@ -256,7 +256,7 @@ TEST(PlayRollover, UnreadableInputChangesNothing) {
 
 // A work file too large to be read (sparse: nothing is written to make it)
 // ends the roll-over before anything changes, named in its message.
-TEST(PlayRollover, AWorkFileOverTheSizeCapChangesNothing) {
+TEST(MoveDrawnPlays, AWorkFileOverTheSizeCapChangesNothing) {
   for (const char* work : {"QVL6MEG3.PLY", "QVL6MEG4.PLY"}) {
     SCOPED_TRACE(work);
     const Installation inst;

@@ -23,7 +23,7 @@ using ::marnolt::testing::kData;
 using ::marnolt::testing::play;
 using ::marnolt::testing::recordsText;
 
-TEST(PlayRollover, NamesTheCompanionOnlyWhenItMayBeRun) {
+TEST(RolloverCompanion, NamesTheCompanionOnlyWhenItMayBeRun) {
   struct Case {
     const char* name;
     int mode;  // -1: no companion
@@ -52,7 +52,7 @@ TEST(PlayRollover, NamesTheCompanionOnlyWhenItMayBeRun) {
   }
 }
 
-TEST(PlayRollover, FindsTheCompanionWhateverTheLetterCase) {
+TEST(RolloverCompanion, FindsTheCompanionWhateverTheLetterCase) {
   const Installation inst;
   inst.write("01-14-2020", "", {});
   const auto path = inst.folder.write(kData + "quibsor.exe", "#!/bin/sh\n");
@@ -62,7 +62,7 @@ TEST(PlayRollover, FindsTheCompanionWhateverTheLetterCase) {
 
 // A roll-over that does not complete names no companion, even one that may
 // be run: unreadable input, or a file step refused at any point of the run.
-TEST(PlayRollover, NamesNoCompanionWhenItFails) {
+TEST(RolloverCompanion, NamesNoCompanionWhenItFails) {
   const std::string next = recordsText({play("01-14-2020", 1), play("01-17-2020", 2)});
   {
     SCOPED_TRACE("no draw file");
