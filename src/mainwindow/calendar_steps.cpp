@@ -81,7 +81,7 @@ bool replaceBySuccessor(DisplayFiles& files, std::string_view current,
 }  // namespace
 
 std::string todayYear(std::string_view today) {
-  return trimBlanks(columnCut(today, 7, std::string::npos));
+  return trimBlanks(dateParts(today).year);
 }
 
 std::string currentDateLabel(std::string_view today) { return " " + std::string(today); }

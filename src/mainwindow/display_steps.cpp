@@ -236,11 +236,8 @@ class WinningCheck {
 
   bool wins(const PlayViews& play) {
     // The play's key: characters 1-2, 4-5 and 7 on of its date.
-    const std::string_view date = play[PlayRecord::kDate];
-    key_.clear();
-    if (date.size() > 0) key_.append(date.substr(0, 2));
-    if (date.size() > 3) key_.append(date.substr(3, 2));
-    if (date.size() > 6) key_.append(date.substr(6));
+    const DateParts date = dateParts(play[PlayRecord::kDate]);
+    key_.assign(date.month).append(date.day).append(date.year);
     const std::optional<DrawViews> draw = draws_.find(key_);
     return draw && ticketScore(ticketNumbers(play), ticketNumbers(*draw)) >= kWinningScore;
   }

@@ -73,7 +73,8 @@ inline std::optional<DayKey> dayKeyOf(std::string_view month, std::string_view d
 // The same for a date text "mm-dd-yyyy".
 inline std::optional<DayKey> dayKeyOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
-  return dayKeyOf(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
+  const DateParts parts = dateParts(date);
+  return dayKeyOf(parts.month, parts.day, parts.year);
 }
 
 // The draws of the history by date text. The newest draw is read first; the

@@ -146,7 +146,8 @@ std::string shown(std::string_view item) {
 // The day of a "mm-dd-yyyy" text; nothing for any other text.
 std::optional<Day> dayOf(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
-  return realDay(date.substr(0, 2), date.substr(3, 2), date.substr(6, 4));
+  const DateParts parts = dateParts(date);
+  return realDay(parts.month, parts.day, parts.year);
 }
 
 // A number of the game as the newest draw must hold it: two digits, from 01

@@ -178,15 +178,15 @@ std::string nextPlaysWayOut(std::string_view name) {
 bool playDrawnBy(std::string_view playDate, std::string_view month, std::string_view day,
                  std::string_view year) {
   if (playDate == dateText(month, day, year)) return true;
-  const std::string playYear = columnCut(playDate, 7, 4);
-  if (playYear != year) return playYear < year;
-  const std::string playMonth = columnCut(playDate, 1, 2);
-  if (playMonth != month) return playMonth < month;
-  return columnCut(playDate, 4, 2) <= day;
+  const DateParts play = dateParts(playDate, 4);
+  if (play.year != year) return play.year < year;
+  if (play.month != month) return play.month < month;
+  return play.day <= day;
 }
 
 bool playDatedBefore(std::string_view date, std::string_view other) {
-  return !playDrawnBy(other, columnCut(date, 1, 2), columnCut(date, 4, 2), columnCut(date, 7, 4));
+  const DateParts parts = dateParts(date, 4);
+  return !playDrawnBy(other, parts.month, parts.day, parts.year);
 }
 
 // ---- The switch --------------------------------------------------------------------

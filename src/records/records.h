@@ -22,6 +22,23 @@ namespace marnolt {
 // "mm-dd-yyyy" from the three items of a record, joined as they are.
 std::string dateText(std::string_view month, std::string_view day, std::string_view year);
 
+// The month, day and year of a date text "mm-dd-yyyy", cut by position:
+// characters 1-2, 4-5, and 7 on (at most `yearLength` of them). Nothing is
+// checked: a part the text is too short for is shorter or empty, and the
+// characters 3 and 6 are skipped whatever they are. Views into `date`.
+struct DateParts {
+  std::string_view month;
+  std::string_view day;
+  std::string_view year;
+};
+inline DateParts dateParts(std::string_view date,
+                           std::size_t yearLength = std::string_view::npos) {
+  const auto cut = [date](std::size_t start, std::size_t length) {
+    return start < date.size() ? date.substr(start, length) : std::string_view();
+  };
+  return {cut(0, 2), cut(3, 2), cut(6, yearLength)};
+}
+
 // The day that the month, day and year items of a record name, when they are
 // two, two and four digits making a real day (leap years counted); nothing
 // for any other items.

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "records/records.h"
+
 namespace marnolt::update {
 
 namespace {
@@ -95,9 +97,10 @@ std::optional<ListedEntry> unixEntry(std::string_view line, std::vector<std::str
 
 // "12-11-26" or "12-11-2026".
 bool isDosDate(std::string_view field) {
-  return (field.size() == 8 || field.size() == 10) && isDigits(field.substr(0, 2)) &&
-         field[2] == '-' && isDigits(field.substr(3, 2)) && field[5] == '-' &&
-         isDigits(field.substr(6));
+  if (field.size() != 8 && field.size() != 10) return false;
+  const DateParts parts = dateParts(field);
+  return isDigits(parts.month) && field[2] == '-' && isDigits(parts.day) && field[5] == '-' &&
+         isDigits(parts.year);
 }
 
 // "11:05PM", "9:05am" or "23:05".

@@ -12,6 +12,7 @@
 #include "files/file_replace.h"
 #include "files/paths.h"
 #include "files/record_error.h"
+#include "support/table_rows.h"
 #include "support/temp_folder.h"
 
 namespace marnolt {
@@ -52,6 +53,46 @@ TEST(DrawLine, CutsOfShortTextsNeverReadOutOfRange) {
   EXPECT_EQ(columnCut("abc", 0, 2), "");
   EXPECT_EQ(columnCut("abc", 3, 5), "c");
 }
+
+// A date text's parts, cut by position whatever the text's width: the year
+// either runs to the end or is cut at four characters.
+struct DatePartsRow {
+  std::string name;
+  std::string_view text;
+  std::string_view month;
+  std::string_view day;
+  std::string_view yearToEnd;
+  std::string_view yearOfFour;
+};
+
+void PrintTo(const DatePartsRow& row, std::ostream* os) { *os << row.name; }
+
+class DatePartsCut : public ::testing::TestWithParam<DatePartsRow> {};
+
+TEST_P(DatePartsCut, CutsByPositionWithinTheText) {
+  const DatePartsRow& row = GetParam();
+  const DateParts toEnd = dateParts(row.text);
+  EXPECT_EQ(toEnd.month, row.month);
+  EXPECT_EQ(toEnd.day, row.day);
+  EXPECT_EQ(toEnd.year, row.yearToEnd);
+  const DateParts ofFour = dateParts(row.text, 4);
+  EXPECT_EQ(ofFour.month, row.month);
+  EXPECT_EQ(ofFour.day, row.day);
+  EXPECT_EQ(ofFour.year, row.yearOfFour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, DatePartsCut,
+    ::testing::Values(DatePartsRow{"empty", "", "", "", "", ""},
+                      DatePartsRow{"one character", "1", "1", "", "", ""},
+                      DatePartsRow{"month and half a day", "12-3", "12", "3", "", ""},
+                      DatePartsRow{"up to the year", "12-31-", "12", "31", "", ""},
+                      DatePartsRow{"one year digit", "12-31-2", "12", "31", "2", "2"},
+                      DatePartsRow{"whole", "12-31-2026", "12", "31", "2026", "2026"},
+                      DatePartsRow{"one too long", "12-31-20261", "12", "31", "20261", "2026"},
+                      DatePartsRow{"one-digit month and day", "1-2-2026", "1-", "-2", "26", "26"},
+                      DatePartsRow{"other separators", "12/31/2026", "12", "31", "2026", "2026"}),
+    testing::RowName());
 
 const PlayRecord kPlay{"03-15-2024", {"05", "12", "23", "34", "45"}, "07", "21111000"};
 
