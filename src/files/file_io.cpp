@@ -24,12 +24,14 @@ OwnedFd openRegular(const std::filesystem::path& path, int flags, struct stat* s
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
     const int err = errno;
-    fd.close();
+    // The open failed already: a failed close of the refused descriptor
+    // adds nothing to tell.
+    static_cast<void>(fd.close());
     errno = err;
     return fd;
   }
   if (!S_ISREG(st.st_mode)) {
-    fd.close();
+    static_cast<void>(fd.close());  // refused all the same
     errno = EINVAL;
     return fd;
   }

@@ -31,7 +31,7 @@ class OwnedFd {
   bool valid() const { return fd_ >= 0; }
   // Closes it now; false, with errno set, when that fails. The descriptor
   // is gone either way.
-  bool close();
+  [[nodiscard]] bool close();
 
  private:
   int fd_ = -1;
@@ -46,15 +46,17 @@ inline constexpr mode_t kNewFileMode = 0666;
 // missing file. On failure the result is not valid and errno tells why
 // (EINVAL for something that is not a regular file). `status`, when given,
 // receives the file's status.
+[[nodiscard]]
 OwnedFd openRegularForReading(const std::filesystem::path& path, struct stat* status = nullptr);
 
 // Opens (or creates, with kNewFileMode) `path` to append, when it is a
 // regular file; refused as openRegularForReading() refuses.
+[[nodiscard]]
 OwnedFd openRegularForAppending(const std::filesystem::path& path, struct stat* status = nullptr);
 
 // Writes every byte of `data`, going on after interruptions; false, with
 // errno set, when a write fails.
-bool writeAll(int fd, std::string_view data);
+[[nodiscard]] bool writeAll(int fd, std::string_view data);
 
 // The largest file the program reads: about 600,000 draws, far above any
 // real history (about 100 KB; 100,000 draws take about 6 MB), and small
@@ -91,6 +93,6 @@ class FileText {
 // to have, sizes the first buffer: a file of that size is read with one
 // read() and one more that finds its end. Nothing, with errno set, when a
 // read fails.
-std::optional<FileText> readAll(int fd, std::size_t limit, std::size_t expected = 0);
+[[nodiscard]] std::optional<FileText> readAll(int fd, std::size_t limit, std::size_t expected = 0);
 
 }  // namespace marnolt

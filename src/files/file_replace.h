@@ -51,7 +51,7 @@ struct TemporaryFile {
   OwnedFd fd;     // not valid when no file could be made
   int error = 0;  // then the reason, an errno value
 };
-TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
+[[nodiscard]] TemporaryFile createTemporaryFile(const std::filesystem::path& folder);
 
 // Renames `from` over `to` within one folder (atomic on the same file system)
 // and flushes the folder to disk; `from` takes the mode of the file it
@@ -126,6 +126,7 @@ struct SetCompletion {
 // What stands in the way of a set whose renames stopped at `failure` (the
 // RecordError of putSetInPlace()), as completeInterruptedSet() tells it:
 // NotCompleted, with the problem and what becomes of the set.
+[[nodiscard]]
 SetCompletion setNotPutInPlace(const std::filesystem::path& folder, const RecordError& failure);
 
 // Completes a set that was marked in `folder` but not put in place whole:
@@ -137,7 +138,7 @@ SetCompletion setNotPutInPlace(const std::filesystem::path& folder, const Record
 // what stands in the way. A folder at the marker's name would keep every
 // later marker from its place: it is reported as such. Anything else but a
 // regular file of the marker's name is no marker.
-SetCompletion completeInterruptedSet(const std::filesystem::path& folder);
+[[nodiscard]] SetCompletion completeInterruptedSet(const std::filesystem::path& folder);
 
 // Tests use this to make renames fail: while set, every rename performed by
 // replaceFile(), renameOver() and the set functions calls it first, and a

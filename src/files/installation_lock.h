@@ -26,7 +26,7 @@ class InstallationLock {
   };
 
   // Claims `folder` without waiting.
-  static InstallationLock claim(const std::filesystem::path& folder);
+  [[nodiscard]] static InstallationLock claim(const std::filesystem::path& folder);
 
   // The folder is released when the object goes, if this copy held it.
   State state() const { return state_; }

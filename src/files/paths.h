@@ -93,7 +93,7 @@ inline constexpr std::size_t kLongestFileName = 255;
 // not, in words that follow "it is": an empty name, "." and "..", a name
 // holding "/", "\" or a control character (NUL included), and one longer
 // than kLongestFileName bytes are refused.
-std::string fileNameProblem(std::string_view name);
+[[nodiscard]] std::string fileNameProblem(std::string_view name);
 
 // True when resolvePath(base, relative) names an existing regular file.
 bool fileExists(const fs::path& base, std::string_view relative);

@@ -129,7 +129,7 @@ DrawViews RecentDrawList::items(std::size_t i) const {
   RecordScanner scanner = RecordScanner::at(text_.view(), places_[i]);
   DrawViews items;
   // Read whole once already: it reads again the same.
-  scanner.nextRecord(items, kDrawRecordShape);
+  static_cast<void>(scanner.nextRecord(items, kDrawRecordShape));
   return items;
 }
 

@@ -31,7 +31,7 @@ class ClaimedTask {
   ClaimedTask& operator=(const ClaimedTask&) = delete;
 
   // The work's result, or what it threw. Once only.
-  T take() {
+  [[nodiscard]] T take() {
     taken_ = true;
     if (claim()) return work_();
     helper_.get();

@@ -39,6 +39,7 @@ struct Reported {
 
 // Runs `step`; an `Error` it throws becomes the message `toMessage(error)`.
 template <typename Error, typename Step, typename ToMessage>
+[[nodiscard]]
 auto reportFailure(Step&& step, ToMessage&& toMessage) -> Reported<std::invoke_result_t<Step>> {
   try {
     return {std::forward<Step>(step)(), std::nullopt};

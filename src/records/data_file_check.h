@@ -68,6 +68,7 @@ using ArrivedDataFile = std::pair<std::string, std::filesystem::path>;
 //
 // Each file is read once, at most kRecordFileSizeCap bytes of it, and only
 // one file's text is held at a time.
+[[nodiscard]]
 std::string drawDataProblem(const std::filesystem::path& dataFolder,
                             const std::vector<ArrivedDataFile>& arrived, std::string_view today,
                             const CalendarDays& calendar);

@@ -117,13 +117,16 @@ bool playDatedBefore(std::string_view date, std::string_view other);
 // to the previous plays of the installation under `installFolder`, after
 // finishing a switch an earlier run left under way. When it fails before the
 // switch, no file is changed, the work files included.
+[[nodiscard]]
 RolloverOutcome moveDrawnPlays(const std::filesystem::path& installFolder, FileSteps& steps);
 
 // Finishes a switch that an earlier roll-over left under way; does nothing
 // when none is. Gives the failure when it cannot finish it (the marker then
 // stays, so a later call tries again).
+[[nodiscard]]
 std::optional<RolloverFailure> finishRolloverSwitch(const std::filesystem::path& installFolder,
                                                     FileSteps& steps);
+[[nodiscard]]
 std::optional<RolloverFailure> finishRolloverSwitch(const std::filesystem::path& installFolder);
 
 }  // namespace marnolt

@@ -48,6 +48,7 @@ class RecordShape {
   // True when the text at `at`, with `available` bytes from there on, starts
   // with a record of this shape whose items hold no double quote; then
   // `items` holds them.
+  [[nodiscard]]
   bool read(const char* at, std::size_t available, std::array<std::string_view, K>& items) const {
     if (!matches(at, available)) return false;
     items = itemsAt(at);
@@ -119,7 +120,7 @@ class RecordScanner {
 
   // The next item into `item`. False when the text holds no further item;
   // the scanner is then at its end.
-  bool nextItem(std::string_view& item) {
+  [[nodiscard]] bool nextItem(std::string_view& item) {
     const char* data = text_.data();
     const std::size_t size = text_.size();
     std::size_t pos = pos_;
@@ -195,7 +196,7 @@ class RecordScanner {
   // The next K items. False when fewer than K are left: the scanner is then
   // at its end and `items` holds what was read.
   template <std::size_t K>
-  bool nextRecord(std::array<std::string_view, K>& items) {
+  [[nodiscard]] bool nextRecord(std::array<std::string_view, K>& items) {
     for (std::size_t i = quotedItems(items.data(), K); i < K; ++i) {
       if (!nextItem(items[i])) return false;
     }
@@ -204,6 +205,7 @@ class RecordScanner {
 
   // The same, reading a record of `shape` in one step where it stands so.
   template <std::size_t K>
+  [[nodiscard]]
   bool nextRecord(std::array<std::string_view, K>& items, const RecordShape<K>& shape) {
     return shapedRecord(items, shape) || nextRecord(items);
   }
@@ -212,7 +214,7 @@ class RecordScanner {
   // text is at its end. Gives false when the text ends inside a record (that
   // record is not passed on), true otherwise.
   template <std::size_t K, typename Each>
-  bool forEachRecord(Each&& each) {
+  [[nodiscard]] bool forEachRecord(Each&& each) {
     std::array<std::string_view, K> items;
     while (!atEnd()) {
       if (!nextRecord(items)) return false;
@@ -221,7 +223,7 @@ class RecordScanner {
     return true;
   }
   template <std::size_t K, typename Each>
-  bool forEachRecord(const RecordShape<K>& shape, Each&& each) {
+  [[nodiscard]] bool forEachRecord(const RecordShape<K>& shape, Each&& each) {
     return forEachRecord(
         shape, [&](const char* at) { each(shape.itemsAt(at)); }, each);
   }
@@ -230,7 +232,7 @@ class RecordScanner {
   // in the form of `shape` (its items are shape.itemsAt() that byte), and
   // `each` with the items of any other.
   template <std::size_t K, typename Shaped, typename Each>
-  bool forEachRecord(const RecordShape<K>& shape, Shaped&& shaped, Each&& each) {
+  [[nodiscard]] bool forEachRecord(const RecordShape<K>& shape, Shaped&& shaped, Each&& each) {
     std::array<std::string_view, K> items;
     const char* data = text_.data();
     const std::size_t size = text_.size();

@@ -108,10 +108,13 @@ std::string failureMessage(const RecordError& error);
 // searched gives an empty result and failureMessage() as the program's
 // exclamation, and four or more toggles of the combination search give
 // kTooManyMessage under kTooManyTitle.
+[[nodiscard]]
 Reported<SearchResult> reportSearchByNumber(const std::filesystem::path& installFolder,
                                             std::string_view number);
+[[nodiscard]]
 Reported<SearchResult> reportSearchByGroupPlay(const std::filesystem::path& installFolder,
                                                std::string_view key);
+[[nodiscard]]
 Reported<CombinationSearch> reportSearchCombination(const std::filesystem::path& installFolder,
                                                     const ToggleRow& row);
 

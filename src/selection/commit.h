@@ -52,7 +52,9 @@ std::vector<PlayRecord> runPlays(const std::vector<PlayRecord>& current,
 // any file that cannot be read (the message names it). A replacement that
 // fails is told by its cause and what became of the files. Every change to
 // a file goes through `steps`.
+[[nodiscard]]
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption);
+[[nodiscard]]
 CommitResult commitPlays(const std::filesystem::path& installFolder, std::string_view caption,
                          FileSteps& steps);
 

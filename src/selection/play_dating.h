@@ -58,12 +58,14 @@ struct Dating {
 // The draw a play recorded now is for: today when today is a draw day and
 // `timeOfDay` is before "18:00:00" (text order), else the next draw day of the
 // calendar. Both texts are used with outer blanks removed.
+[[nodiscard]]
 Dating datePlay(const DrawCalendar& calendar, std::string_view today, std::string_view timeOfDay);
 
 // The dates of a run of `draws` draws starting at `firstDate`: firstDate
 // itself, then the date() of each of the draws - 1 draw days that follow it
 // in the calendar. Nothing when firstDate is missing or the calendar ends
 // before the run is complete.
+[[nodiscard]]
 std::optional<std::vector<std::string>> runDates(const DrawCalendar& calendar,
                                                  std::string_view firstDate, int draws);
 

@@ -40,6 +40,6 @@ struct WindowLoad {
   ListContents previousPlays;              // Combo7; enable "Replay" when not empty
   std::optional<std::string> panel4;   // status panel 4, when set
 };
-WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder);
+[[nodiscard]] WindowLoad loadSelectionWindow(const std::filesystem::path& installFolder);
 
 }  // namespace marnolt::selection

@@ -31,6 +31,7 @@ struct RecordResult {
 // the clock), codes it and appends it to QVL6MEG7.PLY. When today, or a later
 // draw day, is missing from QVLNUM22.Dte the message says so and names the
 // date; nothing is appended. File failures give fileMessage().
+[[nodiscard]]
 RecordResult recordSelection(const std::filesystem::path& installFolder, std::string_view today,
                              std::string_view timeOfDay, const Picks& picks);
 
@@ -52,6 +53,7 @@ struct SellectResult {
 // refusal leaves it (see checkSelection), reset after a recorded play, and
 // unchanged when the play could not be dated or written, so the player loses
 // no picks.
+[[nodiscard]]
 SellectResult sellect(Board& board, const std::filesystem::path& installFolder,
                       std::string_view today, std::string_view timeOfDay);
 

@@ -37,6 +37,6 @@ struct CheckResult {
 // A Mega Ball may also be one of the white balls: five coloured buttons with
 // one magenta give that number as a white ball and as the Mega Ball.
 // An accepted board is left as it is; recording the play resets it.
-CheckResult checkSelection(Board& board);
+[[nodiscard]] CheckResult checkSelection(Board& board);
 
 }  // namespace marnolt::selection

@@ -38,6 +38,7 @@ struct DownloadPlan {
 // over; a folder at a fetched file's local name, no file left to fetch, more
 // than maxFiles files, one over maxFileSize or all over maxTotalSize bytes
 // refuse it.
+[[nodiscard]]
 std::variant<DownloadPlan, TransferFailure> planDownload(const DownloadListing& listing,
                                                          const TransferLimits& limits);
 

@@ -20,8 +20,8 @@ struct RolloverResult : RolloverOutcome {
 
 // Runs the roll-over on the installation under `installFolder` (see
 // moveDrawnPlays()).
-RolloverResult rollOverPlays(const fs::path& installFolder, FileSteps& steps);
-RolloverResult rollOverPlays(const fs::path& installFolder);
+[[nodiscard]] RolloverResult rollOverPlays(const fs::path& installFolder, FileSteps& steps);
+[[nodiscard]] RolloverResult rollOverPlays(const fs::path& installFolder);
 
 // The companion program's path, when it is a file that may be run.
 std::optional<fs::path> companionProgram(const fs::path& installFolder);

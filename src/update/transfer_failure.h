@@ -62,7 +62,7 @@ struct TransferFailure {
 };
 
 // The failure of a request that ended so; nothing when it succeeded.
-std::optional<TransferFailure> transferFailure(const TransferFacts& facts);
+[[nodiscard]] std::optional<TransferFailure> transferFailure(const TransferFacts& facts);
 
 // Descriptions that checks made before or after a request share with
 // transferFailure().

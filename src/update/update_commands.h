@@ -87,7 +87,7 @@ struct CredentialsRead {
 // closed before the next is opened. An empty first item is returned as it is
 // (the download refuses it). A missing file, or one without any item, gives
 // a failure naming the file (never the file's content).
-CredentialsRead readCredentials(const std::filesystem::path& installFolder);
+[[nodiscard]] CredentialsRead readCredentials(const std::filesystem::path& installFolder);
 
 // ---- The transfer -------------------------------------------------------------
 
@@ -124,6 +124,6 @@ DrawDataDownload drawDataDownload(const std::filesystem::path& installFolder,
 // component's: the server's answer or the connection; or an unexpected
 // fault, in words of our own) after "The draw data could not be
 // downloaded:", ended by refusalEnding().
-std::optional<Message> startDownload(Download& download);
+[[nodiscard]] std::optional<Message> startDownload(Download& download);
 
 }  // namespace marnolt::update

@@ -165,7 +165,7 @@ TEST(FileLoops, WriteAllGoesOnAfterShortWritesAndInterruptions) {
   interruptions.aimAt({::pthread_self()});
   EXPECT_TRUE(writeAll(out.get(), bytes));
   interruptions.stop();
-  out.close();
+  EXPECT_TRUE(out.close());
   reader.join();
   EXPECT_TRUE(arrived == bytes) << arrived.size() << " bytes arrived of " << bytes.size();
 }
@@ -184,7 +184,7 @@ TEST(FileLoops, ReadAllGoesOnAfterShortReadsAndInterruptions) {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
       written = writeAll(out.get(), std::string_view(bytes).substr(at, 1000));
     }
-    out.close();
+    EXPECT_TRUE(out.close());
   });
   Interruptions interruptions;
   interruptions.aimAt({::pthread_self()});

@@ -905,7 +905,7 @@ TEST_P(Form1UpdateKillTest, AKillBetweenTheNewFilesAndTheRollOverLeavesTheUpdate
       return true;
     });
     try {
-      update::rollOverPlays(folder.path());
+      static_cast<void>(update::rollOverPlays(folder.path()));  // the kill is what counts
     } catch (const Killed&) {
       killed = true;
     }

@@ -28,7 +28,7 @@ TEST(ClaimedTask, RunsOnceAndHandsOverItsResultOrFailure) {
   }
   for (int round = 0; round < 20; ++round) {
     ClaimedTask<int> failing([]() -> int { throw std::runtime_error("unreadable"); });
-    EXPECT_THROW(failing.take(), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(failing.take()), std::runtime_error);
   }
 }
 

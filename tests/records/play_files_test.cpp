@@ -402,11 +402,12 @@ TEST_F(CutShort, AKillAtAnyStepLosesNoPlay) {
       const Installation inst;
       write(inst);
       const auto before = inst.snapshot();
+      // What a killed run returns no one sees.
       FaultyFiles killed(at, FaultyFiles::Fault::Die);
-      moveDrawnPlays(inst.folder.path(), killed);
+      static_cast<void>(moveDrawnPlays(inst.folder.path(), killed));
       if (again > 0) {
         FaultyFiles killedAgain(again, FaultyFiles::Fault::Die);
-        finishRolloverSwitch(inst.folder.path(), killedAgain);
+        static_cast<void>(finishRolloverSwitch(inst.folder.path(), killedAgain));
       }
       EXPECT_EQ(finishRolloverSwitch(inst.folder.path()), std::nullopt);
       expectOneFileForEachPlay(inst, before);
@@ -424,7 +425,7 @@ TEST_F(CutShort, AMarkerOfAnyOtherTextFinishesTheSwitch) {
     const Installation inst;
     write(inst);
     FaultyFiles killed(4, FaultyFiles::Fault::Die);  // the marker written, nothing renamed
-    moveDrawnPlays(inst.folder.path(), killed);
+    static_cast<void>(moveDrawnPlays(inst.folder.path(), killed));  // killed: returns to no one
     ASSERT_TRUE(inst.folder.exists(kData + "QVL6ROLL.PND"));
     const auto marker =
         inst.folder.write(kData + "QVL6ROLL.PND", "QVL6MEG3.PLY and QVL6MEG4.PLY are in place");
@@ -443,7 +444,7 @@ TEST_F(CutShort, ARolloverFinishesAnUnfinishedSwitchFirst) {
   const Installation inst;
   write(inst);
   FaultyFiles killed(5, FaultyFiles::Fault::Die);  // after the first rename
-  moveDrawnPlays(inst.folder.path(), killed);
+  static_cast<void>(moveDrawnPlays(inst.folder.path(), killed));  // killed: returns to no one
   ASSERT_TRUE(inst.folder.exists(kData + "QVL6ROLL.PND"));
   ASSERT_EQ(inst.folder.read(inst.next), nextAfter);
 

@@ -138,7 +138,7 @@ TEST_F(Commit, RunsRepeatEveryPlayOverTheDrawDates) {
   // The first block, spelled out.
   folder.write(kNext, "");
   folder.write(kCurrent, kPlayA);
-  commitPlays(folder.path(), "   2");
+  ASSERT_TRUE(commitPlays(folder.path(), "   2").committed);
   EXPECT_EQ(folder.read(kNext),
             "\"03-15-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n"
             "\"03-19-2024\",\"05\",\"12\",\"23\",\"34\",\"45\",\"07\",\"21111000\"\r\n");

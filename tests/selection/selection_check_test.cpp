@@ -84,7 +84,7 @@ TEST(SelectionCheck, InvalidMegaRemovesOnlyThatButton) {
 
   // Pressing "Sellect" again on what is left: no Mega Ball, board emptied.
   Board board = boardWith({3, 10, 22, 40, 55}, {44});
-  checkSelection(board);
+  ASSERT_TRUE(checkSelection(board).refusal);
   const CheckResult again = checkSelection(board);
   ASSERT_TRUE(again.refusal);
   EXPECT_EQ(again.refusal->text, kNoMegaText);
