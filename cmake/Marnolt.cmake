@@ -5,7 +5,7 @@
 #   - the window side: the Qt windows, files named Form*.cpp or frm*.cpp.
 # The data side becomes marnolt_<name>, the window side marnolt_<name>_ui.
 
-set(MARNOLT_WARNINGS -Wall -Wextra -Wpedantic)
+set(MARNOLT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow)
 
 # MARNOLT_SANITIZE: every file we compile and every program we link carries
 # AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer.

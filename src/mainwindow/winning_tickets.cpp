@@ -301,11 +301,11 @@ class Search {
       const PlayViews play =
           winner.taken.regular ? regularItems(winner.taken, text) : others_[winner.other];
       const std::string_view date = play[PlayRecord::kDate];  // the draw's date text is the same
-      result.notes.append_line([&](std::string& text) {
+      result.notes.append_line([&](std::string& note) {
         if (which_ == WinnerSearch::LottoWinners) {
-          appendLottoWinnerNote(text, date, winner.number);
+          appendLottoWinnerNote(note, date, winner.number);
         } else {
-          appendAnyWinnerNote(text, date);
+          appendAnyWinnerNote(note, date);
         }
       });
       result.winnerLines.append_line([&](std::string& line) { appendWinnerLine(line, play); });

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyLinesBetweenRecords", "\"a\"\r\n\r\n\"b\"\r\n", 1, {{"a"}, {"b"}}},
         ReadCase{"TrailingBlankLines", "\"a\"\r\n\r\n  \r\n", 1, {{"a"}}},
         ReadCase{"EmptyFile", "", 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RecordReader, EndIsReachedRightAfterTheLastRecordAndItsLineEnd) {
   RecordReader reader("\"a\",\"b\"\r\n\"c\",\"d\"\r\n");

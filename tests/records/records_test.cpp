@@ -121,9 +121,9 @@ TEST(PlayRecord, ListLines) {
       {kPlay, " 03-15-2024    05 12 23 34 45   07     21111000"},
       {odd, " 3-15-2024    05 5 23 34 45   07     211"}};
   for (const auto& [play, drawn] : cases) {
-    std::string line = "x";
-    appendDrawLine(line, viewsOf(play));
-    EXPECT_EQ(line, "x" + drawn);
+    std::string appended = "x";
+    appendDrawLine(appended, viewsOf(play));
+    EXPECT_EQ(appended, "x" + drawn);
   }
 }
 
