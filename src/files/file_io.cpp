@@ -82,8 +82,10 @@ bool writeAll(int fd, std::string_view data) {
 
 std::optional<FileText> readAll(int fd, std::size_t limit, std::size_t expected) {
   // One byte more than expected: a read that fills it tells that the file
-  // holds more, and the rest is read in larger steps.
-  std::size_t capacity = std::min(std::max<std::size_t>(expected, 4095) + 1, limit);
+  // holds more, and the rest is read in larger steps. Without a size to
+  // expect, a page first.
+  const std::size_t first = std::min(expected > 0 ? expected : std::size_t{4095}, limit);
+  std::size_t capacity = std::min(first + 1, limit);
   auto data = std::make_unique_for_overwrite<char[]>(capacity);
   std::size_t got = 0;
   for (;;) {

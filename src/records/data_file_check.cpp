@@ -79,7 +79,9 @@ std::string dateOf(DayNumber number) {
 }
 
 // A draw's numbers, the five balls and the Mega Ball as written, folded
-// into one value (FNV-1a): a draw dated anew keeps them.
+// into one value (FNV-1a): a draw dated anew keeps them. Two draws of other
+// numbers fold alike about once in 10^9 even between two histories of
+// 100,000 draws each; then an installed draw would be let go as kept.
 using Numbers = std::uint64_t;
 
 Numbers numbersOf(const DrawViews& items) {
@@ -541,7 +543,6 @@ InstalledDays heldDraws(const std::filesystem::path& dataFolder, const Judged& j
   held.state = InstalledDays::State::Read;
   held.name = judged.copies[kHistory]->name;
   held.days = judged.draws[kHistory].days;
-  held.numbers = judged.draws[kHistory].numbers;
   return held;
 }
 

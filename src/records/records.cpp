@@ -69,7 +69,7 @@ static_assert([] {
 // Every record of the file, each read in one step where it stands as
 // `shape` says.
 template <typename Record>
-std::vector<Record> readAll(const std::filesystem::path& path,
+std::vector<Record> readRecords(const std::filesystem::path& path,
                             const RecordShape<Record::kItems>& shape) {
   const FileText text = FileText::read(path);
   RecordScanner scanner(text.view());
@@ -280,7 +280,7 @@ std::string computeGroupPlayCode(const std::array<std::string, 5>& balls,
 }
 
 std::vector<PlayRecord> readPlayRecords(const std::filesystem::path& path) {
-  return readAll<PlayRecord>(path, kPlayRecordShape);
+  return readRecords<PlayRecord>(path, kPlayRecordShape);
 }
 
 void appendPlayRecord(const std::filesystem::path& path, const PlayRecord& play) {

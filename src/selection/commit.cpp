@@ -1,5 +1,6 @@
 #include "selection/commit.h"
 
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -65,20 +66,20 @@ std::vector<PlayRecord> playsDatedBefore(const fs::path& nextPath, std::string_v
   const FileText text = FileText::read(nextPath);
   RecordScanner scanner(text.view());
   PlayViews play;
-  std::vector<std::pair<PlayViews, bool>> records;  // each with whether it stands on its own line
-  bool whole = true;
+  // How many plays were kept before the first record that does not stand on
+  // a line of its own; what follows it is cut when the file proves damaged.
+  std::optional<std::size_t> keptBeforeOutOfLine;
   while (!scanner.atEnd()) {
     const std::size_t start = scanner.position();
     if (!scanner.nextRecord(play, kPlayRecordShape)) {
-      whole = false;
+      if (keptBeforeOutOfLine) kept.resize(*keptBeforeOutOfLine);
       break;
     }
-    records.emplace_back(
-        play, standsOnItsOwnLine(text.view().substr(start, scanner.position() - start)));
-  }
-  for (const auto& [record, onItsOwnLine] : records) {
-    if (!whole && !onItsOwnLine) break;
-    if (playDatedBefore(record[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), record);
+    if (!keptBeforeOutOfLine &&
+        !standsOnItsOwnLine(text.view().substr(start, scanner.position() - start))) {
+      keptBeforeOutOfLine = kept.size();
+    }
+    if (playDatedBefore(play[PlayRecord::kDate], date)) assignItems(kept.emplace_back(), play);
   }
   return kept;
 }
